@@ -1,0 +1,15 @@
+#pragma once
+
+// Writes the report chosen by data.reportMode (0 data table, 1 projection plot)
+// to a PDF file: every page at the printed size on A4, sheet corner as origin.
+// Needs a QGuiApplication (the offscreen platform will do).
+
+#include "engine/well_data.h"
+
+#include <QString>
+
+namespace norvessa {
+
+bool writeReportPdf(const WellData& data, const QString& pdfPath, QString* errorMessage);
+
+} // namespace norvessa
