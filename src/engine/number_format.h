@@ -2,7 +2,10 @@
 
 // Number texts shared by every window, report and file. Rounding to two
 // decimals is half away from zero, decided on the value's 15-significant-digit
-// decimal form (so 1.005 gives 1.01), and never yields "-0.00".
+// decimal form (so 1.005 gives 1.01), and never yields "-0.00". No format
+// writes an exponent or digit grouping, and none depends on the locale. The
+// store never holds NaN or infinity; should one reach a format anyway, the
+// text is "NaN", "Infinity" or "-Infinity".
 
 #include <string>
 
@@ -24,7 +27,9 @@ std::string formatPlain(double value);
 // stand for values of zero or more, the digits, one trailing blank (" 12 ", "-3 ").
 std::string formatPrinted(double value);
 
-// Shortest text that reads back to the same double (for --precise output).
+// Shortest text that reads back to the same double (for --precise output);
+// std::to_chars' shortest form, so very large or small magnitudes use an
+// exponent ("1e+300"). Zero, also -0, is "0".
 std::string formatRoundTrip(double value);
 
 } // namespace norvessa
