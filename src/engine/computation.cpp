@@ -1,5 +1,11 @@
-// Placeholder implementation; replaced by the engine's real computation.
+// js: reset, read and check the survey text, compute every station, summarise.
 #include "computation.h"
+
+#include "roc_calculation.h"
+#include "summary_values.h"
+#include "survey_parser.h"
+
+#include <utility>
 
 namespace norvessa {
 
@@ -8,12 +14,54 @@ std::string inputErrorMessage(std::int32_t lineNo)
     return "输入错误：第" + std::to_string(lineNo) + "行有错";
 }
 
-ComputeResult js(WellData& data, CalculationState&, std::string_view surveyText,
+namespace {
+
+ComputeResult failed(std::int32_t lineNo)
+{
+    ComputeResult result;
+    result.outcome = Outcome::Failed;
+    result.lineNo = lineNo;
+    result.message = inputErrorMessage(lineNo);
+    return result;
+}
+
+} // namespace
+
+ComputeResult js(WellData& data, CalculationState& state, std::string_view surveyText,
                  std::string_view wellNoText)
 {
+    // Every computation starts afresh: these change even when it stops below.
+    data.maxEast = 0;
+    data.minNorth = 0;
+    data.minEast = 0;
+    data.maxNorth = 0;
     data.wellNo = std::string(wellNoText);
+
+    if (surveyText.empty()) {
+        return ComputeResult{}; // EmptySurvey: nothing else changes
+    }
+
+    // A bad line leaves the previous survey and results in place.
+    SurveyStations stations;
+    const SurveyReadResult read = readSurvey(surveyText, stations);
+    if (!read.ok) {
+        return failed(read.lineNo);
+    }
+
+    data.md = std::move(stations.md);
+    data.incl = std::move(stations.incl);
+    data.azi = std::move(stations.azi);
+    data.stationCount = static_cast<std::int32_t>(data.md.size());
+
+    // A failing station keeps the new survey and the stations before it; the
+    // message names the last line of the text.
+    if (computeStations(data, state) >= 0) {
+        return failed(read.lineNo);
+    }
+
     ComputeResult result;
-    result.outcome = surveyText.empty() ? Outcome::EmptySurvey : Outcome::Completed;
+    result.outcome = Outcome::Completed;
+    result.readouts = summarize(data);
     return result;
 }
 

@@ -1,0 +1,223 @@
+// Radius-of-curvature calculation; the formulas are listed in the header.
+#include "roc_calculation.h"
+
+#include <cmath>
+
+namespace norvessa {
+namespace {
+
+constexpr double R = P / 180; // radians per degree
+
+double sinD(double x)
+{
+    return std::sin(x * P / 180);
+}
+double cosD(double x)
+{
+    return std::cos(x * P / 180);
+}
+
+bool allFinite(std::initializer_list<double> values)
+{
+    for (double v : values) {
+        if (!std::isfinite(v)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+struct StationResult {
+    double tvd = 0;
+    double north = 0;
+    double east = 0;
+    double dogleg = 0;
+};
+
+StationResult firstStation(double md, double i0, double a0)
+{
+    StationResult s;
+    s.dogleg = i0;
+    if (i0 == 0) {
+        s.tvd = md;
+        return s;
+    }
+    s.tvd = md * 180 * sinD(i0) / P / i0;
+    s.north = cosD(a0) * 180 * md * (1 - cosD(i0)) / P / i0;
+    s.east = sinD(a0) * 180 * md * (1 - cosD(i0)) / P / i0;
+    return s;
+}
+
+} // namespace
+
+SegmentCase segmentCase(double i1, double a1, double i2, double a2)
+{
+    if (i2 == i1 && a2 != a1) {
+        return SegmentCase::A;
+    }
+    if (a2 == a1 && i2 != i1) {
+        return SegmentCase::B;
+    }
+    if (a2 == a1 && i2 == i1) {
+        return SegmentCase::C;
+    }
+    if (i2 == 0) {
+        return SegmentCase::D;
+    }
+    if (i1 == 0) {
+        return SegmentCase::E;
+    }
+    return SegmentCase::F;
+}
+
+double azimuthChange(double a1, double a2, double previous)
+{
+    const double d = a2 - a1;
+    if (d > 0 && d <= 180) {
+        return d;
+    }
+    if (d > 180) {
+        return -(360 - a2 + a1);
+    }
+    if (d >= -180 && d < 0) {
+        return d;
+    }
+    if (d < -180) {
+        return 360 - a1 + a2;
+    }
+    return previous;
+}
+
+double closureAzimuth(double north, double east)
+{
+    const double n = north;
+    const double e = east;
+    if (n > 0 && e > 0) {
+        return std::atan(e / n) * 180 / P;
+    }
+    if (n > 0 && e < 0) {
+        return std::atan(e / n) * 180 / P + 360;
+    }
+    if (n < 0 && e < 0) {
+        return std::atan(e / n) * 180 / P + 180;
+    }
+    if (n < 0 && e > 0) {
+        return std::atan(e / n) * 180 / P + 180;
+    }
+    if (n == 0 && e > 0) {
+        return 90;
+    }
+    if (n == 0 && e < 0) {
+        return 270;
+    }
+    if (n > 0 && e == 0) {
+        return 0;
+    }
+    if (n < 0 && e == 0) {
+        return 180;
+    }
+    return 0;
+}
+
+void zzz(const WellData& data, CalculationState& state, const std::int32_t& j)
+{
+    const auto k = static_cast<std::size_t>(j);
+    state.aziDelta = azimuthChange(data.azi[k - 1], data.azi[k], state.aziDelta);
+}
+
+void jjj(WellData& data, std::int32_t j)
+{
+    const auto k = static_cast<std::size_t>(j);
+    data.closureAzi[k] = closureAzimuth(data.north[k], data.east[k]);
+}
+
+std::int32_t computeStations(WellData& data, CalculationState& state)
+{
+    for (std::int32_t j = 0; j < data.stationCount; ++j) {
+        if (j >= MaxStations) {
+            return j; // the result arrays hold stations 0 to 200
+        }
+        const auto k = static_cast<std::size_t>(j);
+        StationResult s;
+        double segLength = 0;
+        double avgInclRad = 0;
+        if (j == 0) {
+            s = firstStation(data.md[0], data.incl[0], data.azi[0]);
+        } else {
+            zzz(data, state, j);
+            const double dA = state.aziDelta;
+            const double i1 = data.incl[k - 1];
+            const double i2 = data.incl[k];
+            const double a1 = data.azi[k - 1];
+            const double a2 = data.azi[k];
+            avgInclRad = (i2 + i1) * R / 2;
+            segLength = data.md[k] - data.md[k - 1];
+            const double l = segLength;
+            const SegmentCase c = segmentCase(i1, a1, i2, a2);
+            if ((c == SegmentCase::A || c == SegmentCase::F) && dA == 0) {
+                return j; // azimuths 360 apart: the turn formulas divide by 0
+            }
+            double dTvd = 0;
+            double dNorth = 0;
+            double dEast = 0;
+            switch (c) {
+            case SegmentCase::A:
+                dTvd = l * cosD(i2);
+                dNorth = l * sinD(i2) * (sinD(a2) - sinD(a1)) * 180 / P / dA;
+                dEast = l * sinD(i2) * (cosD(a1) - cosD(a2)) * 180 / P / dA;
+                break;
+            case SegmentCase::B:
+            case SegmentCase::D:
+            case SegmentCase::E:
+                dTvd = 180 * l * (sinD(i2) - sinD(i1)) / P / (i2 - i1);
+                dNorth = l * cosD(a2) * 180 * (cosD(i1) - cosD(i2)) / P / (i2 - i1);
+                dEast = l * sinD(a2) * 180 * (cosD(i1) - cosD(i2)) / P / (i2 - i1);
+                break;
+            case SegmentCase::C:
+                dTvd = l * cosD(i2);
+                dNorth = l * cosD(a2) * sinD(i2);
+                dEast = l * sinD(a2) * sinD(i2);
+                break;
+            case SegmentCase::F:
+                dTvd = 180 * l * (sinD(i2) - sinD(i1)) / P / (i2 - i1);
+                dNorth = l * 32400 * (sinD(a2) - sinD(a1)) * (cosD(i1) - cosD(i2)) / (P * P) /
+                         (i2 - i1) / dA;
+                dEast = l * 32400 * (cosD(a1) - cosD(a2)) * (cosD(i1) - cosD(i2)) / (P * P) /
+                        (i2 - i1) / dA;
+                break;
+            }
+            const double dIncl = i2 * R - i1 * R;
+            if (c == SegmentCase::B) {
+                s.dogleg = std::sqrt(dIncl * dIncl) * 180 * 100 / l / P;
+            } else if (c == SegmentCase::C) {
+                s.dogleg = 0;
+            } else {
+                const double sinAvg = std::sin(avgInclRad);
+                const double dAzi = dA * R;
+                s.dogleg =
+                    std::sqrt(dIncl * dIncl + sinAvg * sinAvg * (dAzi * dAzi)) * 180 * 100 / l / P;
+            }
+            s.tvd = data.tvd[k - 1] + dTvd;
+            s.north = data.north[k - 1] + dNorth;
+            s.east = data.east[k - 1] + dEast;
+        }
+        const double displacement = std::sqrt(s.north * s.north + s.east * s.east);
+        if (!allFinite({s.tvd, s.north, s.east, s.dogleg, displacement, segLength, avgInclRad})) {
+            return j; // an overflow or an invalid operation in this station
+        }
+        data.tvd[k] = s.tvd;
+        data.north[k] = s.north;
+        data.east[k] = s.east;
+        data.dogleg[k] = s.dogleg;
+        data.displacement[k] = displacement;
+        if (j > 0) {
+            data.segLength[k] = segLength;
+            data.avgInclRad[k] = avgInclRad;
+        }
+        jjj(data, j);
+        data.projDisplacement[k] = displacement * std::cos((0 - data.closureAzi[k]) * P / 180);
+    }
+    return -1;
+}
+
+} // namespace norvessa

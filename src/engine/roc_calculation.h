@@ -1,0 +1,76 @@
+#pragma once
+
+// Radius-of-curvature calculation of every station.
+//
+// P = 3.14159 stands for pi in every degree/radian conversion and in every
+// 180/P factor, and the order of operations is kept as written below (x * P is
+// formed before / 180; atan(E/N) * 180 before / P), so results are the same
+// to the last bit on every run. sinD(x) = sin(x * P / 180), r = P / 180.
+//
+// Station 0 (from the wellhead, taken as vertical at md 0):
+//   incl 0:  tvd = md, north = east = 0
+//   else:    tvd   = md * 180 * sinD(I0) / P / I0
+//            north = cosD(A0) * 180 * md * (1 - cosD(I0)) / P / I0
+//            east  = sinD(A0) * 180 * md * (1 - cosD(I0)) / P / I0
+//   dogleg(0) = incl(0), in degrees, not a rate.
+//
+// Station j >= 1, segment from (I1, A1) to (I2, A2) of length L, azimuth change
+// dA from zzz; the first case that holds is taken, comparisons exact:
+//   a  I2 == I1, A2 != A1   tvd += L cosD(I2)
+//                           north += L sinD(I2) (sinD(A2) - sinD(A1)) 180 / P / dA
+//                           east  += L sinD(I2) (cosD(A1) - cosD(A2)) 180 / P / dA
+//   b  A2 == A1, I2 != I1   tvd   += 180 L (sinD(I2) - sinD(I1)) / P / (I2 - I1)
+//                           north += L cosD(A2) 180 (cosD(I1) - cosD(I2)) / P / (I2 - I1)
+//                           east  += L sinD(A2) 180 (cosD(I1) - cosD(I2)) / P / (I2 - I1)
+//                           dogleg = sqrt((I2 r - I1 r)^2) 180 100 / L / P
+//   c  A2 == A1, I2 == I1   tvd += L cosD(I2), north += L cosD(A2) sinD(I2),
+//                           east += L sinD(A2) sinD(I2), dogleg = 0
+//   d  I2 == 0  (I2 != I1)  as b (with A2 for the whole segment)
+//   e  I1 == 0  (I2 != I1)  as b
+//   f  otherwise            tvd as b
+//                           north += L 180^2 (sinD(A2) - sinD(A1)) (cosD(I1) - cosD(I2))
+//                                    / P^2 / (I2 - I1) / dA
+//                           east  += L 180^2 (cosD(A1) - cosD(A2)) (cosD(I1) - cosD(I2))
+//                                    / P^2 / (I2 - I1) / dA
+//   dogleg of a, d, e, f (degrees per 100 m):
+//     sqrt((I2 r - I1 r)^2 + sin^2(avgInclRad) (dA r)^2) 180 100 / L / P
+//   displacement = sqrt(north^2 + east^2), closureAzi by jjj,
+//   projDisplacement = displacement cos((0 - closureAzi) P / 180): the
+//   reference azimuth is 0 (no input supplies another).
+
+#include "computation.h"
+#include "well_data.h"
+
+#include <cstdint>
+
+namespace norvessa {
+
+// 3.14159, the program's value of pi.
+constexpr double P = 3.14159;
+
+enum class SegmentCase { A, B, C, D, E, F };
+
+// The case of the segment from (i1, a1) to (i2, a2).
+SegmentCase segmentCase(double i1, double a1, double i2, double a2);
+
+// The azimuth change from a1 to a2 wrapped once into [-180, 180], with
+// d = a2 - a1: 0 < d <= 180 and -180 <= d < 0 as they are, d > 180 gives
+// d - 360, d < -180 gives d + 360; d == 0 keeps `previous`.
+double azimuthChange(double a1, double a2, double previous);
+
+// The closure azimuth in [0, 360) of the point (north, east), in degrees.
+double closureAzimuth(double north, double east);
+
+// zzz(j): sets state.aziDelta for the segment ending at station j (j >= 1).
+void zzz(const WellData& data, CalculationState& state, const std::int32_t& j);
+
+// jjj(j): writes closureAzi(j) from north(j) and east(j).
+void jjj(WellData& data, std::int32_t j);
+
+// Computes stations 0 .. stationCount - 1 in order. Returns the index of the
+// station that failed (station 201, a zero azimuth change in cases a and f,
+// any result outside the finite range), or -1 when every station computed.
+// A failing station writes nothing; the stations before it keep their results.
+std::int32_t computeStations(WellData& data, CalculationState& state);
+
+} // namespace norvessa

@@ -1,0 +1,46 @@
+#pragma once
+
+// Reading and checking of the survey text: one station per line,
+// "depth,inclination,azimuth", lines separated by CR LF. The reader is a
+// single pass of string_view cursors over the text, linear in its length.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace norvessa {
+
+// Stations read from a survey text, in line order.
+struct SurveyStations {
+    std::vector<double> md;   // m
+    std::vector<double> incl; // degrees
+    std::vector<double> azi;  // degrees
+};
+
+struct SurveyReadResult {
+    bool ok = false;
+    // ok: the number of lines read (equal to the station count);
+    // otherwise the 1-based number of the first bad line.
+    std::int32_t lineNo = 0;
+};
+
+// Reads a number leniently: blanks (space, tab, LF) anywhere are skipped; then
+// an optional sign, digits, an optional "." with digits, an optional exponent
+// (E or e, optional sign, digits). Reading stops at the first character that
+// cannot continue the number; a field without a number reads 0. Returns
+// nothing when the number is too large for a double; one too small to be told
+// from 0 reads as 0.
+std::optional<double> readLenientNumber(std::string_view field);
+
+// Reads the whole survey text into `stations` (cleared first). The text and
+// every line are trimmed of U+0020 (only); a lone CR or LF does not end a line.
+// A line is bad when it has fewer than two commas, an empty field, a depth not
+// above the previous station's, an azimuth above 360 or a number too large for
+// a double. Reading stops at the first bad line.
+SurveyReadResult readSurvey(std::string_view text, SurveyStations& stations);
+
+// The text with leading and trailing U+0020 removed.
+std::string_view trimSpaces(std::string_view text);
+
+} // namespace norvessa

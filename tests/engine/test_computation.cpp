@@ -1,0 +1,374 @@
+// The whole computation js: the store after each outcome, the readouts and the
+// summary values.
+#include "engine/computation.h"
+#include "engine/number_format.h"
+#include "engine/summary_values.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <QtTest>
+
+using namespace norvessa;
+
+namespace {
+
+const char* const FourStations =
+    "300,1.5,345.56\r\n400,4.5,245.56\r\n800,10.67,123\r\n1300,16.5,89";
+
+QString f2(double v)
+{
+    return QString::fromStdString(formatFixed2(v));
+}
+
+// n stations 10 m apart with a gentle build and turn, all computable.
+std::string survey(int n)
+{
+    std::string text;
+    for (int i = 0; i < n; ++i) {
+        text += std::to_string(100 + 10 * i) + "," + std::to_string(1 + i % 7) + "," +
+                std::to_string(10 + i % 50) + "\r\n";
+    }
+    return text;
+}
+
+// Every stored value of the meaningful stations, and the store's single values, is finite.
+bool storeFinite(const WellData& d)
+{
+    const auto n = std::min<std::size_t>(std::size_t(std::max(d.stationCount, 0)), MaxStations);
+    for (std::size_t i = 0; i < n; ++i) {
+        for (double v : {d.tvd[i], d.north[i], d.east[i], d.displacement[i], d.closureAzi[i],
+                         d.projDisplacement[i], d.dogleg[i], d.segLength[i], d.avgInclRad[i]}) {
+            if (!std::isfinite(v)) {
+                return false;
+            }
+        }
+    }
+    for (double v :
+         {d.maxNorth, d.minNorth, d.maxEast, d.minEast, d.maxDisplacement, d.maxDogleg}) {
+        if (!std::isfinite(v)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class TestComputation final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fourStationExample();
+    void fourStationSummary();
+    void verticalSurvey();
+    void onlySpaces();
+    void emptySurvey();
+    void badLineKeepsPreviousSurvey();
+    void calculationFailureKeepsNewSurvey();
+    void capacity_data();
+    void capacity();
+    void shorterSurveyLeavesHigherSlots();
+    void inclinationOfFirstStationIsDogleg();
+    void tieBreaks();
+    void nonFiniteNeverStored_data();
+    void nonFiniteNeverStored();
+    void message();
+};
+
+void TestComputation::fourStationExample()
+{
+    WellData d;
+    CalculationState s;
+    const ComputeResult r = js(d, s, FourStations, "X-1");
+    QCOMPARE(r.outcome, Outcome::Completed);
+    QCOMPARE(d.wellNo, std::string("X-1"));
+    QCOMPARE(d.stationCount, 4);
+    struct Row {
+        const char *tvd, *north, *east, *disp, *closure, *dogleg;
+    };
+    const Row expected[] = {
+        {"299.97", "3.80", "-0.98", "3.93", "345.56", "1.50"},
+        {"399.82", "5.78", "-5.12", "7.73", "318.47", "6.03"},
+        {"796.13", "-37.37", "-8.35", "38.29", "192.60", "4.33"},
+        {"1281.93", "-69.25", "102.84", "123.99", "123.95", "1.98"},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const Row& e = expected[i];
+        QCOMPARE(f2(d.tvd[i]), QString(e.tvd));
+        QCOMPARE(f2(d.north[i]), QString(e.north));
+        QCOMPARE(f2(d.east[i]), QString(e.east));
+        QCOMPARE(f2(d.displacement[i]), QString(e.disp));
+        QCOMPARE(f2(d.closureAzi[i]), QString(e.closure));
+        QCOMPARE(f2(d.dogleg[i]), QString(e.dogleg));
+        // Reference azimuth 0: the projection is the north coordinate up to traces of P.
+        QVERIFY(std::abs(d.projDisplacement[i] - d.north[i]) < 0.01);
+    }
+    QCOMPARE(d.segLength[1], 100.0);
+    QCOMPARE(d.segLength[3], 500.0);
+}
+
+void TestComputation::fourStationSummary()
+{
+    WellData d;
+    CalculationState s;
+    const ComputeResult r = js(d, s, FourStations, "");
+    QCOMPARE(d.maxDisplacement, 123.99);
+    QCOMPARE(d.maxDogleg, 6.03);
+    QCOMPARE(f2(d.maxNorth), QString("5.78"));
+    QCOMPARE(f2(d.minNorth), QString("-69.25"));
+    QCOMPARE(f2(d.maxEast), QString("102.84"));
+    QCOMPARE(f2(d.minEast), QString("-8.35"));
+    QCOMPARE(r.readouts.maxDisplacement, std::string("123.99"));
+    QCOMPARE(r.readouts.maxDisplacementMd, std::string("1300.00"));
+    QCOMPARE(r.readouts.maxDogleg25, std::string("1.51"));
+    QCOMPARE(r.readouts.maxDoglegMd, std::string("400.00"));
+}
+
+void TestComputation::verticalSurvey()
+{
+    WellData d;
+    CalculationState s;
+    const ComputeResult r = js(d, s, "100,0,30\r\n250,0,0\r\n400,0,200", "");
+    QCOMPARE(r.outcome, Outcome::Completed);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(d.tvd[i], d.md[i]);
+        QCOMPARE(d.north[i], 0.0);
+        QCOMPARE(d.east[i], 0.0);
+        QCOMPARE(d.displacement[i], 0.0);
+        QCOMPARE(d.closureAzi[i], 0.0);
+        QCOMPARE(d.dogleg[i], 0.0);
+    }
+    QCOMPARE(r.readouts.maxDisplacement, std::string("0"));
+    QCOMPARE(r.readouts.maxDogleg25, std::string("0.00"));
+    QCOMPARE(r.readouts.maxDisplacementMd, std::string("100.00"));
+    QCOMPARE(r.readouts.maxDoglegMd, std::string("100.00"));
+}
+
+void TestComputation::onlySpaces()
+{
+    WellData d;
+    CalculationState s;
+    js(d, s, FourStations, "");
+    const ComputeResult r = js(d, s, "    ", "");
+    QCOMPARE(r.outcome, Outcome::Completed);
+    QCOMPARE(d.stationCount, 0);
+    QVERIFY(d.md.empty());
+    QCOMPARE(d.maxDisplacement, 0.0);
+    QCOMPARE(d.maxDogleg, 0.0);
+    QCOMPARE(d.maxNorth, 0.0);
+    QCOMPARE(d.minEast, 0.0);
+    QCOMPARE(r.readouts.maxDisplacement, std::string("0"));
+    QCOMPARE(r.readouts.maxDisplacementMd, std::string("0.00"));
+    QCOMPARE(r.readouts.maxDogleg25, std::string("0.00"));
+    QCOMPARE(r.readouts.maxDoglegMd, std::string("0.00"));
+}
+
+void TestComputation::emptySurvey()
+{
+    WellData d;
+    CalculationState s;
+    js(d, s, FourStations, "old");
+    const ComputeResult r = js(d, s, "", "new");
+    QCOMPARE(r.outcome, Outcome::EmptySurvey);
+    QVERIFY(r.message.empty());
+    QCOMPARE(d.wellNo, std::string("new"));
+    QCOMPARE(d.stationCount, 4);
+    QCOMPARE(d.maxDisplacement, 123.99);
+    QCOMPARE(d.maxNorth, 0.0);
+    QCOMPARE(d.minNorth, 0.0);
+    QCOMPARE(d.maxEast, 0.0);
+    QCOMPARE(d.minEast, 0.0);
+}
+
+void TestComputation::badLineKeepsPreviousSurvey()
+{
+    WellData d;
+    CalculationState s;
+    js(d, s, FourStations, "old");
+    const WellData before = d;
+    const ComputeResult r = js(d, s, "100,1,2\r\n150,1,2\r\n120,1,2\r\n500,1,2", "new");
+    QCOMPARE(r.outcome, Outcome::Failed);
+    QCOMPARE(r.lineNo, 3);
+    QCOMPARE(r.message, inputErrorMessage(3));
+    QCOMPARE(d.wellNo, std::string("new"));
+    QCOMPARE(d.md, before.md);
+    QCOMPARE(d.incl, before.incl);
+    QCOMPARE(d.azi, before.azi);
+    QCOMPARE(d.stationCount, 4);
+    QVERIFY(d.tvd == before.tvd && d.north == before.north && d.dogleg == before.dogleg);
+    QCOMPARE(d.maxDisplacement, before.maxDisplacement);
+    QCOMPARE(d.maxDogleg, before.maxDogleg);
+    QCOMPARE(d.maxNorth, 0.0);
+    QCOMPARE(d.minNorth, 0.0);
+    QCOMPARE(d.maxEast, 0.0);
+    QCOMPARE(d.minEast, 0.0);
+}
+
+void TestComputation::calculationFailureKeepsNewSurvey()
+{
+    WellData d;
+    CalculationState s;
+    js(d, s, FourStations, "");
+    const WellData before = d;
+    // Case a with azimuths 360 apart: the azimuth change wraps to 0.
+    const ComputeResult r = js(d, s, "100,5,0\r\n200,5,360\r\n300,5,10", "");
+    QCOMPARE(r.outcome, Outcome::Failed);
+    QCOMPARE(r.lineNo, 3); // the last line of the text, not the failing station's
+    QCOMPARE(d.stationCount, 3);
+    QCOMPARE(d.md, (std::vector<double>{100, 200, 300}));
+    QCOMPARE(f2(d.tvd[0]), QString("99.87")); // station 0 recomputed
+    QCOMPARE(d.tvd[1], before.tvd[1]);        // the failing station writes nothing
+    QCOMPARE(d.north[1], before.north[1]);
+    QCOMPARE(d.segLength[1], before.segLength[1]);
+    QCOMPARE(d.tvd[2], before.tvd[2]);
+    QCOMPARE(d.maxDisplacement, before.maxDisplacement);
+    QCOMPARE(d.maxDogleg, before.maxDogleg);
+    QCOMPARE(d.maxNorth, 0.0);
+    QVERIFY(storeFinite(d));
+}
+
+void TestComputation::capacity_data()
+{
+    QTest::addColumn<int>("stations");
+    QTest::newRow("200") << 200;
+    QTest::newRow("201 completes") << 201;
+    QTest::newRow("202 fails") << 202;
+    QTest::newRow("250 fails") << 250;
+}
+
+void TestComputation::capacity()
+{
+    QFETCH(int, stations);
+    WellData d;
+    CalculationState s;
+    js(d, s, FourStations, "");
+    const ComputeResult r = js(d, s, survey(stations), "");
+    QCOMPARE(d.stationCount, stations);
+    QCOMPARE(int(d.md.size()), stations);
+    if (stations <= MaxStations) {
+        QCOMPARE(r.outcome, Outcome::Completed);
+        QCOMPARE(d.md[size_t(stations - 1)], 100.0 + 10 * (stations - 1));
+    } else {
+        QCOMPARE(r.outcome, Outcome::Failed);
+        QCOMPARE(r.lineNo, stations);
+        QCOMPARE(d.maxDisplacement, 123.99); // the summary of the previous survey stays
+        // Stations 0 to 200 were computed before the stop.
+        QVERIFY(d.tvd[200] > d.tvd[199] && d.tvd[200] < d.md[200]);
+    }
+    QVERIFY(storeFinite(d));
+}
+
+void TestComputation::shorterSurveyLeavesHigherSlots()
+{
+    WellData d;
+    CalculationState s;
+    QCOMPARE(js(d, s, survey(10), "").outcome, Outcome::Completed);
+    const StationArray tvd = d.tvd;
+    QCOMPARE(js(d, s, "1000,3,3\r\n1100,4,4\r\n1200,5,5\r\n1300,6,6\r\n1400,7,7", "").outcome,
+             Outcome::Completed);
+    QCOMPARE(d.stationCount, 5);
+    QVERIFY(d.tvd[4] != tvd[4]);
+    for (int i = 5; i < 10; ++i) {
+        QCOMPARE(d.tvd[size_t(i)], tvd[size_t(i)]);
+    }
+}
+
+void TestComputation::inclinationOfFirstStationIsDogleg()
+{
+    WellData d;
+    CalculationState s;
+    const ComputeResult r = js(d, s, "100,8,10\r\n200,9,12\r\n300,10,14\r\n", "");
+    QCOMPARE(r.outcome, Outcome::Completed);
+    QCOMPARE(d.maxDogleg, 8.0);
+    QCOMPARE(r.readouts.maxDogleg25, std::string("2.00"));
+    QCOMPARE(r.readouts.maxDoglegMd, std::string("100.00"));
+}
+
+void TestComputation::tieBreaks()
+{
+    // The running maximum is held rounded while stations compare unrounded.
+    WellData d;
+    d.stationCount = 4;
+    d.md = {10, 20, 30, 40};
+    d.displacement[0] = 1.004;
+    d.displacement[1] = 1.003; // above the rounded 1.00: takes the station
+    d.displacement[2] = 1.0;   // equal: does not
+    d.displacement[3] = 0.5;
+    d.dogleg[0] = 3;
+    d.dogleg[1] = 5;
+    d.dogleg[2] = 5; // equal to the first largest: the first keeps it
+    d.dogleg[3] = 4.994;
+    d.north[2] = -7;
+    d.east[3] = 2;
+    const Readouts r = summarize(d);
+    QCOMPARE(d.maxDisplacement, 1.0);
+    QCOMPARE(r.maxDisplacement, std::string("1"));
+    QCOMPARE(r.maxDisplacementMd, std::string("20.00"));
+    QCOMPARE(d.maxDogleg, 5.0);
+    QCOMPARE(r.maxDoglegMd, std::string("20.00"));
+    QCOMPARE(r.maxDogleg25, std::string("1.25"));
+    QCOMPARE(d.minNorth, -7.0);
+    QCOMPARE(d.maxNorth, 0.0); // the wellhead
+    QCOMPARE(d.maxEast, 2.0);
+    QCOMPARE(d.minEast, 0.0);
+
+    // The stored maximum is rounded; Text6 rounds once more after dividing by 4.
+    d.stationCount = 1;
+    d.displacement[0] = 12.3049;
+    d.dogleg[0] = 6.025; // stored 6.03, 6.03 / 4 = 1.5075 shows 1.51
+    const Readouts r2 = summarize(d);
+    QCOMPARE(d.maxDisplacement, 12.3);
+    QCOMPARE(r2.maxDisplacement, std::string("12.3"));
+    QCOMPARE(d.maxDogleg, 6.03);
+    QCOMPARE(r2.maxDogleg25, std::string("1.51"));
+}
+
+void TestComputation::nonFiniteNeverStored_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("failLine");
+    // failLine 0: completes.
+    QTest::newRow("depth too large") << QByteArray("100,1,2\r\n1e400,1,2") << 2;
+    QTest::newRow("inclination too large") << QByteArray("100,1e309,2") << 1;
+    QTest::newRow("segment length overflows") << QByteArray("-1.7e308,1,2\r\n1.7e308,2,3") << 2;
+    QTest::newRow("straight segment overflows")
+        << QByteArray("-1.7e308,1,2\r\n1.7e308,1,2\r\n1.71e308,1,2") << 3;
+    QTest::newRow("first station overflows") << QByteArray("1.7e308,1e-300,2") << 1;
+    QTest::newRow("huge but finite") << QByteArray("1e150,1,2\r\n2e150,2,3") << 0;
+    QTest::newRow("displacement overflows") << QByteArray("1e300,1,2\r\n2e300,2,3") << 2;
+    QTest::newRow("dogleg overflows") << QByteArray("100,1e300,2\r\n200,-1e300,3") << 2;
+    QTest::newRow("huge negative azimuth") << QByteArray("100,3,-1.7e308\r\n200,4,360") << 2;
+    QTest::newRow("case f 360 apart") << QByteArray("100,5,0\r\n200,6,360") << 2;
+    QTest::newRow("case e 360 apart computes") << QByteArray("100,0,0\r\n200,5,360") << 0;
+    QTest::newRow("case d 360 apart computes") << QByteArray("100,5,360\r\n200,0,0") << 0;
+    QTest::newRow("underflow reads 0") << QByteArray("1e-400,1,2") << 0;
+}
+
+void TestComputation::nonFiniteNeverStored()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, failLine);
+    WellData d;
+    CalculationState s;
+    const ComputeResult r = js(d, s, std::string_view(text.constData(), size_t(text.size())), "");
+    QVERIFY(storeFinite(d));
+    QVERIFY(std::isfinite(s.aziDelta));
+    if (failLine == 0) {
+        QCOMPARE(r.outcome, Outcome::Completed);
+    } else {
+        QCOMPARE(r.outcome, Outcome::Failed);
+        QCOMPARE(r.lineNo, failLine);
+        QCOMPARE(r.message, inputErrorMessage(failLine));
+    }
+}
+
+void TestComputation::message()
+{
+    QCOMPARE(inputErrorMessage(3), std::string("输入错误：第3行有错"));
+    QCOMPARE(inputErrorMessage(1234), std::string("输入错误：第1234行有错"));
+}
+
+QTEST_GUILESS_MAIN(TestComputation)
+#include "test_computation.moc"

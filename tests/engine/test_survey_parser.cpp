@@ -1,0 +1,171 @@
+// Reading and checking of the survey text, and the lenient number reader.
+#include "engine/survey_parser.h"
+
+#include <cmath>
+#include <string>
+
+#include <QtTest>
+
+using namespace norvessa;
+
+class TestSurveyParser final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void numbers_data();
+    void numbers();
+    void numberTooLarge_data();
+    void numberTooLarge();
+    void lines_data();
+    void lines();
+    void fieldsAsRead();
+    void longTextReadsEveryLine();
+};
+
+void TestSurveyParser::numbers_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("plain") << QByteArray("345.56") << 345.56;
+    QTest::newRow("abc reads 0") << QByteArray("abc") << 0.0;
+    QTest::newRow("12abc") << QByteArray("12abc") << 12.0;
+    QTest::newRow("stops at comma") << QByteArray("345,12") << 345.0;
+    QTest::newRow("blanks anywhere") << QByteArray(" 3 4\t5 .\n5 ") << 345.5;
+    QTest::newRow("sign then blank") << QByteArray("- 5") << -5.0;
+    QTest::newRow("plus") << QByteArray("+7") << 7.0;
+    QTest::newRow("leading point") << QByteArray(".5") << 0.5;
+    QTest::newRow("trailing point") << QByteArray("5.") << 5.0;
+    QTest::newRow("second point stops") << QByteArray("1.2.3") << 1.2;
+    QTest::newRow("exponent") << QByteArray("1.5E2") << 150.0;
+    QTest::newRow("lower-case exponent") << QByteArray("1.5e-2") << 0.015;
+    QTest::newRow("exponent with blanks") << QByteArray("2 E + 3") << 2000.0;
+    QTest::newRow("exponent without digits") << QByteArray("7E") << 7.0;
+    QTest::newRow("exponent sign only") << QByteArray("7E-x") << 7.0;
+    QTest::newRow("only blanks") << QByteArray("  \t ") << 0.0;
+    QTest::newRow("empty") << QByteArray("") << 0.0;
+    QTest::newRow("sign only") << QByteArray("-") << 0.0;
+    QTest::newRow("CR is no blank") << QByteArray("12\r3") << 12.0;
+    QTest::newRow("full-width digit stops") << QByteArray("1\xef\xbc\x92") << 1.0;
+    QTest::newRow("leading zeros") << QByteArray("000123.4500") << 123.45;
+    QTest::newRow("underflow reads 0") << QByteArray("1e-400") << 0.0;
+    QTest::newRow("zero with huge exponent") << QByteArray("0e99999") << 0.0;
+    QTest::newRow("largest double")
+        << QByteArray("1.7976931348623157e308") << 1.7976931348623157e308;
+}
+
+void TestSurveyParser::numbers()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(double, expected);
+    const std::optional<double> value =
+        readLenientNumber(std::string_view(field.constData(), size_t(field.size())));
+    QVERIFY(value.has_value());
+    QCOMPARE(*value, expected);
+    QVERIFY(!std::signbit(*value) || expected < 0);
+}
+
+void TestSurveyParser::numberTooLarge_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::newRow("1e400") << QByteArray("1e400");
+    QTest::newRow("-1e309") << QByteArray("-1e309");
+    QTest::newRow("400 digits") << QByteArray(400, '9');
+    QTest::newRow("0.001e312") << QByteArray("0.001e312");
+}
+
+void TestSurveyParser::numberTooLarge()
+{
+    QFETCH(QByteArray, field);
+    QVERIFY(!readLenientNumber(std::string_view(field.constData(), size_t(field.size()))));
+}
+
+void TestSurveyParser::lines_data()
+{
+    // count: stations read; badLine: 0 when the text reads, else the first bad line.
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("badLine");
+    const QByteArray four = "300,1.5,345.56\r\n400,4.5,245.56\r\n800,10.67,123\r\n1300,16.5,89";
+    QTest::newRow("four lines") << four << 4 << 0;
+    QTest::newRow("one trailing CR LF") << four + "\r\n" << 4 << 0;
+    QTest::newRow("two trailing CR LF") << four + "\r\n\r\n" << 0 << 5;
+    QTest::newRow("empty line") << QByteArray("300,1.5,345\r\n\r\n400,2,3") << 0 << 2;
+    QTest::newRow("depth decreasing") << QByteArray("300,1.5,345\r\n200,2,3") << 0 << 2;
+    QTest::newRow("depth equal") << QByteArray("300,1.5,345\r\n300,2,3") << 0 << 2;
+    QTest::newRow("azimuth 361") << QByteArray("300,1.5,361") << 0 << 1;
+    QTest::newRow("azimuth 360") << QByteArray("300,1.5,360") << 1 << 0;
+    QTest::newRow("azimuth 360.0000001") << QByteArray("300,1.5,360.0000001") << 0 << 1;
+    QTest::newRow("empty inclination") << QByteArray("300,,345") << 0 << 1;
+    QTest::newRow("empty depth") << QByteArray(",1.5,345") << 0 << 1;
+    QTest::newRow("empty azimuth") << QByteArray("300,1.5,") << 0 << 1;
+    QTest::newRow("one comma") << QByteArray("300,1.5") << 0 << 1;
+    QTest::newRow("no comma") << QByteArray("300") << 0 << 1;
+    QTest::newRow("fourth field ignored") << QByteArray("300,1.5,345,99") << 1 << 0;
+    QTest::newRow("blanks around fields") << QByteArray("300 , 1.5 , 345") << 1 << 0;
+    QTest::newRow("blank field reads 0") << QByteArray("300, ,345") << 1 << 0;
+    QTest::newRow("abc first") << QByteArray("abc,1,2") << 1 << 0;
+    QTest::newRow("abc later") << QByteArray("100,1,2\r\nabc,1,2") << 0 << 2;
+    QTest::newRow("full-width comma") << QByteArray("300\xef\xbc\x8c"
+                                                    "1.5\xef\xbc\x8c"
+                                                    "345")
+                                      << 0 << 1;
+    QTest::newRow("only spaces") << QByteArray("     ") << 0 << 0;
+    QTest::newRow("spaces around lines") << QByteArray("  100,1,2  \r\n   200,1,2  ") << 2 << 0;
+    // A lone LF ends no line, and as a blank inside a number it joins the digits:
+    // the azimuth reads 2200.
+    QTest::newRow("lone LF is no break") << QByteArray("100,1,2\n200,1,2") << 0 << 1;
+    QTest::newRow("lone CR is no break") << QByteArray("100,1,2\r200,1,2") << 1 << 0;
+    QTest::newRow("LF before CR LF") << QByteArray("100,1,2\n\r\n200,1,2") << 2 << 0;
+    QTest::newRow("tab line is bad") << QByteArray("100,1,2\r\n\t\r\n200,1,2") << 0 << 2;
+    QTest::newRow("negative first depth") << QByteArray("-5,1,2\r\n0,1,2") << 2 << 0;
+    QTest::newRow("negative azimuth") << QByteArray("100,-10,-400") << 1 << 0;
+    QTest::newRow("depth too large") << QByteArray("100,1,2\r\n1e400,1,2") << 0 << 2;
+    QTest::newRow("azimuth too large") << QByteArray("100,1,-1e400") << 0 << 1;
+    QTest::newRow("bad line stops reading") << QByteArray("1,1\r\n2,2,2\r\n1e999") << 0 << 1;
+}
+
+void TestSurveyParser::lines()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, count);
+    QFETCH(int, badLine);
+    SurveyStations stations;
+    stations.md = {1, 2, 3}; // cleared first
+    const SurveyReadResult r =
+        readSurvey(std::string_view(text.constData(), size_t(text.size())), stations);
+    QCOMPARE(r.ok, badLine == 0);
+    if (badLine == 0) {
+        QCOMPARE(r.lineNo, count);
+        QCOMPARE(int(stations.md.size()), count);
+        QCOMPARE(int(stations.incl.size()), count);
+        QCOMPARE(int(stations.azi.size()), count);
+    } else {
+        QCOMPARE(r.lineNo, badLine);
+    }
+}
+
+void TestSurveyParser::fieldsAsRead()
+{
+    SurveyStations s;
+    QVERIFY(readSurvey(" 300 , 1.5 , 345,99 \r\nabc\t1,1e1,3x\r\n", s).ok == false);
+    QVERIFY(readSurvey(" 300 , 1.5 , 345,99 \r\n 400\t1,1e1,3x", s).ok);
+    QCOMPARE(s.md, (std::vector<double>{300, 4001}));
+    QCOMPARE(s.incl, (std::vector<double>{1.5, 10}));
+    QCOMPARE(s.azi, (std::vector<double>{345, 3}));
+}
+
+void TestSurveyParser::longTextReadsEveryLine()
+{
+    std::string text;
+    for (int i = 1; i <= 20000; ++i) {
+        text += std::to_string(i) + ",1,2\r\n";
+    }
+    SurveyStations s;
+    const SurveyReadResult r = readSurvey(text, s);
+    QVERIFY(r.ok);
+    QCOMPARE(r.lineNo, 20000);
+    QCOMPARE(s.md.back(), 20000.0);
+}
+
+QTEST_GUILESS_MAIN(TestSurveyParser)
+#include "test_survey_parser.moc"
