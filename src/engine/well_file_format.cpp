@@ -1,13 +1,138 @@
-// Placeholder; replaced by the real well-file format.
+// The well file's text: formatWellFile() writes it, parseWellFile() reads it
+// field by field, the way a comma-separated record reader takes its input.
 #include "well_file_format.h"
 
-namespace norvessa {
+#include "number_format.h"
 
-std::string formatWellFile(const WellFileHeader& header, const WellData&)
+#include <algorithm>
+#include <vector>
+
+namespace norvessa {
+namespace {
+
+bool isLineEnd(char c)
 {
-    return "\"" + header.wellNo + "\",\"" + header.date + "\",\"" + header.operatorName + "\"\r\n";
+    return c == '\r' || c == '\n';
 }
 
-std::optional<WellFileContent> parseWellFile(std::string_view) { return std::nullopt; }
+// Field reader over the text. A comma, CR LF, a lone CR or a lone LF ends a
+// field; blanks and tabs before a field are skipped.
+class FieldReader {
+public:
+    explicit FieldReader(std::string_view text) : m_text(text) {}
+
+    // True when no field follows: the end of the text, unless the last field
+    // ended in a comma (then an empty field still follows).
+    bool atEnd() const { return m_pos >= m_text.size() && !m_afterComma; }
+
+    std::string next()
+    {
+        m_afterComma = false;
+        while (m_pos < m_text.size() && (m_text[m_pos] == ' ' || m_text[m_pos] == '\t')) {
+            ++m_pos;
+        }
+        std::string field;
+        if (m_pos < m_text.size() && m_text[m_pos] == '"') {
+            const std::size_t close = m_text.find('"', m_pos + 1);
+            const std::size_t end = close == std::string_view::npos ? m_text.size() : close;
+            field = std::string(m_text.substr(m_pos + 1, end - m_pos - 1));
+            m_pos = end == m_text.size() ? end : end + 1;
+            // Whatever stands between the closing quote and the separator is dropped.
+            while (m_pos < m_text.size() && m_text[m_pos] != ',' && !isLineEnd(m_text[m_pos])) {
+                ++m_pos;
+            }
+        } else {
+            const std::size_t start = m_pos;
+            while (m_pos < m_text.size() && m_text[m_pos] != ',' && !isLineEnd(m_text[m_pos])) {
+                ++m_pos;
+            }
+            std::string_view raw = m_text.substr(start, m_pos - start);
+            const std::size_t last = raw.find_last_not_of(" \t");
+            raw = last == std::string_view::npos ? std::string_view{} : raw.substr(0, last + 1);
+            field = std::string(raw);
+        }
+        skipSeparator();
+        return field;
+    }
+
+private:
+    void skipSeparator()
+    {
+        if (m_pos >= m_text.size()) {
+            return;
+        }
+        const char c = m_text[m_pos++];
+        if (c == ',') {
+            m_afterComma = true;
+        } else if (c == '\r' && m_pos < m_text.size() && m_text[m_pos] == '\n') {
+            ++m_pos;
+        }
+    }
+
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+    bool m_afterComma = false;
+};
+
+// The text without the empty lines at its very end (lines holding nothing but
+// blanks and tabs count as empty), and without the last record's line end.
+std::string_view withoutTrailingEmptyLines(std::string_view text)
+{
+    const std::size_t last = text.find_last_not_of(" \t\r\n");
+    if (last == std::string_view::npos) {
+        return {};
+    }
+    // Keep trailing blanks of the last line itself: a quoted field may hold them.
+    std::size_t end = last + 1;
+    while (end < text.size() && (text[end] == ' ' || text[end] == '\t')) {
+        ++end;
+    }
+    return text.substr(0, end);
+}
+
+} // namespace
+
+std::string formatWellFile(const WellFileHeader& header, const WellData& data)
+{
+    std::string out;
+    out += '"' + header.wellNo + "\",\"" + header.date + "\",\"" + header.operatorName + "\"\r\n";
+    const std::size_t count = std::min({static_cast<std::size_t>(std::max(data.stationCount, 0)),
+                                        data.md.size(), data.incl.size(), data.azi.size()});
+    for (std::size_t i = 0; i < count; ++i) {
+        out += formatPlain(roundTo2(data.md[i]));
+        out += ',';
+        out += formatPlain(roundTo2(data.incl[i]));
+        out += ',';
+        out += formatPlain(roundTo2(data.azi[i]));
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::optional<WellFileContent> parseWellFile(std::string_view text)
+{
+    FieldReader reader(withoutTrailingEmptyLines(text));
+    if (reader.atEnd()) {
+        return std::nullopt; // no header: not a well file
+    }
+    WellFileContent content;
+    bool header = true;
+    while (!reader.atEnd()) {
+        std::string fields[3];
+        for (int k = 0; k < 3; ++k) {
+            if (reader.atEnd()) {
+                return std::nullopt; // the text ends inside a triple
+            }
+            fields[k] = reader.next();
+        }
+        if (header) {
+            content.header = {fields[0], fields[1], fields[2]};
+            header = false;
+        } else {
+            content.surveyText += fields[0] + ',' + fields[1] + ',' + fields[2] + "\r\n";
+        }
+    }
+    return content;
+}
 
 } // namespace norvessa

@@ -27,10 +27,21 @@ struct WellFileContent {
     std::string surveyText; // "f1,f2,f3" CR LF for every later triple
 };
 
-// Reads a well file's text by the field rules (commas and line ends separate
-// fields alike, triples in file order, quoted fields, blanks before a field
-// skipped). Empty lines at the very end hold no data and are ignored. Returns
-// nothing when the text ends inside a triple: the file is then not read at all.
+// Reads a well file's text by the field rules:
+// - a comma and a line end (CR LF, or a lone CR or LF) separate fields alike;
+//   fields are taken three at a time in text order, whatever the line breaks;
+// - blanks and tabs before a field are skipped;
+// - a field starting with a double quote holds the text up to the next double
+//   quote (commas and line ends included); what follows it up to the next
+//   comma or line end is dropped;
+// - any other field holds the text up to the next comma or line end, without
+//   trailing blanks and tabs; an empty line is one empty field;
+// - the first triple is the header, whatever it holds; every later triple
+//   becomes "f1,f2,f3" CR LF of the survey text, fields copied as they stand.
+// Empty (or blank) lines at the very end hold no data and are ignored. Returns
+// nothing when the text ends inside a triple, or holds no field at all: the
+// caller then changes nothing. A text of the header alone gives an empty
+// survey text.
 std::optional<WellFileContent> parseWellFile(std::string_view text);
 
 } // namespace norvessa

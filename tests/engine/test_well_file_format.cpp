@@ -1,0 +1,169 @@
+// The well file's text: writing, reading and the round trip between them.
+#include "engine/well_file_format.h"
+
+#include <QtTest>
+
+using namespace norvessa;
+
+class TestWellFileFormat final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writesRecords();
+    void writesHeaderAlone();
+    void parse_data();
+    void parse();
+    void roundTrip_data();
+    void roundTrip();
+};
+
+namespace {
+
+WellData stations(std::vector<double> md, std::vector<double> incl, std::vector<double> azi)
+{
+    WellData d;
+    d.stationCount = std::int32_t(md.size());
+    d.md = std::move(md);
+    d.incl = std::move(incl);
+    d.azi = std::move(azi);
+    return d;
+}
+
+} // namespace
+
+void TestWellFileFormat::writesRecords()
+{
+    const WellData d = stations({300.004, 400, -12.004, 1e20}, {1.499, 4.5, -0.001, 0.5},
+                                {345.556, 245.56, -0.5, 360});
+    const std::string text = formatWellFile({"井1", "2024-05-01", "张三"}, d);
+    QCOMPARE(QString::fromStdString(text), QString("\"井1\",\"2024-05-01\",\"张三\"\r\n"
+                                                   "300,1.5,345.56\r\n"
+                                                   "400,4.5,245.56\r\n"
+                                                   "-12,0,-0.5\r\n"
+                                                   "100000000000000000000,0.5,360\r\n"));
+}
+
+void TestWellFileFormat::writesHeaderAlone()
+{
+    WellData d = stations({1, 2}, {1, 2}, {1, 2});
+    d.stationCount = 0;
+    QCOMPARE(formatWellFile({" ", "", "a"}, d), std::string("\" \",\"\",\"a\"\r\n"));
+}
+
+void TestWellFileFormat::parse_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QStringList>("header");
+    QTest::addColumn<QByteArray>("survey");
+    const QStringList h{"W", "D", "O"};
+    QTest::newRow("written form") << QByteArray("\"W\",\"D\",\"O\"\r\n300,1.5,345.56\r\n") << true
+                                  << h << QByteArray("300,1.5,345.56\r\n");
+    QTest::newRow("header alone") << QByteArray("\"W\",\"D\",\"O\"\r\n") << true << h
+                                  << QByteArray();
+    QTest::newRow("header without line end")
+        << QByteArray("\"W\",\"D\",\"O\"") << true << h << QByteArray();
+    QTest::newRow("lone LF and CR") << QByteArray("\"W\",\"D\",\"O\"\n1,2,3\r4,5,6\n") << true << h
+                                    << QByteArray("1,2,3\r\n4,5,6\r\n");
+    QTest::newRow("numbers as header") << QByteArray("1,2,3\r\n4,5,6\r\n") << true
+                                       << QStringList{"1", "2", "3"} << QByteArray("4,5,6\r\n");
+    QTest::newRow("blanks before fields, trailing blanks dropped")
+        << QByteArray(" \t\"W\" , \"D\",\t\"O\"\r\n  300 ,\t1.5  , 345 \r\n") << true << h
+        << QByteArray("300,1.5,345\r\n");
+    QTest::newRow("text after closing quote dropped")
+        << QByteArray("\"W\"xx,\"D\" yy,\"O\"\r\n") << true << h << QByteArray();
+    QTest::newRow("quoted comma and line break")
+        << QByteArray("\"a,b\",\"c\r\nd\",\"O\"\r\n") << true << QStringList{"a,b", "c\r\nd", "O"}
+        << QByteArray();
+    QTest::newRow("fields kept as written") << QByteArray("\"W\",\"D\",\"O\"\r\n1.50,.5,abc\r\n")
+                                            << true << h << QByteArray("1.50,.5,abc\r\n");
+    QTest::newRow("triples across line breaks")
+        << QByteArray("\"W\",\"D\",\"O\"\r\n1,2\r\n3,4,5\r\n6\r\n") << true << h
+        << QByteArray("1,2,3\r\n4,5,6\r\n");
+    QTest::newRow("empty line inside is a field")
+        << QByteArray("\"W\",\"D\",\"O\"\r\n\r\n1,2\r\n") << true << h << QByteArray(",1,2\r\n");
+    QTest::newRow("empty lines at the end ignored")
+        << QByteArray("\"W\",\"D\",\"O\"\r\n1,2,3\r\n\r\n \r\n\r\n") << true << h
+        << QByteArray("1,2,3\r\n");
+    QTest::newRow("trailing comma gives an empty field")
+        << QByteArray("\"W\",\"D\",\"O\"\r\n1,2,\r\n") << true << h << QByteArray("1,2,\r\n");
+    QTest::newRow("ends inside a triple")
+        << QByteArray("\"W\",\"D\",\"O\"\r\n1,2\r\n") << false << QStringList() << QByteArray();
+    QTest::newRow("ends inside the header")
+        << QByteArray("\"W\",\"D\"\r\n") << false << QStringList() << QByteArray();
+    QTest::newRow("unclosed quote") << QByteArray("\"W\",\"D\",\"O\r\n1,2,3\r\n") << true
+                                    << QStringList{"W", "D", "O\r\n1,2,3"} << QByteArray();
+    QTest::newRow("unclosed quote inside a triple")
+        << QByteArray("\"W\",\"D,O\r\n") << false << QStringList() << QByteArray();
+    QTest::newRow("empty text") << QByteArray() << false << QStringList() << QByteArray();
+    QTest::newRow("empty lines only")
+        << QByteArray("\r\n\r\n") << false << QStringList() << QByteArray();
+}
+
+void TestWellFileFormat::parse()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, ok);
+    QFETCH(QStringList, header);
+    QFETCH(QByteArray, survey);
+    const std::optional<WellFileContent> c =
+        parseWellFile(std::string_view(text.constData(), size_t(text.size())));
+    QCOMPARE(c.has_value(), ok);
+    if (!ok) {
+        return;
+    }
+    QCOMPARE((QStringList{QString::fromStdString(c->header.wellNo),
+                          QString::fromStdString(c->header.date),
+                          QString::fromStdString(c->header.operatorName)}),
+             header);
+    QCOMPARE(QByteArray::fromStdString(c->surveyText), survey);
+}
+
+void TestWellFileFormat::roundTrip_data()
+{
+    QTest::addColumn<QString>("wellNo");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("operatorName");
+    QTest::addColumn<int>("stationCount");
+    QTest::newRow("comma in header") << "X-1, east"
+                                     << "2024/5/1"
+                                     << "Smith, J." << 3;
+    QTest::newRow("blanks-only well number") << "   "
+                                             << ""
+                                             << "" << 2;
+    QTest::newRow("Chinese texts") << "塔河1井"
+                                   << "2024年5月1日"
+                                   << "张三" << 3;
+    QTest::newRow("no stations") << "W"
+                                 << "D"
+                                 << "O" << 0;
+}
+
+void TestWellFileFormat::roundTrip()
+{
+    QFETCH(QString, wellNo);
+    QFETCH(QString, date);
+    QFETCH(QString, operatorName);
+    QFETCH(int, stationCount);
+    WellData d = stations({300.004, 400, 800.5}, {1.499, 4.5, 10.67}, {345.556, -245.56, 123});
+    d.stationCount = stationCount;
+    const WellFileHeader header{wellNo.toStdString(), date.toStdString(),
+                                operatorName.toStdString()};
+    const std::optional<WellFileContent> c = parseWellFile(formatWellFile(header, d));
+    QVERIFY(c.has_value());
+    QCOMPARE(QString::fromStdString(c->header.wellNo), wellNo);
+    QCOMPARE(QString::fromStdString(c->header.date), date);
+    QCOMPARE(QString::fromStdString(c->header.operatorName), operatorName);
+    const std::string all = "300,1.5,345.56\r\n400,4.5,-245.56\r\n800.5,10.67,123\r\n";
+    std::string expected;
+    std::size_t pos = 0;
+    for (int i = 0; i < stationCount; ++i) {
+        const std::size_t end = all.find("\r\n", pos) + 2;
+        expected += all.substr(pos, end - pos);
+        pos = end;
+    }
+    QCOMPARE(QString::fromStdString(c->surveyText), QString::fromStdString(expected));
+}
+
+QTEST_GUILESS_MAIN(TestWellFileFormat)
+#include "test_well_file_format.moc"
