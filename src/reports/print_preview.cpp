@@ -1,11 +1,407 @@
-// Placeholder; replaced by the real print preview.
+// The print preview window: page images laid out as a strip, scale commands,
+// page choice, scrolling and printing.
 #include "print_preview.h"
+
+#include <cmath>
+
+#include <QAction>
+#include <QEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <QScrollBar>
+
+#include "data_table_report.h"
+#include "projection_report.h"
+#include "report_pdf.h"
+#include "widgets/twips.h"
 
 namespace norvessa {
 
-yl::yl(WellData& wellData, QWidget* parent) : QDialog(parent), m_data(wellData)
+namespace {
+
+// The window's frame as drawn around a fixed single border: 3 pixels on each
+// side and a 20-pixel caption; the menu row is 20 pixels high.
+constexpr int FrameTwips = 45;
+constexpr int CaptionTwips = 300;
+constexpr int MenuTwips = 300;
+constexpr int ClientWidthTwips = yl::OuterWidthTwips - 2 * FrameTwips;
+constexpr int ClientHeightTwips = yl::OuterHeightTwips - 2 * FrameTwips - CaptionTwips;
+constexpr int PageAreaHeightTwips = ClientHeightTwips - MenuTwips;
+
+constexpr double PageGapTwips = 100;
+// Page images are 99/70 as tall as wide.
+constexpr double PageAspect = 1.4142857142857144;
+
+constexpr int ScrollMax = 10000;
+constexpr int VScrollLeft = 8760, VScrollWidth = 375;
+constexpr int HScrollHeight = 375;
+
+QColor bgr(unsigned value) // a stored colour value &HBBGGRR
+{
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+void setBackground(QWidget* widget, const QColor& colour)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, colour);
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
+
+QRect pixelRect(const QRectF& twips)
+{
+    const int left = twipsToPixels(static_cast<int>(std::lround(twips.left())));
+    const int top = twipsToPixels(static_cast<int>(std::lround(twips.top())));
+    const int width = twipsToPixels(static_cast<int>(std::lround(twips.width())));
+    const int height = twipsToPixels(static_cast<int>(std::lround(twips.height())));
+    return {left, top, width, height};
+}
+
+} // namespace
+
+yl::yl(WellData& wellData, QWidget* parent)
+    : QDialog(parent), m_data(wellData), picPrint(devicePixelRatioF())
 {
     setObjectName(QStringLiteral("yl"));
+    setWindowTitle(QStringLiteral("预览"));
+    // Fixed single border, no minimise or maximise button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(twipsToPixels(ClientWidthTwips), twipsToPixels(ClientHeightTwips));
+    setBackground(this, bgr(0xFFC0FF));
+    QFont windowFont(QStringLiteral("宋体"));
+    windowFont.setPointSize(9);
+    windowFont.setBold(true);
+    setFont(windowFont);
+
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setNativeMenuBar(false);
+    m_menuBar->setGeometry(0, 0, width(), twipsToPixels(MenuTwips));
+    const auto addCommand = [this](const char* name, const QString& text) {
+        QAction* action = m_menuBar->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    k75 = addCommand("k75", QStringLiteral("75%"));
+    k100 = addCommand("k100", QStringLiteral("100%"));
+    k150 = addCommand("k150", QStringLiteral("150%"));
+    k200 = addCommand("k200", QStringLiteral("200%"));
+    xz = addCommand("xz", QStringLiteral("页数选择"));
+    print = addCommand("print", QStringLiteral("打印"));
+    exit1 = addCommand("exit1", QStringLiteral("退出"));
+    connect(k75, &QAction::triggered, this, [this] { chooseZoom(50); });
+    connect(k100, &QAction::triggered, this, [this] { chooseZoom(80); });
+    connect(k150, &QAction::triggered, this, [this] { chooseZoom(100); });
+    connect(k200, &QAction::triggered, this, [this] { chooseZoom(120); });
+    connect(xz, &QAction::triggered, this, [this] { choosePage(); });
+    connect(print, &QAction::triggered, this, [this] { printReport(); });
+    connect(exit1, &QAction::triggered, this, [this] { close(); });
+
+    m_pageArea = new QWidget(this);
+    m_pageArea->setObjectName(QStringLiteral("pageArea"));
+    m_pageArea->setGeometry(0, twipsToPixels(MenuTwips), width(),
+                            twipsToPixels(PageAreaHeightTwips));
+
+    frameA = new QWidget(m_pageArea);
+    frameA->setObjectName(QStringLiteral("frameA"));
+    setBackground(frameA, bgr(0x00FF00));
+
+    // The scroll bars keep their designed left and top but stay inside the
+    // page area and off each other.
+    VScroll1 = new QScrollBar(Qt::Vertical, m_pageArea);
+    VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    HScroll1 = new QScrollBar(Qt::Horizontal, m_pageArea);
+    HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    connect(VScroll1, &QScrollBar::valueChanged, this, &yl::onVScroll);
+    connect(HScroll1, &QScrollBar::valueChanged, this, &yl::onHScroll);
+
+    // The page metrics come from the default printer; without one the preview
+    // shows an A4 sheet with no unprintable border.
+    const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
+    m_hasPrinter = !printerInfo.isNull();
+    if (m_hasPrinter) {
+        QPrinter printer(printerInfo, QPrinter::HighResolution);
+        m_printerMetrics = printer.isValid() ? setUpPrinter(printer) : a4PageMetrics();
+    } else {
+        m_printerMetrics = a4PageMetrics();
+    }
+
+    createPageImage();
+    mlngZoom = 80;
+    tupian();
+    RefreshPages();
+}
+
+yl::~yl() = default;
+
+double yl::innerWidthTwips() const
+{
+    return m_pageArea->width() * double(TwipsPerPixel);
+}
+double yl::innerHeightTwips() const
+{
+    return m_pageArea->height() * double(TwipsPerPixel);
+}
+
+QRectF yl::pageImageRectTwips(std::int32_t n) const
+{
+    if (n < 1 || n > static_cast<std::int32_t>(m_pageRects.size()))
+        return {};
+    return m_pageRects[static_cast<std::size_t>(n - 1)];
+}
+
+QLabel* yl::imgView(std::int32_t n) const
+{
+    if (n < 1 || n > static_cast<std::int32_t>(m_imgView.size()))
+        return nullptr;
+    return m_imgView[static_cast<std::size_t>(n - 1)];
+}
+
+QImage yl::pageImage(std::int32_t n) const
+{
+    if (n < 1 || n > static_cast<std::int32_t>(m_pageImages.size()))
+        return {};
+    return m_pageImages[static_cast<std::size_t>(n - 1)];
+}
+
+QLabel* yl::createPageImage()
+{
+    auto* label = new QLabel(frameA);
+    label->setObjectName(QStringLiteral("imgView"));
+    label->setProperty("index", static_cast<int>(m_imgView.size() + 1));
+    label->setFrameShape(QFrame::NoFrame);
+    label->setScaledContents(true);
+    label->setGeometry(pixelRect(QRectF(0, 0, A4WidthTwips, A4HeightTwips)));
+    label->show();
+    m_imgView.push_back(label);
+    m_pageImages.emplace_back();
+    m_pageRects.emplace_back(0, 0, A4WidthTwips, A4HeightTwips);
+    return label;
+}
+
+bool yl::PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd, QString* error)
+{
+    const PageMargins margins{glngLeftMargin, glngTopMargin, glngRightMargin, glngBottomMargin};
+    return norvessa::PrintResult(
+        dest, zoom, ddd, m_data, margins, m_printerMetrics,
+        [this](std::int32_t page, std::int32_t count, const QImage& image) {
+            keepPage(page, count, image);
+        },
+        error);
+}
+
+void yl::keepPage(std::int32_t page, std::int32_t pageCount, const QImage& image)
+{
+    const auto index = static_cast<std::size_t>(page - 1);
+    if (index < m_imgView.size()) {
+        m_pageImages[index] = image;
+        m_imgView[index]->setPixmap(QPixmap::fromImage(image));
+    }
+    // The next page gets an image of its own, like the first one.
+    if (page < pageCount && m_imgView.size() < static_cast<std::size_t>(page + 1))
+        createPageImage();
+}
+
+void yl::sj(ReportSurface& dest, double& hj, std::int32_t& i)
+{
+    norvessa::sj(dest, hj, i, m_data, mlngPageCount);
+}
+
+void yl::sp(ReportSurface& dest, double& hj, std::int32_t& i)
+{
+    norvessa::sp(dest, hj, i, m_data);
+}
+
+void yl::tupian()
+{
+    for (QScrollBar* bar : {VScroll1, HScroll1}) {
+        bar->setRange(0, ScrollMax);
+        bar->setSingleStep(200);
+        bar->setPageStep(200);
+    }
+    const double pageAreaHeight = innerHeightTwips();
+    const double pageAreaWidth = innerWidthTwips();
+    // Its top counts from the window's outer height, as designed.
+    const double hTop = OuterHeightTwips - HScrollHeight - 650;
+    const double hHeight = std::min<double>(HScrollHeight, pageAreaHeight - hTop);
+    HScroll1->setGeometry(pixelRect(QRectF(0, hTop, VScrollLeft, hHeight)));
+    const double vWidth = std::min<double>(VScrollWidth, pageAreaWidth - VScrollLeft);
+    VScroll1->setGeometry(pixelRect(QRectF(VScrollLeft, 0, vWidth, hTop)));
+    VScroll1->raise();
+    HScroll1->raise();
+}
+
+void yl::RefreshPages()
+{
+    if (blnRePrint) {
+        mlngRenderZoom = mlngZoom;
+        QString error;
+        PrintResult(picPrint, mlngRenderZoom, mlngPageCount, &error);
+        mlngImageCount = static_cast<std::int32_t>(m_imgView.size());
+    }
+    const double w = roundHalfEven(mlngZoom / 100.0 * A4WidthTwips);
+    const double h = w * PageAspect;
+    for (std::int32_t n = 1; n <= mlngImageCount; ++n) {
+        const QRectF rect(0, (h + PageGapTwips) * (n - 1), w, h);
+        m_pageRects[static_cast<std::size_t>(n - 1)] = rect;
+        m_imgView[static_cast<std::size_t>(n - 1)]->setGeometry(pixelRect(rect));
+    }
+    const QRectF first = m_pageRects.front();
+    m_strip = QRectF(0, 0, first.width(), (first.height() + PageGapTwips) * mlngImageCount);
+    placeStrip();
+    CenterPages();
+}
+
+void yl::CenterPages()
+{
+    const double cw = std::round(innerWidthTwips());
+    const double ch = std::round(innerHeightTwips());
+    const double w = m_strip.width();
+    const double h = m_strip.height();
+    m_strip.moveLeft(w < cw ? (cw - w) / 2 : 0);
+    m_strip.moveTop(h < ch ? (ch - h) / 2 : 0);
+    placeStrip();
+}
+
+void yl::ShowPage(std::int32_t n)
+{
+    m_strip.moveTop(-(m_pageRects.front().height() + PageGapTwips) * (n - 1));
+    placeStrip();
+}
+
+void yl::placeStrip()
+{
+    frameA->setGeometry(pixelRect(m_strip));
+    frameA->lower();
+}
+
+void yl::onVScroll(int value)
+{
+    // Single precision, as the strip's position is computed in the design.
+    const float top =
+        (static_cast<float>(m_strip.height()) - 1000.0f) * static_cast<float>(-value) / 5000.0f;
+    m_strip.moveTop(top);
+    placeStrip();
+}
+
+void yl::onHScroll(int value)
+{
+    const float left = (static_cast<float>(m_strip.width()) - float(OuterWidthTwips) + 1000.0f) *
+                       static_cast<float>(-value) / 10000.0f;
+    m_strip.moveLeft(left);
+    placeStrip();
+}
+
+void yl::chooseZoom(std::int32_t value)
+{
+    if (mlngZoom == value)
+        return;
+    mlngZoom = value;
+    RefreshPages();
+}
+
+void yl::showMessage(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+void yl::choosePage()
+{
+    QInputDialog dialog(this);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(QGuiApplication::applicationDisplayName());
+    dialog.setLabelText(QStringLiteral("请输入欲显示的页码，"));
+    dialog.setTextValue(QStringLiteral("1"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString answer = dialog.textValue().trimmed();
+    if (answer.isEmpty())
+        return;
+
+    bool numeric = false;
+    const double value = answer.toDouble(&numeric);
+    const bool accepted = !answer.contains(QLatin1Char(',')) &&
+                          !answer.contains(QLatin1Char('.')) && numeric && std::isfinite(value) &&
+                          value == std::floor(value) && value >= 1 && value <= mlngImageCount;
+    if (!accepted) {
+        showMessage(QStringLiteral("请输入大于 0 并且不大于 ") + QString::number(mlngImageCount) +
+                    QStringLiteral(" 之整数"));
+        return;
+    }
+    ShowPage(static_cast<std::int32_t>(value));
+}
+
+void yl::printReport()
+{
+    const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
+    if (printerInfo.isNull()) {
+        // No printer installed: the pages go to a PDF file of the user's choice.
+        QString path = QFileDialog::getSaveFileName(this, QStringLiteral("打印到 PDF 文件"),
+                                                    QString(), QStringLiteral("PDF 文件 (*.pdf)"));
+        if (path.isEmpty())
+            return;
+        if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+            path += QStringLiteral(".pdf");
+        QString error;
+        if (!writeReportPdf(m_data, path, &error))
+            showMessage(error);
+        return;
+    }
+
+    QPrinter printer(printerInfo, QPrinter::HighResolution);
+    if (!printer.isValid()) {
+        showMessage(QStringLiteral("无法打印：打印机 %1 不可用。").arg(printerInfo.printerName()));
+        return;
+    }
+    const PageMetrics metrics = setUpPrinter(printer);
+    printer.setDocName(m_data.reportMode == 1 ? projectionReportTitle(m_data)
+                                              : dataTableTitle(m_data, 1));
+    ReportSurface surface(&printer, metrics);
+    QString error;
+    // Printing is always at the printed size; zoom is not read on a printer.
+    if (!PrintResult(surface, mlngRenderZoom, mlngPageCount, &error))
+        showMessage(
+            QStringLiteral("无法打印：%1（打印机 %2）").arg(error, printerInfo.printerName()));
+}
+
+void yl::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_centred) {
+        m_centred = true;
+        if (QScreen* s = screen()) {
+            const QRect avail = s->availableGeometry();
+            move(avail.center() - QPoint(width() / 2, height() / 2));
+        }
+    }
+    tupian();
+}
+
+void yl::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (!m_pageArea || m_pageRects.empty())
+        return;
+    tupian();
+    CenterPages();
+}
+
+void yl::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        tupian();
 }
 
 } // namespace norvessa

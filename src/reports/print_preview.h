@@ -1,10 +1,32 @@
 #pragma once
 
 // yl: the print preview window of the report chosen by WellData::reportMode.
+// It renders every page with the page loop PrintResult into the hidden
+// picture picPrint, keeps each page as an image imgView(n) and shows the
+// images as one column (the strip frameA, 100 twips between pages) at one of
+// four scales; it jumps to a page and prints the report at the printed size
+// to the default printer (or, with no printer installed, to a PDF file).
+//
+// Geometry is kept in twips; the widgets stand at twipsToPixels of it.
+// Window: 9105 x 7155 twips outside; the page area under the menu row is
+// what the strip is centred in.
+
+#include "page_loop.h"
+#include "report_surface.h"
 
 #include "engine/well_data.h"
 
 #include <QDialog>
+#include <QRectF>
+
+#include <cstdint>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMenuBar;
+class QScrollBar;
+class QWidget;
 
 namespace norvessa {
 
@@ -12,9 +34,98 @@ class yl : public QDialog {
     Q_OBJECT
 public:
     explicit yl(WellData& wellData, QWidget* parent = nullptr);
+    ~yl() override;
+
+    // Outer size of the window and the nominal frame around its client, twips.
+    static constexpr int OuterWidthTwips = 9105;
+    static constexpr int OuterHeightTwips = 7155;
+
+    // Margins of the preview's margin frame, twips.
+    std::int32_t glngLeftMargin = 567;
+    std::int32_t glngTopMargin = 567;
+    std::int32_t glngRightMargin = 567;
+    std::int32_t glngBottomMargin = 567;
+    // While true every change of scale renders all pages again.
+    bool blnRePrint = true;
+
+    // The page loop of this window: renders into picPrint (keeping every page
+    // as a page image) or prints onto a paged device.
+    bool PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd,
+                     QString* error = nullptr);
+    // The two page routines, reading mlngPageCount.
+    void sj(ReportSurface& dest, double& hj, std::int32_t& i);
+    void sp(ReportSurface& dest, double& hj, std::int32_t& i);
+    // Sets up the two scroll bars.
+    void tupian();
+
+    // State, for tests and callers.
+    std::int32_t zoomValue() const { return mlngZoom; }
+    std::int32_t renderZoom() const { return mlngRenderZoom; }
+    std::int32_t pageCount() const { return mlngPageCount; }
+    std::int32_t imageCount() const { return mlngImageCount; }
+    // The strip's rectangle inside the page area, twips.
+    QRectF stripRectTwips() const { return m_strip; }
+    // Page image n (from 1) inside the strip, twips.
+    QRectF pageImageRectTwips(std::int32_t n) const;
+    QLabel* imgView(std::int32_t n) const;
+    // The page image's picture as rendered.
+    QImage pageImage(std::int32_t n) const;
+    // Inner size of the window (the page area under the menu row), twips.
+    double innerWidthTwips() const;
+    double innerHeightTwips() const;
+    // Page metrics the preview renders with (the default printer's, or an A4
+    // sheet without unprintable border when there is no printer).
+    const PageMetrics& printerMetrics() const { return m_printerMetrics; }
+    bool hasDefaultPrinter() const { return m_hasPrinter; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void RefreshPages();
+    void CenterPages();
+    void ShowPage(std::int32_t n);
+    void chooseZoom(std::int32_t value);
+    void choosePage();
+    void printReport();
+    void keepPage(std::int32_t page, std::int32_t pageCount, const QImage& image);
+    QLabel* createPageImage();
+    void placeStrip();
+    void onVScroll(int value);
+    void onHScroll(int value);
+    void showMessage(const QString& text);
+
     WellData& m_data;
+
+    QMenuBar* m_menuBar = nullptr;
+    QAction* k75 = nullptr;
+    QAction* k100 = nullptr;
+    QAction* k150 = nullptr;
+    QAction* k200 = nullptr;
+    QAction* xz = nullptr;
+    QAction* print = nullptr;
+    QAction* exit1 = nullptr;
+
+    QWidget* m_pageArea = nullptr;
+    QWidget* frameA = nullptr;
+    std::vector<QLabel*> m_imgView; // imgView(1..n)
+    std::vector<QImage> m_pageImages;
+    QScrollBar* VScroll1 = nullptr;
+    QScrollBar* HScroll1 = nullptr;
+    ReportSurface picPrint;
+
+    std::int32_t mlngZoom = 80;
+    std::int32_t mlngRenderZoom = 80;
+    std::int32_t mlngPageCount = 0;
+    std::int32_t mlngImageCount = 0;
+
+    QRectF m_strip; // twips, inside the page area
+    std::vector<QRectF> m_pageRects;
+    PageMetrics m_printerMetrics;
+    bool m_hasPrinter = false;
+    bool m_centred = false;
 };
 
 } // namespace norvessa

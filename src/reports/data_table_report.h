@@ -1,0 +1,47 @@
+#pragma once
+
+// sj: one page of the trajectory data table. Up to 40 stations a page, each
+// row 0.4 cm high from 4.4 cm down, numbered across pages (page 2 starts at
+// 41); twelve right-aligned columns under a two-line heading; the title with
+// the page number, and on page 1 the method and the print date. Positions are
+// centimetres at the printed size times hj; font sizes points times hj / 567.
+
+#include "report_surface.h"
+
+#include "engine/well_data.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace norvessa {
+
+constexpr std::int32_t DataTableRowsPerPage = 40;
+
+// One column: its two heading lines with their x, and R, the right edge of
+// its values (cm).
+struct DataTableColumn {
+    const char* heading1;
+    double heading1X;
+    const char* heading2;
+    double heading2X;
+    double right;
+};
+
+extern const std::array<DataTableColumn, 12> DataTableColumns;
+// x of the thirteen vertical rules, cm.
+extern const std::array<double, 13> DataTableVerticalRules;
+
+// The title of page `page`: wellNo + "  井 身 轨 迹 数 据 表(第" + page + "页)".
+QString dataTableTitle(const WellData& data, std::int32_t page);
+
+// The print date of page 1: today in the system's short date format.
+QString reportPrintDate();
+
+// Draws page `i` of the table; `pageCount` is the page count of the run (the
+// last page closes its rules after its own rows).
+void sj(ReportSurface& dest, double& hj, std::int32_t& i, const WellData& data,
+        std::int32_t pageCount);
+
+} // namespace norvessa

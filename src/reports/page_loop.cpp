@@ -1,0 +1,94 @@
+// The page loop shared by the preview, the printer and the PDF writer.
+#include "page_loop.h"
+
+#include <cmath>
+
+#include "data_table_report.h"
+#include "projection_report.h"
+
+namespace norvessa {
+
+namespace {
+
+const QColor MarginFrameColour(0xC0, 0xC0, 0xC0); // &HC0C0C0
+
+} // namespace
+
+std::int32_t reportPageCount(const WellData& data)
+{
+    if (data.reportMode == 1)
+        return 1;
+    const std::int32_t count = data.stationCount > 0 ? data.stationCount : 0;
+    return count / DataTableRowsPerPage + 1;
+}
+
+float previewScale(std::int32_t zoom)
+{
+    // zoom / 100 written with one decimal (halves away from zero) and read back.
+    return static_cast<float>(std::round(zoom / 10.0) / 10.0);
+}
+
+bool PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd, const WellData& data,
+                 const PageMargins& margins, const PageMetrics& printerMetrics,
+                 const PageSink& keepPage, QString* error)
+{
+    const bool preview = !dest.isPrinter();
+    const float scale = preview ? previewScale(zoom) : 1.0f;
+    double hj = static_cast<double>(scale) * 567;
+
+    double left = margins.left;
+    double top = margins.top;
+    double printableWidth =
+        std::round(printerMetrics.printableWidth - margins.left - margins.right);
+    double printableHeight =
+        std::round(printerMetrics.printableHeight - margins.top - margins.bottom);
+    if (preview) {
+        // The frame stands where the margins would fall on paper: moved by
+        // half of the printer's unprintable border, then scaled.
+        const double offsetY =
+            roundHalfEven((printerMetrics.sheetHeight - printerMetrics.printableHeight) / 2);
+        top = roundHalfEven(scale * (top + offsetY));
+        const double offsetX =
+            roundHalfEven((printerMetrics.sheetWidth - printerMetrics.printableWidth) / 2);
+        left = roundHalfEven(scale * (left + offsetX));
+        printableHeight = roundHalfEven(scale * printableHeight);
+        printableWidth = roundHalfEven(scale * printableWidth);
+    }
+
+    ddd = reportPageCount(data);
+    const std::int32_t pageCount = ddd;
+
+    if (!preview && !dest.beginDocument(error))
+        return false;
+    for (std::int32_t i = 1; i <= pageCount; ++i) {
+        if (preview) {
+            dest.clear();
+            dest.setSize(scale * double(A4WidthTwips), scale * double(A4HeightTwips));
+            dest.clear();
+            dest.setLineStyle(LineStyle::Dotted);
+            dest.rectangle(left, top, printableWidth, printableHeight, MarginFrameColour);
+        }
+        dest.setFontName(ReportFontName);
+        dest.setFontSize(hj * 10 / 567);
+        dest.setLineStyle(LineStyle::Solid);
+
+        std::int32_t page = i;
+        if (data.reportMode == 1)
+            sp(dest, hj, page, data);
+        else
+            sj(dest, hj, page, data, ddd);
+
+        if (preview) {
+            if (keepPage)
+                keepPage(i, pageCount, dest.image());
+        } else if (i < pageCount && !dest.newPage(error)) {
+            dest.endDocument(nullptr);
+            return false;
+        }
+    }
+    if (!preview)
+        return dest.endDocument(error);
+    return true;
+}
+
+} // namespace norvessa

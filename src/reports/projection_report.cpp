@@ -1,0 +1,147 @@
+// The projection report page.
+#include "projection_report.h"
+
+#include <cmath>
+
+#include "engine/number_format.h"
+#include "views/projection.h"
+
+namespace norvessa {
+
+namespace {
+
+const QColor Black(0, 0, 0);
+const QColor Red(255, 0, 0); // 255, i.e. &H0000FF
+
+QString fixed2(double value)
+{
+    return QString::fromStdString(formatFixed2(value));
+}
+
+constexpr double Sin30 = 0.5;
+const double Cos30 = std::sqrt(3.0) / 2;
+
+} // namespace
+
+QString projectionReportTitle(const WellData& data)
+{
+    return QString::fromStdString(data.wellNo) + QStringLiteral("水平投影图");
+}
+
+void sp(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, const WellData& data)
+{
+    // 1. The projection window (a nominal span when the path never leaves
+    // the wellhead) and the surface's scale.
+    const ProjectionWindow w = projectionWindow(data);
+    const double zoom = hj / 567;
+
+    // 2. Double frame: the inner rectangle 3.8..18.5 x 3..22 cm and an outer
+    // one 0.05 cm further out, as eight lines.
+    dest.setLineWidth(1);
+    const auto cm = [&](double v) { return v * hj; };
+    dest.line(cm(3.8), cm(3), cm(18.5), cm(3), Black);
+    dest.line(cm(3.8), cm(22), cm(18.5), cm(22), Black);
+    dest.line(cm(3.8), cm(3), cm(3.8), cm(22), Black);
+    dest.line(cm(18.5), cm(3), cm(18.5), cm(22), Black);
+    dest.line(cm(3.75), cm(2.95), cm(18.55), cm(2.95), Black);
+    dest.line(cm(3.75), cm(22.05), cm(18.55), cm(22.05), Black);
+    dest.line(cm(3.75), cm(2.95), cm(3.75), cm(22.05), Black);
+    dest.line(cm(18.55), cm(2.95), cm(18.55), cm(22.05), Black);
+
+    // 3. Title, 13 pt bold, centred over 4..18 cm.
+    dest.setFontSize(13 * zoom);
+    dest.setFontBold(true);
+    const QString title = projectionReportTitle(data);
+    dest.setTextPosition(cm(4) + (cm(14) - dest.textWidth(title)) / 2, cm(3.5));
+    dest.writeText(title);
+    dest.setFontBold(false);
+    dest.setFontSize(10 * zoom);
+
+    const std::int32_t stations = data.stationCount < MaxStations ? data.stationCount : MaxStations;
+    if (stations < 1 || data.md.size() < static_cast<std::size_t>(stations)) {
+        // No stations: no last station to summarise and no path to draw.
+        dest.setFontSize(8 * zoom);
+        dest.setLineWidth(2);
+        dest.setTwipsScale();
+        return;
+    }
+    const auto last = static_cast<std::size_t>(stations - 1);
+
+    // 4. Summary lines ("0.00"); the dogleg is stored per 100 m, shown per 25 m.
+    dest.setTextPosition(cm(6), cm(4.5));
+    dest.writeText(QStringLiteral("最大狗腿角: ") + fixed2(data.maxDogleg / 4) +
+                   QStringLiteral("度"));
+    dest.setTextPosition(cm(11), cm(4.5));
+    dest.writeText(QStringLiteral("最大水平位移: ") + fixed2(data.maxDisplacement) +
+                   QStringLiteral("米"));
+    dest.setTextPosition(cm(6), cm(5));
+    dest.writeText(QStringLiteral("完钻垂深: ") + fixed2(data.tvd[last]) + QStringLiteral("米"));
+    dest.setTextPosition(cm(11), cm(5));
+    dest.writeText(QStringLiteral("完钻斜深: ") + fixed2(data.md[last]) + QStringLiteral("米"));
+
+    // 5. Every later text is 8 pt.
+    dest.setFontSize(8 * zoom);
+
+    // 6. The window fills 14 cm of page width: cmLen metres a centimetre. The
+    // page rectangle, 21 x 29 cmLen, maps onto the whole drawing area.
+    const double cmLen = (w.plotRight - w.plotLeft) / 14;
+    const double step = reportTickStep(w.plotSpan);
+    dest.setUserScale(w.plotLeft - 4 * cmLen, w.plotTop + 6 * cmLen, w.plotRight + 3 * cmLen,
+                      w.plotBottom - 9 * cmLen);
+
+    // 7. North ticks, 1..20 steps each way, inside the window (>= / <=).
+    const double tickLen = 0.015 * w.plotSpan;
+    for (int n = 1; n <= 20; ++n) {
+        const double v = n * step;
+        if (-v >= w.plotBottom) {
+            dest.line(0, -v, tickLen, -v, Black);
+            dest.setTextPosition(0.01 * w.plotSpan, -v);
+            dest.writeNumber(-v);
+        }
+        if (v <= w.plotTop) {
+            dest.line(0, v, tickLen, v, Black);
+            dest.setTextPosition(0.01 * w.plotSpan, v);
+            dest.writeNumber(v);
+        }
+    }
+    // 8. East ticks, 0..20 steps each way, strictly inside (> / <); the
+    // origin gets its tick and label from both branches.
+    for (int n = 0; n <= 20; ++n) {
+        const double v = n * step;
+        if (-v > w.plotLeft) {
+            dest.line(-v, 0, -v, tickLen, Black);
+            dest.setTextPosition(-v, 0);
+            dest.writeNumber(-v == 0 ? 0.0 : -v);
+        }
+        if (v < w.plotRight) {
+            dest.line(v, 0, v, tickLen, Black);
+            dest.setTextPosition(v, 0);
+            dest.writeNumber(v);
+        }
+    }
+
+    // 9. North axis and its red arrowhead.
+    dest.setLineWidth(1);
+    const double a = w.arrowLen;
+    dest.line(0, w.plotTop, 0, w.plotBottom, Red);
+    dest.line(0, w.plotTop, a * Sin30, w.plotTop - a * Cos30, Red);
+    dest.line(0, w.plotTop, -a * Sin30, w.plotTop - a * Cos30, Red);
+    // 10. "N" just right of the arrow tip.
+    dest.setTextPosition(0.02 * w.plotSpan, w.plotTop);
+    dest.writeText(QStringLiteral("N"));
+    // 11. East axis (red) and its black arrowhead.
+    dest.line(w.plotLeft, 0, w.plotRight, 0, Red);
+    dest.line(w.plotRight, 0, w.plotRight - a * Cos30, a * Sin30, Black);
+    dest.line(w.plotRight, 0, w.plotRight - a * Cos30, -a * Sin30, Black);
+
+    // 12. The path, from the wellhead through every station, line width 2.
+    dest.setLineWidth(2);
+    dest.line(0, 0, data.east[0], data.north[0], Black);
+    for (std::size_t s = 0; s <= last; ++s)
+        dest.lineTo(data.east[s], data.north[s], Black);
+
+    // 13. Back to twips.
+    dest.setTwipsScale();
+}
+
+} // namespace norvessa

@@ -1,0 +1,27 @@
+#pragma once
+
+// sp: the one page of the horizontal projection report. A double frame, the
+// title wellNo + "水平投影图" centred over 4..18 cm, four summary lines, and
+// the plan view of the path in a user coordinate system that puts the square
+// projection window from 4 to 18 cm across the page: ticks every
+// reportTickStep(plotSpan) metres on both axes with their labels, red axes, a
+// red north arrowhead with "N", a black east arrowhead, the path at line
+// width 2. Without stations only the frame and the title are drawn. The
+// surface is left in twips.
+
+#include "report_surface.h"
+
+#include "engine/well_data.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace norvessa {
+
+// The title: wellNo followed directly by "水平投影图".
+QString projectionReportTitle(const WellData& data);
+
+void sp(ReportSurface& dest, double& hj, std::int32_t& i, const WellData& data);
+
+} // namespace norvessa

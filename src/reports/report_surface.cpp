@@ -1,0 +1,312 @@
+// The report surface over QPainter: twips (or a user scale) mapped straight
+// to device pixels, fonts sized at 20 twips a point on every device.
+#include "report_surface.h"
+
+#include <cmath>
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPen>
+#include <QPrinter>
+
+#include "engine/number_format.h"
+
+namespace norvessa {
+
+namespace {
+
+constexpr double TwipsPerPoint = 20.0;
+constexpr double TwipsPerInch = 1440.0;
+constexpr double TwipsPerPixel = 15.0;
+
+} // namespace
+
+PageMetrics a4PageMetrics()
+{
+    return PageMetrics{};
+}
+
+PageMetrics setUpPrinter(QPrinter& printer)
+{
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    const QPageLayout layout = printer.pageLayout();
+    const QRectF sheet = layout.fullRectPoints();
+    const QRectF printable = layout.paintRectPoints();
+    PageMetrics m;
+    m.sheetWidth = std::round(sheet.width() * TwipsPerPoint);
+    m.sheetHeight = std::round(sheet.height() * TwipsPerPoint);
+    m.printableWidth = std::round(printable.width() * TwipsPerPoint);
+    m.printableHeight = std::round(printable.height() * TwipsPerPoint);
+    return m;
+}
+
+double roundHalfEven(double value)
+{
+    // nearbyint rounds in the current rounding mode, which is to-nearest-even
+    // unless someone changed it; be explicit about halves anyway.
+    const double f = std::floor(value);
+    const double diff = value - f;
+    if (diff > 0.5)
+        return f + 1;
+    if (diff < 0.5)
+        return f;
+    return std::fmod(f, 2.0) == 0 ? f : f + 1;
+}
+
+ReportSurface::ReportSurface(qreal devicePixelRatio)
+    : m_dpr(devicePixelRatio > 0 ? devicePixelRatio : 1.0), m_k(m_dpr / TwipsPerPixel)
+{
+    setSize(TwipsPerPixel, TwipsPerPixel);
+}
+
+ReportSurface::ReportSurface(QPagedPaintDevice* device, const PageMetrics& metrics)
+    : m_device(device), m_metrics(metrics)
+{
+    m_k = device->logicalDpiX() / TwipsPerInch;
+    m_logicalDpi = device->logicalDpiY();
+    m_widthTw = metrics.printableWidth;
+    m_heightTw = metrics.printableHeight;
+}
+
+ReportSurface::~ReportSurface()
+{
+    endPainter();
+}
+
+QPainter& ReportSurface::painter()
+{
+    if (!m_painter) {
+        m_painter = std::make_unique<QPainter>();
+        if (!m_device)
+            m_painter->begin(&m_image);
+        m_painter->setRenderHint(QPainter::TextAntialiasing, true);
+    }
+    return *m_painter;
+}
+
+void ReportSurface::endPainter()
+{
+    if (m_painter && m_painter->isActive())
+        m_painter->end();
+    m_painter.reset();
+}
+
+bool ReportSurface::beginDocument(QString* error)
+{
+    if (!m_device)
+        return true;
+    endPainter();
+    m_painter = std::make_unique<QPainter>();
+    if (!m_painter->begin(m_device)) {
+        m_painter.reset();
+        if (error)
+            *error = QStringLiteral("无法开始打印");
+        return false;
+    }
+    m_painter->setRenderHint(QPainter::TextAntialiasing, true);
+    // The device's resolution is only final once painting has begun.
+    m_k = m_device->logicalDpiX() / TwipsPerInch;
+    m_logicalDpi = m_device->logicalDpiY();
+    return true;
+}
+
+bool ReportSurface::newPage(QString* error)
+{
+    if (!m_device)
+        return true;
+    if (!m_device->newPage()) {
+        if (error)
+            *error = QStringLiteral("无法开始新的一页");
+        return false;
+    }
+    return true;
+}
+
+bool ReportSurface::endDocument(QString* error)
+{
+    if (!m_device)
+        return true;
+    const bool ok = !m_painter || !m_painter->isActive() || m_painter->end();
+    m_painter.reset();
+    if (!ok && error)
+        *error = QStringLiteral("无法完成打印");
+    return ok;
+}
+
+void ReportSurface::clear()
+{
+    if (m_device)
+        return;
+    endPainter();
+    m_image.fill(Qt::white);
+}
+
+void ReportSurface::setSize(double widthTwips, double heightTwips)
+{
+    if (m_device)
+        return;
+    m_widthTw = widthTwips;
+    m_heightTw = heightTwips;
+    const int w = std::max(1, int(std::lround(widthTwips * m_k)));
+    const int h = std::max(1, int(std::lround(heightTwips * m_k)));
+    if (m_image.width() == w && m_image.height() == h)
+        return;
+    endPainter();
+    m_image = QImage(w, h, QImage::Format_RGB32);
+    // 96 dpi, so that point sizes below need only the twips factor.
+    m_image.setDotsPerMeterX(3780);
+    m_image.setDotsPerMeterY(3780);
+    m_image.fill(Qt::white);
+    m_logicalDpi = m_image.logicalDpiY();
+}
+
+QImage ReportSurface::image()
+{
+    endPainter();
+    QImage copy = m_image.copy();
+    copy.setDevicePixelRatio(m_dpr);
+    return copy;
+}
+
+void ReportSurface::setFontName(const QString& name)
+{
+    m_fontName = name;
+}
+void ReportSurface::setFontSize(double points)
+{
+    m_fontPoints = points;
+}
+void ReportSurface::setFontBold(bool bold)
+{
+    m_bold = bold;
+}
+
+QFont ReportSurface::deviceFont()
+{
+    QFont font(m_fontName);
+    // One point is 20 twips, i.e. 20 * k device pixels; the painter turns a
+    // point size into pixels with the device's logical dpi.
+    const double pointSize = m_fontPoints * TwipsPerPoint * m_k * 72.0 / m_logicalDpi;
+    font.setPointSizeF(pointSize > 0.01 ? pointSize : 0.01);
+    font.setBold(m_bold);
+    return font;
+}
+
+void ReportSurface::setTextPosition(double x, double y)
+{
+    m_curX = x;
+    m_curY = y;
+}
+
+double ReportSurface::drawingAreaWidth() const
+{
+    return m_widthTw;
+}
+double ReportSurface::drawingAreaHeight() const
+{
+    return m_heightTw;
+}
+
+QPointF ReportSurface::toDevice(double x, double y) const
+{
+    if (m_userScale) {
+        x = (x - m_ux1) * m_sx;
+        y = (y - m_uy1) * m_sy;
+    }
+    return {x * m_k, y * m_k};
+}
+
+double ReportSurface::textWidth(const QString& text)
+{
+    QPaintDevice* device = m_device ? static_cast<QPaintDevice*>(m_device) : &m_image;
+    const QFontMetricsF metrics(deviceFont(), device);
+    const double twips = metrics.horizontalAdvance(text) / m_k;
+    return m_userScale ? twips / m_sx : twips;
+}
+
+void ReportSurface::writeText(const QString& text)
+{
+    QPainter& p = painter();
+    const QFont font = deviceFont();
+    p.setFont(font);
+    p.setPen(QPen(Qt::black));
+    const QFontMetricsF metrics(font, p.device());
+    const QPointF topLeft = toDevice(m_curX, m_curY);
+    p.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+}
+
+void ReportSurface::writeNumber(double value)
+{
+    writeText(QString::fromStdString(formatPrinted(value)));
+}
+
+void ReportSurface::strokeLine(double x1, double y1, double x2, double y2, const QColor& colour)
+{
+    QPainter& p = painter();
+    // The preview's pixels are display pixels: a 1-pixel line stays one
+    // display pixel wide at any device pixel ratio.
+    QPen pen(colour, m_device ? m_lineWidth : m_lineWidth * m_dpr);
+    pen.setStyle(m_lineStyle == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
+    pen.setCapStyle(Qt::FlatCap);
+    p.setPen(pen);
+    p.drawLine(toDevice(x1, y1), toDevice(x2, y2));
+    m_curX = x2;
+    m_curY = y2;
+}
+
+void ReportSurface::line(double x1, double y1, double x2, double y2)
+{
+    strokeLine(x1, y1, x2, y2, Qt::black);
+}
+
+void ReportSurface::line(double x1, double y1, double x2, double y2, const QColor& colour)
+{
+    strokeLine(x1, y1, x2, y2, colour);
+}
+
+void ReportSurface::lineTo(double x, double y)
+{
+    strokeLine(m_curX, m_curY, x, y, Qt::black);
+}
+
+void ReportSurface::lineTo(double x, double y, const QColor& colour)
+{
+    strokeLine(m_curX, m_curY, x, y, colour);
+}
+
+void ReportSurface::rectangle(double x, double y, double width, double height, const QColor& colour)
+{
+    const double savedX = m_curX;
+    const double savedY = m_curY;
+    strokeLine(x, y, x + width, y, colour);
+    strokeLine(x + width, y, x + width, y + height, colour);
+    strokeLine(x + width, y + height, x, y + height, colour);
+    strokeLine(x, y + height, x, y, colour);
+    m_curX = savedX;
+    m_curY = savedY;
+}
+
+void ReportSurface::setUserScale(double x1, double y1, double x2, double y2)
+{
+    // A degenerate rectangle would divide by zero; keep twips then.
+    if (x2 == x1 || y2 == y1 || !std::isfinite(x1) || !std::isfinite(x2) || !std::isfinite(y1) ||
+        !std::isfinite(y2)) {
+        setTwipsScale();
+        return;
+    }
+    m_userScale = true;
+    m_ux1 = x1;
+    m_uy1 = y1;
+    m_sx = drawingAreaWidth() / (x2 - x1);
+    m_sy = drawingAreaHeight() / (y2 - y1);
+}
+
+void ReportSurface::setTwipsScale()
+{
+    m_userScale = false;
+}
+
+} // namespace norvessa

@@ -1,0 +1,155 @@
+#pragma once
+
+// ReportSurface: what a report page is drawn on, in twips (1440 per inch, 567
+// per centimetre), origin top-left, y downward. Two destinations:
+//
+//   - the preview picture picPrint: a white QImage with the sheet corner as
+//     origin, 15 twips a pixel times the device pixel ratio (so a page shown
+//     at QT_SCALE_FACTOR=2 stays sharp);
+//   - a paged device (the printer through CUPS, or a PDF): the painter's
+//     origin is the device's paint rectangle (the printable area of a
+//     printer, the sheet corner of a PDF without margins).
+//
+// Drawing goes straight to device coordinates: twips * k, with k the device
+// pixels per twip. Fonts are sized so that one point is 20 twips on every
+// device, and text widths are measured in the same font on the same device,
+// so right-aligned columns line up at every scale. A user scale maps a
+// rectangle of user units onto the whole drawing area (the picture's size, or
+// the printable area), each axis on its own, as the projection report needs.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+#include <memory>
+
+class QPagedPaintDevice;
+class QPrinter;
+
+namespace norvessa {
+
+// An A4 sheet, twips.
+constexpr int A4WidthTwips = 11907;
+constexpr int A4HeightTwips = 16840;
+
+// Sheet and printable sizes of a printer, twips.
+struct PageMetrics {
+    double sheetWidth = A4WidthTwips;
+    double sheetHeight = A4HeightTwips;
+    double printableWidth = A4WidthTwips;
+    double printableHeight = A4HeightTwips;
+};
+
+// An A4 sheet with no unprintable border: the page metrics when no printer is
+// installed, and those of a PDF written with the sheet corner as origin.
+PageMetrics a4PageMetrics();
+
+// Sets `printer` up for the reports (A4, portrait) and reads its page metrics.
+PageMetrics setUpPrinter(QPrinter& printer);
+
+// Nearest whole number, halves to even (twips geometry of the page loop).
+double roundHalfEven(double value);
+
+enum class LineStyle { Solid, Dotted };
+
+class ReportSurface {
+public:
+    // The preview picture, `devicePixelRatio` image pixels per 15 twips.
+    explicit ReportSurface(qreal devicePixelRatio = 1.0);
+    // A paged device (printer or PDF), already set up for A4 portrait;
+    // `metrics` are its page metrics. The device must outlive the surface.
+    ReportSurface(QPagedPaintDevice* device, const PageMetrics& metrics);
+    ~ReportSurface();
+    ReportSurface(const ReportSurface&) = delete;
+    ReportSurface& operator=(const ReportSurface&) = delete;
+
+    bool isPrinter() const { return m_device != nullptr; }
+    const PageMetrics& pageMetrics() const { return m_metrics; }
+
+    // Paged devices: start the document, start a new page, end the document
+    // (which sends it to the printer or finishes the file). Each returns false
+    // with a reason when the device refuses.
+    bool beginDocument(QString* error);
+    bool newPage(QString* error);
+    bool endDocument(QString* error);
+
+    // Preview picture only (no effect on a paged device).
+    void clear();
+    void setSize(double widthTwips, double heightTwips);
+    double widthTwips() const { return m_widthTw; }
+    double heightTwips() const { return m_heightTw; }
+    // A copy of the picture as it stands, carrying the device pixel ratio.
+    QImage image();
+    qreal devicePixelRatio() const { return m_dpr; }
+
+    void setFontName(const QString& name);
+    void setFontSize(double points);
+    void setFontBold(bool bold);
+    double fontSize() const { return m_fontPoints; }
+    bool fontBold() const { return m_bold; }
+    QString fontName() const { return m_fontName; }
+
+    // The current point: where the next text is written (its top-left corner)
+    // and where "line to" starts. In the current units (twips or user).
+    void setTextPosition(double x, double y);
+    double currentX() const { return m_curX; }
+    double currentY() const { return m_curY; }
+
+    // Width of `text` in the current font, in the current horizontal units.
+    double textWidth(const QString& text);
+    void writeText(const QString& text);
+    // The printed-number form: a blank for values >= 0, the digits, a blank.
+    void writeNumber(double value);
+
+    void line(double x1, double y1, double x2, double y2);
+    void line(double x1, double y1, double x2, double y2, const QColor& colour);
+    void lineTo(double x, double y);
+    void lineTo(double x, double y, const QColor& colour);
+    void rectangle(double x, double y, double width, double height, const QColor& colour);
+
+    void setLineStyle(LineStyle style) { m_lineStyle = style; }
+    LineStyle lineStyle() const { return m_lineStyle; }
+    // Pen width in pixels of the device (of the display, for the preview).
+    void setLineWidth(int pixels) { m_lineWidth = pixels < 1 ? 1 : pixels; }
+    int lineWidth() const { return m_lineWidth; }
+
+    // User coordinates: (x1, y1) is the drawing area's top-left corner and
+    // (x2, y2) its bottom-right corner. setTwipsScale goes back to twips.
+    void setUserScale(double x1, double y1, double x2, double y2);
+    void setTwipsScale();
+    bool hasUserScale() const { return m_userScale; }
+
+private:
+    QPainter& painter();
+    void endPainter();
+    QFont deviceFont();
+    QPointF toDevice(double x, double y) const;
+    double drawingAreaWidth() const;
+    double drawingAreaHeight() const;
+    void strokeLine(double x1, double y1, double x2, double y2, const QColor& colour);
+
+    QPagedPaintDevice* m_device = nullptr;
+    PageMetrics m_metrics;
+    QImage m_image;
+    std::unique_ptr<QPainter> m_painter;
+    qreal m_dpr = 1.0;
+    double m_k = 1.0 / 15; // device pixels per twip
+    int m_logicalDpi = 96;
+    double m_widthTw = 0;
+    double m_heightTw = 0;
+
+    QString m_fontName;
+    double m_fontPoints = 10;
+    bool m_bold = false;
+    double m_curX = 0;
+    double m_curY = 0;
+    LineStyle m_lineStyle = LineStyle::Solid;
+    int m_lineWidth = 1;
+
+    bool m_userScale = false;
+    double m_ux1 = 0, m_uy1 = 0, m_sx = 1, m_sy = 1; // twips = (u - u1) * s
+};
+
+} // namespace norvessa
