@@ -1,0 +1,62 @@
+#include "csv_output.h"
+
+#include "engine/number_format.h"
+
+namespace norvessa::cli {
+namespace {
+
+std::string number(double v, bool precise)
+{
+    return precise ? formatRoundTrip(v) : formatFixed2(v);
+}
+
+} // namespace
+
+std::string stationTable(const WellData& data, bool precise)
+{
+    std::string out = "station,md,incl,azi,seg_length,east,north,displacement,closure_azi,"
+                      "proj_displacement,tvd,dogleg_25m\n";
+    for (std::size_t k = 0; k < static_cast<std::size_t>(data.stationCount); ++k) {
+        const double segLength = k == 0 ? data.md[0] : data.md[k] - data.md[k - 1];
+        const double values[] = {data.md[k],
+                                 data.incl[k],
+                                 data.azi[k],
+                                 segLength,
+                                 data.east[k],
+                                 data.north[k],
+                                 data.displacement[k],
+                                 data.closureAzi[k],
+                                 data.projDisplacement[k],
+                                 data.tvd[k],
+                                 data.dogleg[k] / 4};
+        out += std::to_string(k + 1);
+        for (double v : values) {
+            out += ',';
+            out += number(v, precise);
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+std::string summaryLines(const WellData& data, const Readouts& readouts, bool precise)
+{
+    std::string out;
+    const auto line = [&out](const char* key, const std::string& value) {
+        out += key;
+        out += ": ";
+        out += value;
+        out += '\n';
+    };
+    line("max_displacement", readouts.maxDisplacement);
+    line("max_displacement_md", readouts.maxDisplacementMd);
+    line("max_dogleg_25m", readouts.maxDogleg25);
+    line("max_dogleg_md", readouts.maxDoglegMd);
+    line("max_north", number(data.maxNorth, precise));
+    line("min_north", number(data.minNorth, precise));
+    line("max_east", number(data.maxEast, precise));
+    line("min_east", number(data.minEast, precise));
+    return out;
+}
+
+} // namespace norvessa::cli

@@ -1,0 +1,19 @@
+#pragma once
+
+// What norvessa-compute writes on standard output after a completed computation.
+
+#include <string>
+
+#include "engine/computation.h"
+#include "engine/well_data.h"
+
+namespace norvessa::cli {
+
+// The CSV table: header row, then the twelve values of the data table report
+// for every station ("0.00", or the shortest round-trip form when precise).
+std::string stationTable(const WellData& data, bool precise);
+
+// The eight summary lines "key: value".
+std::string summaryLines(const WellData& data, const Readouts& readouts, bool precise);
+
+} // namespace norvessa::cli

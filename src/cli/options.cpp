@@ -1,0 +1,134 @@
+#include "options.h"
+
+namespace norvessa::cli {
+
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error)
+{
+    Options o;
+    bool haveInput = false;
+    bool onlyFiles = false; // after "--"
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const auto value = [&](const char* name) -> std::optional<std::string> {
+            const std::string prefix = std::string(name) + "=";
+            if (a.compare(0, prefix.size(), prefix) == 0) {
+                return a.substr(prefix.size());
+            }
+            if (i + 1 >= args.size()) {
+                error = std::string(name) + " needs a value";
+                return std::nullopt;
+            }
+            return args[++i];
+        };
+        const auto is = [&](const char* name) {
+            const std::string n(name);
+            return a == n || a.compare(0, n.size() + 1, n + "=") == 0;
+        };
+        if (!onlyFiles && a == "--") {
+            onlyFiles = true;
+        } else if (!onlyFiles && (a == "--help" || a == "-h")) {
+            o.help = true;
+        } else if (!onlyFiles && a == "--precise") {
+            o.precise = true;
+        } else if (!onlyFiles && a == "--summary") {
+            o.summary = true;
+        } else if (!onlyFiles && a == "--well") {
+            o.well = true;
+        } else if (!onlyFiles && is("--report")) {
+            const std::optional<std::string> v = value("--report");
+            if (!v) {
+                return std::nullopt;
+            }
+            if (*v == "table") {
+                o.report = ReportKind::Table;
+            } else if (*v == "plot") {
+                o.report = ReportKind::Plot;
+            } else {
+                error = "--report takes table or plot, not \"" + *v + "\"";
+                return std::nullopt;
+            }
+        } else if (!onlyFiles && is("--pdf")) {
+            const std::optional<std::string> v = value("--pdf");
+            if (!v) {
+                return std::nullopt;
+            }
+            if (v->empty()) {
+                error = "--pdf needs a file name";
+                return std::nullopt;
+            }
+            o.pdfPath = *v;
+        } else if (!onlyFiles && a.size() > 1 && a[0] == '-') {
+            error = "unknown option " + a;
+            return std::nullopt;
+        } else {
+            if (haveInput) {
+                error = "only one input file can be given (" + o.inputPath + ", " + a + ")";
+                return std::nullopt;
+            }
+            o.inputPath = a;
+            haveInput = true;
+        }
+    }
+    if (o.help) {
+        return o;
+    }
+    if (o.report != ReportKind::None && o.pdfPath.empty()) {
+        error = "--report needs --pdf OUT";
+        return std::nullopt;
+    }
+    if (o.report == ReportKind::None && !o.pdfPath.empty()) {
+        error = "--pdf needs --report table|plot";
+        return std::nullopt;
+    }
+    if (o.report != ReportKind::None && (o.summary || o.precise)) {
+        error = "--summary and --precise do not apply to --report";
+        return std::nullopt;
+    }
+    return o;
+}
+
+std::string helpText()
+{
+    return R"(Usage: norvessa-compute [--precise] [--summary] [--well] [FILE]
+       norvessa-compute --report table|plot --pdf OUT [--well] [FILE]
+
+Computes a directional well's trajectory by the radius-of-curvature method.
+
+Input (FILE, or standard input when FILE is absent or "-"):
+  survey text    one station per line, "depth,inclination,azimuth" (metres,
+                 degrees), as typed into the program's survey box; LF and
+                 CR LF both end a line, a lone CR does not. Bytes are UTF-8.
+  --well         the input is a well file written by the program (GB18030
+                 text: a quoted header "well no","date","operator", then one
+                 "md,incl,azi" line per station); its well number is used.
+
+Output on standard output:
+  (default)      CSV, the header row
+                 station,md,incl,azi,seg_length,east,north,displacement,
+                 closure_azi,proj_displacement,tvd,dogleg_25m
+                 then one row per station numbered from 1. Lengths in m,
+                 angles in degrees, dogleg per 25 m; the first station's
+                 segment length is its own depth. Numbers have two decimals,
+                 halves rounded away from zero.
+  --summary      eight lines "key: value" instead of the table:
+                 max_displacement, max_displacement_md, max_dogleg_25m,
+                 max_dogleg_md (the main window's four readouts), then
+                 max_north, min_north, max_east, min_east.
+  --precise      numbers in their shortest exact form instead of two decimals
+                 (the four readouts stay as the main window shows them).
+  --report table|plot --pdf OUT
+                 writes the trajectory data table or the horizontal
+                 projection plot as an A4 PDF file OUT instead.
+  -h, --help     shows this text.
+
+Exit status:
+  0  computed (and written)
+  1  a bad survey line or a failed calculation: the program's message,
+     "输入错误：第N行有错", on standard error
+  2  usage error, unreadable input file, a file that is no well file, or a
+     PDF that cannot be written
+  3  empty input (no characters at all), or a well file without stations
+)";
+}
+
+} // namespace norvessa::cli

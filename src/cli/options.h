@@ -1,0 +1,29 @@
+#pragma once
+
+// Command-line options of norvessa-compute.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace norvessa::cli {
+
+enum class ReportKind { None, Table, Plot };
+
+struct Options {
+    bool precise = false;                 // --precise: shortest round-trip numbers
+    bool summary = false;                 // --summary: the eight summary lines instead of the table
+    bool well = false;                    // --well: the input is a well file (GB18030)
+    bool help = false;                    // --help
+    ReportKind report = ReportKind::None; // --report table|plot
+    std::string pdfPath;                  // --pdf OUT
+    std::string inputPath;                // FILE; empty or "-" for standard input
+};
+
+// Parses argv[1..]; on a usage error returns nothing and sets `error`.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+
+// The --help text.
+std::string helpText();
+
+} // namespace norvessa::cli

@@ -1,0 +1,254 @@
+// Radius-of-curvature calculation: segment cases, azimuth change, closure azimuth.
+#include "engine/computation.h"
+#include "engine/number_format.h"
+#include "engine/roc_calculation.h"
+
+#include <QtTest>
+
+using namespace norvessa;
+
+Q_DECLARE_METATYPE(norvessa::SegmentCase)
+
+namespace {
+
+QString f2(double v)
+{
+    return QString::fromStdString(formatFixed2(v));
+}
+
+WellData computed(const char* text)
+{
+    WellData d;
+    CalculationState s;
+    const ComputeResult r = js(d, s, text, "");
+    if (r.outcome != Outcome::Completed) {
+        qFatal("survey did not compute: %s", text);
+    }
+    return d;
+}
+
+} // namespace
+
+class TestRocCalculation final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void segmentCases_data();
+    void segmentCases();
+    void caseA();
+    void casesBAndC();
+    void caseD();
+    void caseE();
+    void caseF();
+    void zeroAzimuthChange_data();
+    void zeroAzimuthChange();
+    void azimuthChange_data();
+    void azimuthChange();
+    void aziDeltaCarriesOver();
+    void closure_data();
+    void closure();
+    void tracesOfP();
+};
+
+void TestRocCalculation::segmentCases_data()
+{
+    QTest::addColumn<double>("i1");
+    QTest::addColumn<double>("a1");
+    QTest::addColumn<double>("i2");
+    QTest::addColumn<double>("a2");
+    QTest::addColumn<SegmentCase>("expected");
+    QTest::newRow("a turn") << 10.0 << 350.0 << 10.0 << 10.0 << SegmentCase::A;
+    QTest::newRow("a vertical turn") << 0.0 << 10.0 << 0.0 << 20.0 << SegmentCase::A;
+    QTest::newRow("b build") << 0.0 << 45.0 << 5.0 << 45.0 << SegmentCase::B;
+    QTest::newRow("b drop to 0") << 5.0 << 45.0 << 0.0 << 45.0 << SegmentCase::B;
+    QTest::newRow("c straight") << 5.0 << 45.0 << 5.0 << 45.0 << SegmentCase::C;
+    QTest::newRow("d back to vertical") << 10.0 << 90.0 << 0.0 << 200.0 << SegmentCase::D;
+    QTest::newRow("e leaving vertical") << 0.0 << 45.0 << 5.0 << 90.0 << SegmentCase::E;
+    QTest::newRow("f general") << 1.5 << 345.56 << 4.5 << 245.56 << SegmentCase::F;
+    // Exact comparisons: a difference in the last bit is a difference.
+    QTest::newRow("f not a: incl differs by an ulp")
+        << 0.3 << 10.0 << 0.1 + 0.2 << 20.0 << SegmentCase::F;
+    QTest::newRow("b not c: azi equal, incl by an ulp")
+        << 0.3 << 10.0 << 0.1 + 0.2 << 10.0 << SegmentCase::B;
+}
+
+void TestRocCalculation::segmentCases()
+{
+    QFETCH(double, i1);
+    QFETCH(double, a1);
+    QFETCH(double, i2);
+    QFETCH(double, a2);
+    QFETCH(SegmentCase, expected);
+    QCOMPARE(segmentCase(i1, a1, i2, a2), expected);
+}
+
+void TestRocCalculation::caseA()
+{
+    // Across north: the change is +20, not -340.
+    const WellData d = computed("100,10,350\r\n200,10,10");
+    QCOMPARE(f2(d.dogleg[0]), QString("10.00"));
+    QCOMPARE(f2(d.tvd[1]), QString("197.97"));
+    QCOMPARE(f2(d.north[1]), QString("25.85"));
+    QCOMPARE(f2(d.east[1]), QString("-1.51"));
+    QCOMPARE(f2(d.dogleg[1]), QString("3.47"));
+}
+
+void TestRocCalculation::casesBAndC()
+{
+    const WellData d = computed("100,0,45\r\n200,5,45\r\n300,5,45");
+    QCOMPARE(d.tvd[0], 100.0);
+    QCOMPARE(f2(d.dogleg[1]), QString("5.00"));
+    QCOMPARE(d.dogleg[2], 0.0);
+    QCOMPARE(f2(d.closureAzi[2]), QString("45.00"));
+    QCOMPARE(f2(d.north[2]), QString("9.25"));
+    QCOMPARE(f2(d.east[2]), QString("9.25"));
+    QCOMPARE(d.segLength[2], 100.0);
+    QCOMPARE(f2(d.avgInclRad[1]), QString("0.04")); // 2.5 degrees in radians
+}
+
+void TestRocCalculation::caseD()
+{
+    // The whole segment runs along the azimuth of the vertical station.
+    const WellData d = computed("100,10,90\r\n200,0,200");
+    QCOMPARE(f2(d.north[1]), QString("-8.18"));
+    QCOMPARE(f2(d.east[1]), QString("5.73"));
+    QCOMPARE(f2(d.dogleg[1]), QString("13.85"));
+}
+
+void TestRocCalculation::caseE()
+{
+    // Positions as a build along the new azimuth; the dogleg counts the turn.
+    const WellData e = computed("100,0,45\r\n200,5,90");
+    const WellData b = computed("100,0,90\r\n200,5,90");
+    QCOMPARE(e.tvd[1], b.tvd[1]);
+    QCOMPARE(e.north[1], b.north[1]);
+    QCOMPARE(e.east[1], b.east[1]);
+    QCOMPARE(f2(b.dogleg[1]), QString("5.00"));
+    QCOMPARE(f2(e.dogleg[1]), QString("5.37"));
+}
+
+void TestRocCalculation::caseF()
+{
+    const WellData d =
+        computed("300,1.5,345.56\r\n400,4.5,245.56\r\n800,10.67,123\r\n1300,16.5,89");
+    QCOMPARE(f2(d.tvd[3]), QString("1281.93"));
+    QCOMPARE(f2(d.north[3]), QString("-69.25"));
+    QCOMPARE(f2(d.east[3]), QString("102.84"));
+    QCOMPARE(f2(d.dogleg[3]), QString("1.98"));
+}
+
+void TestRocCalculation::zeroAzimuthChange_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("completes");
+    QTest::newRow("case a 0 to 360") << QByteArray("100,5,0\r\n200,5,360") << false;
+    QTest::newRow("case a 360 to 0") << QByteArray("100,5,360\r\n200,5,0") << false;
+    QTest::newRow("case f 0 to 360") << QByteArray("100,5,0\r\n200,7,360") << false;
+    QTest::newRow("case d 360 to 0") << QByteArray("100,5,360\r\n200,0,0") << true;
+    QTest::newRow("case e 0 to 360") << QByteArray("100,0,0\r\n200,5,360") << true;
+    QTest::newRow("case a vertical 0 to 360") << QByteArray("100,0,0\r\n200,0,360") << false;
+}
+
+void TestRocCalculation::zeroAzimuthChange()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, completes);
+    WellData d;
+    CalculationState s;
+    const ComputeResult r = js(d, s, std::string_view(text.constData(), size_t(text.size())), "");
+    QCOMPARE(r.outcome, completes ? Outcome::Completed : Outcome::Failed);
+    QCOMPARE(s.aziDelta, 0.0);
+    if (!completes) {
+        QCOMPARE(r.lineNo, 2);
+    }
+}
+
+void TestRocCalculation::azimuthChange_data()
+{
+    QTest::addColumn<double>("a1");
+    QTest::addColumn<double>("a2");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("+190 is -170") << 10.0 << 200.0 << -170.0;
+    QTest::newRow("-190 is +170") << 200.0 << 10.0 << 170.0;
+    QTest::newRow("+180 stays") << 0.0 << 180.0 << 180.0;
+    QTest::newRow("-180 stays") << 180.0 << 0.0 << -180.0;
+    QTest::newRow("+20") << 350.0 << 10.0 << 20.0;
+    QTest::newRow("-20") << 10.0 << 350.0 << -20.0;
+    QTest::newRow("small") << 100.0 << 101.5 << 1.5;
+    QTest::newRow("360 apart is 0") << 0.0 << 360.0 << 0.0;
+    QTest::newRow("wrapped once only, +600") << -300.0 << 300.0 << 240.0;
+    QTest::newRow("wrapped once only, -600") << 300.0 << -300.0 << -240.0;
+    QTest::newRow("no change keeps the previous") << 45.0 << 45.0 << 7.5;
+}
+
+void TestRocCalculation::azimuthChange()
+{
+    QFETCH(double, a1);
+    QFETCH(double, a2);
+    QFETCH(double, expected);
+    QCOMPARE(norvessa::azimuthChange(a1, a2, 7.5), expected);
+    WellData d;
+    d.azi = {a1, a2};
+    CalculationState s{7.5};
+    zzz(d, s, 1);
+    QCOMPARE(s.aziDelta, expected);
+}
+
+void TestRocCalculation::aziDeltaCarriesOver()
+{
+    // The change is state beside the store: it survives into the next computation.
+    WellData d;
+    CalculationState s;
+    js(d, s, "100,5,10\r\n200,6,40", "");
+    QCOMPARE(s.aziDelta, 30.0);
+    js(d, s, "100,5,10\r\n200,6,10", "");
+    QCOMPARE(s.aziDelta, 30.0);
+}
+
+void TestRocCalculation::closure_data()
+{
+    QTest::addColumn<double>("north");
+    QTest::addColumn<double>("east");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("NE") << 1.0 << 1.0 << "45.00";
+    QTest::newRow("NW") << 1.0 << -1.0 << "315.00";
+    QTest::newRow("SW") << -1.0 << -1.0 << "225.00";
+    QTest::newRow("SE") << -1.0 << 1.0 << "135.00";
+    QTest::newRow("E") << 0.0 << 2.0 << "90.00";
+    QTest::newRow("W") << 0.0 << -2.0 << "270.00";
+    QTest::newRow("N") << 2.0 << 0.0 << "0.00";
+    QTest::newRow("S") << -2.0 << 0.0 << "180.00";
+    QTest::newRow("wellhead") << 0.0 << 0.0 << "0.00";
+    QTest::newRow("almost north, west side") << 1.0 << -1e-12 << "360.00";
+    QTest::newRow("huge ratio") << 1e-300 << 1e300 << "90.00";
+}
+
+void TestRocCalculation::closure()
+{
+    QFETCH(double, north);
+    QFETCH(double, east);
+    QFETCH(QString, expected);
+    const double c = closureAzimuth(north, east);
+    QCOMPARE(f2(c), expected);
+    QVERIFY(c >= 0 && c < 360);
+    WellData d;
+    d.north[3] = north;
+    d.east[3] = east;
+    jjj(d, 3);
+    QCOMPARE(d.closureAzi[3], c);
+}
+
+void TestRocCalculation::tracesOfP()
+{
+    // P = 3.14159 is not pi: a path due east keeps a north trace, and the
+    // closure of the NE diagonal is 45 plus a few hundred-thousandths.
+    const WellData d = computed("100,0,90\r\n200,5,90");
+    QVERIFY(d.north[1] != 0);
+    QVERIFY(std::abs(d.north[1]) < 1e-3);
+    const double c = closureAzimuth(1, 1);
+    QVERIFY(c > 45 && c < 45.0001);
+    QCOMPARE(P, 3.14159);
+}
+
+QTEST_GUILESS_MAIN(TestRocCalculation)
+#include "test_roc_calculation.moc"
