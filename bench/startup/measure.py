@@ -1,0 +1,195 @@
+#!/usr/bin/env python3
+"""Start-up time and peak memory of norvessa, measured from outside.
+
+    measure.py --display :N --norvessa BIN --minimal BIN [--runs N] [--work DIR]
+
+Start-up: from process start to the first painted main window, for norvessa
+and for the smallest Qt Widgets program, alternating, N runs each; the
+medians are compared (goal: norvessa within 1.5 times the minimal program).
+"Mapped" is when the window becomes viewable (xdotool search, polled every few
+milliseconds); "painted" is when the pixels of the window differ from what the
+screen showed there before the start (screen grabs, so a few tens of
+milliseconds coarser).
+
+Memory: one session that opens every window once (a 201-station well opened
+through the open dialog, the station list, the projection view at 400%, both
+report previews, the help window), then the high-water mark of the resident
+set (VmHWM in /proc/PID/status) before 退 出. Goal: under 80 MB.
+"""
+
+import argparse
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "e2e"))
+
+from norvessa_ui import (  # noqa: E402
+    APP_TITLE,
+    FORM2_EXIT,
+    HELP_SIZE,
+    OPEN_TITLE,
+    ZOOM_COMBO,
+    ZOOM_EXIT,
+    Program,
+    close_button,
+    program_env,
+)
+from x11 import Display, Failure, centre  # noqa: E402
+
+START_GOAL = 1.5
+MEMORY_GOAL_MB = 80
+
+
+def time_to_window(x, argv, env, title, probe):
+    """Seconds from the start of the process to its mapped window and to its
+    first painted pixels."""
+    before = x.grab(*probe)
+    t0 = time.monotonic()
+    proc = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        mapped = painted = None
+        deadline = t0 + 30
+        while mapped is None:
+            out = x.xdo("search", "--onlyvisible", "--pid", proc.pid, "--name", "^%s$" % title, check=False)
+            if out.split():
+                mapped = time.monotonic() - t0
+                wid = int(out.split()[0])
+                break
+            if time.monotonic() > deadline or proc.poll() is not None:
+                raise Failure("%s showed no window" % argv[0])
+            time.sleep(0.002)
+        while painted is None:
+            wx, wy, ww, wh = x.geometry(wid)
+            now = x.grab(wx + ww // 2 - 8, wy + wh // 2 - 8, 16, 16)
+            if now.pixels != before.pixels:
+                painted = time.monotonic() - t0
+            elif time.monotonic() > deadline:
+                raise Failure("%s never painted its window" % argv[0])
+        return mapped, painted
+    finally:
+        proc.kill()
+        proc.wait()
+
+
+def well_file(path, stations=201):
+    """A well file of 201 stations (the most a survey may hold) whose
+    inclination and azimuth change at every station."""
+    lines = ['"BENCH-201","2026-01-01","bench"']
+    for i in range(stations):
+        md = 100 + 10 * i
+        incl = 1 + (i % 40) * 0.75
+        azi = (17 + i * 7.3) % 360
+        lines.append("%g,%g,%.2f" % (md, incl, azi))
+    with open(path, "wb") as f:
+        f.write(("\r\n".join(lines) + "\r\n").encode("ascii"))
+
+
+def vm_hwm_kb(pid):
+    with open("/proc/%d/status" % pid) as f:
+        for line in f:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    raise Failure("no VmHWM for %d" % pid)
+
+
+def memory_session(x, binary, home, display):
+    well = os.path.join(home, "bench-201.txt")
+    well_file(well)
+    p = Program(x, binary, program_env(home, display), os.path.join(home, "program.log"))
+    try:
+        p.button("打开")
+        dlg = p.wait_dialog(OPEN_TITLE, "open dialog")
+        x.type(well)
+        x.key("Return")
+        x.wait_gone(dlg)
+
+        p.button("显示数据")
+        w = p.wait_dialog("显示数据", "station list")
+        x.click(w, *centre(FORM2_EXIT))
+        x.wait_gone(w)
+
+        p.button("显示图形")
+        w = p.wait_dialog("水平图显示", "projection view")
+        x.click(w, ZOOM_COMBO[0] + ZOOM_COMBO[2] - 6, ZOOM_COMBO[1] + ZOOM_COMBO[3] // 2)
+        time.sleep(0.3)
+        x.key("Down", "Down", "Down", "Return")
+        time.sleep(0.5)
+        x.click(w, *centre(ZOOM_EXIT))
+        x.wait_gone(w)
+
+        for caption in ("数据", "图形"):
+            p.button(caption)
+            w = p.wait_dialog("预览", "preview")
+            time.sleep(0.3)
+            items = x.menu_items(w, p.menu_height)
+            if len(items) != 7:
+                raise Failure("preview menu bar: %d items" % len(items))
+            x.click(w, items[6], p.menu_height // 2)
+            x.wait_gone(w)
+
+        p.menu(1)
+        w = p.wait_dialog("", "help window", size=HELP_SIZE)
+        x.click(w, *close_button(x.geometry(w)[2]))
+        x.wait_gone(w)
+
+        hwm = vm_hwm_kb(p.pid)
+        p.button("退出")
+        p.wait_exit()
+        return hwm
+    finally:
+        p.kill()
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--display", required=True)
+    ap.add_argument("--norvessa", required=True)
+    ap.add_argument("--minimal", required=True)
+    ap.add_argument("--runs", type=int, default=15)
+    ap.add_argument("--work")
+    args = ap.parse_args()
+    work = args.work or tempfile.mkdtemp(prefix="norvessa-bench-")
+    x = Display(args.display, os.path.join(work, "artifacts"))
+    home = os.path.join(work, "home")
+    os.makedirs(home, exist_ok=True)
+    env = program_env(home, args.display)
+    sw, sh = x.screen_size()
+
+    results = {"minimal": [], "norvessa": []}
+    programs = {"minimal": ([args.minimal], "minimal"), "norvessa": ([args.norvessa], APP_TITLE)}
+    # Warm the file cache once, then alternate so that drifts hit both alike.
+    for name, (argv, title) in programs.items():
+        time_to_window(x, argv, env, title, (sw // 2 - 8, sh // 2 - 8, 16, 16))
+    for _ in range(args.runs):
+        for name, (argv, title) in programs.items():
+            results[name].append(time_to_window(x, argv, env, title, (sw // 2 - 8, sh // 2 - 8, 16, 16)))
+
+    def med(name, k):
+        return statistics.median(r[k] for r in results[name]) * 1000
+
+    print("start-up over %d runs each (median, ms)     mapped   painted" % args.runs)
+    for name in programs:
+        print("  %-40s %7.1f %9.1f" % (name, med(name, 0), med(name, 1)))
+    ratio = med("norvessa", 1) / med("minimal", 1)
+    ok_start = ratio <= START_GOAL
+    print("  norvessa / minimal (painted): %.2f  (goal <= %.1f: %s)" % (ratio, START_GOAL, "met" if ok_start else "MISSED"))
+
+    try:
+        hwm = memory_session(x, args.norvessa, home, args.display)
+        mb = hwm / 1024
+        ok_mem = mb < MEMORY_GOAL_MB
+        print("peak memory of a session opening every window: VmHWM %.1f MB  (goal < %d MB: %s)"
+              % (mb, MEMORY_GOAL_MB, "met" if ok_mem else "MISSED"))
+    except Failure as e:
+        print("peak memory: the session could not be driven: %s" % e)
+        ok_mem = False
+    return 0 if ok_start and ok_mem else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

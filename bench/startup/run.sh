@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Start-up and memory benchmark of the desktop program, measured from outside
+# under a private Xvfb (no hooks in the program):
+#   - time from process start to the first painted main window, median of N
+#     runs, side by side with the smallest Qt Widgets program;
+#   - peak resident memory (VmHWM) of a session that opens every window once.
+#
+#   bench/startup/run.sh [BUILD_DIR]      (default ./build; RUNS=N, default 15)
+#
+# Exit status 0 when both goals are met (first paint within 1.5 times the
+# minimal program, peak memory under 80 MB), 1 otherwise.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=$(realpath "${1:-build}")
+cmake --build "$build" --target norvessa bench_startup_minimal
+state=$(mktemp -d "${TMPDIR:-/tmp}/norvessa-bench-startup.XXXXXX")
+trap 'bash tests/e2e/xvfb-fixture.sh stop "$state/xvfb" >/dev/null; rm -rf "$state"' EXIT
+NORVESSA_XVFB_SCREEN=1280x1024x24 bash tests/e2e/xvfb-fixture.sh start "$state/xvfb" >/dev/null
+if [ "$(cat "$state/xvfb/status")" != ready ]; then
+    echo "bench/startup: $(cat "$state/xvfb/status")" >&2
+    exit 2
+fi
+python3 bench/startup/measure.py --display "$(cat "$state/xvfb/display")" --runs "${RUNS:-15}" \
+    --norvessa "$build/src/app/norvessa" --minimal "$build/bench/startup/bench_startup_minimal" \
+    --work "$state/work"

@@ -1,0 +1,494 @@
+#!/usr/bin/env python3
+"""A user's sessions with the desktop program on a real X server.
+
+    session.py --display :N --binary PREFIX/bin/norvessa --work DIR
+               [--cups-dir DIR] [--compute PREFIX/bin/norvessa-compute]
+
+Everything goes through the pointer and the keyboard at the controls'
+positions; results are read from the files the program saves and the PDF it
+prints, never from inside the program. Screenshots of every step are kept in
+DIR/artifacts. Exit status: 0 all passed, 1 a check failed, 77 everything ran
+but printing could not be checked (no CUPS server here).
+"""
+
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+import traceback
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from norvessa_ui import (  # noqa: E402
+    APP_TITLE,
+    EXAMPLE_SURVEY,
+    FORM2_EXIT,
+    FORM2_PRINT,
+    FORM2_SIZE,
+    HELP_SIZE,
+    LIGHT_CYAN,
+    MAIN_CLIENT,
+    OPEN_TITLE,
+    SAVE_TITLE,
+    TEXT1,
+    TEXT2,
+    ZOOM_COMBO,
+    ZOOM_EXIT,
+    ZOOM_HSCROLL,
+    ZOOM_PRINT,
+    ZOOM_SIZE,
+    ZOOM_VIEWPORT,
+    ZOOM_VSCROLL,
+    Program,
+    close_button,
+    compact,
+    pdf_text,
+    pdfs_in,
+    program_env,
+    table_rows,
+    wait_new_pdf,
+)
+from x11 import Display, Failure, centre, wait_file  # noqa: E402
+
+WELL_NO = "NV-7"
+# The four key figures of the example survey: largest displacement and its
+# depth, largest dogleg per 25 m and its depth.
+KEY_FIGURES = {"max_displacement": "123.99", "max_displacement_md": "1300.00",
+               "max_dogleg_25m": "1.51", "max_dogleg_md": "400.00"}
+SKIP = 77
+
+
+class Session:
+    def __init__(self, args):
+        self.args = args
+        self.work = os.path.abspath(args.work)
+        self.home = os.path.join(self.work, "home")
+        self.artifacts = os.path.abspath(args.artifacts or os.path.join(self.work, "artifacts"))
+        for d in (self.home, self.artifacts):
+            shutil.rmtree(d, ignore_errors=True)
+            os.makedirs(d)
+        self.x = Display(args.display, self.artifacts, log=self.log)
+        self.failures = []
+        self.skipped = []
+        self.program = None
+        self.cups_out = None
+        if args.cups_dir:
+            status_file = os.path.join(args.cups_dir, "status")
+            status = open(status_file).read().strip() if os.path.exists(status_file) else "skip: no status"
+            if status == "ready":
+                self.cups_out = os.path.join(args.cups_dir, "out")
+            else:
+                self.skipped.append("printing (cups fixture: %s)" % status)
+        else:
+            self.skipped.append("printing (no cups fixture given)")
+
+    def log(self, text):
+        print(text, flush=True)
+
+    # -- helpers -------------------------------------------------------------
+    def start(self, extra_env=None, scale=1):
+        env = program_env(self.home, self.args.display, extra_env)
+        self.program = Program(self.x, self.args.binary, env, os.path.join(self.work, "program.log"), scale)
+        return self.program
+
+    def type_survey(self, p, lines):
+        p.click(TEXT1)
+        for i, line in enumerate(lines):
+            if i:
+                self.x.key("Return")
+            self.x.type(line)
+
+    def type_well(self, p):
+        p.click(TEXT2)
+        self.x.type(WELL_NO)
+
+    def answer_message(self, p, what):
+        wid = p.message(what)
+        self.x.screenshot("message", wid)
+        self.x.key("Return")
+        self.x.wait_gone(wid, what="message box")
+
+    def save_as(self, p, path):
+        """保 存 through the save dialog; returns once the file is written."""
+        before = os.path.exists(path) and os.path.getmtime(path)
+        p.button("保存")
+        dlg = p.wait_dialog(SAVE_TITLE, "save dialog 保存文件的路径及文件名...")
+        self.x.screenshot("save-dialog", dlg)
+        self.x.type(path)
+        self.x.key("Return")
+        self.x.wait_gone(dlg, what="save dialog")
+        target = path if path.endswith(".txt") else path + ".txt"
+        deadline = time.monotonic() + 10
+        while not os.path.exists(target) or os.path.getmtime(target) == before:
+            if time.monotonic() > deadline:
+                raise Failure("保 存 wrote no file %s" % target)
+            time.sleep(0.05)
+        wait_file(target)
+        return target
+
+    def open_file(self, p, path):
+        p.button("打开")
+        dlg = p.wait_dialog(OPEN_TITLE, "open dialog 打开文件")
+        self.x.screenshot("open-dialog", dlg)
+        self.x.type(path)
+        self.x.key("Return")
+        self.x.wait_gone(dlg, what="open dialog")
+
+    def expect_file(self, path, header_well, stations):
+        data = open(path, "rb").read()
+        lines = data.split(b"\r\n")
+        if lines[-1] != b"" or len(lines) != len(stations) + 2:
+            raise Failure("%s: want a header and %d CR LF records, got %r" % (path, len(stations), data))
+        header = lines[0].decode("gb18030")
+        m = re.fullmatch(r'"([^"]*)","([^"]*)","([^"]*)"', header)
+        if not m or m.group(1) != header_well:
+            raise Failure("%s: header %r, want the well number %r first" % (path, header, header_well))
+        got = [line.decode("ascii") for line in lines[1:-1]]
+        if got != stations:
+            raise Failure("%s: stations %r, want %r" % (path, got, stations))
+
+    def print_preview(self, preview, what):
+        """打印 from the preview's menu bar; returns the printed PDF or None
+        when printing cannot be checked here."""
+        items = self.x.menu_items(preview, self.preview_menu_height(preview))
+        if len(items) != 7:
+            raise Failure("preview menu bar: found %d items, want 7 (75%% 100%% 150%% 200%% 页数选择 打印 退出)"
+                          % len(items))
+        if not self.cups_out:
+            self.log("  printing %s skipped: no CUPS server" % what)
+            return None
+        before = pdfs_in(self.cups_out)
+        self.x.click(preview, items[5], self.preview_menu_height(preview) // 2)
+        pdf = wait_new_pdf(self.cups_out, before, lambda f: WELL_NO in pdf_text(f, layout=False))
+        kept = os.path.join(self.artifacts, "printed-%s.pdf" % what)
+        shutil.copy(pdf, kept)
+        self.log("  printed %s -> %s" % (what, os.path.basename(kept)))
+        return kept
+
+    def preview_menu_height(self, preview):
+        # The preview's menu bar has the style and height of the main
+        # window's; its items are found in that band.
+        return self.program.menu_height
+
+    def preview_menu(self, preview, index):
+        h = self.preview_menu_height(preview)
+        items = self.x.menu_items(preview, h)
+        if len(items) != 7:
+            raise Failure("preview menu bar: found %d items, want 7" % len(items))
+        self.x.click(preview, items[index], h // 2)
+
+    def close_preview(self, p, preview):
+        self.preview_menu(preview, 6)  # 退出
+        self.x.wait_gone(preview, what="preview 预览")
+
+    # -- groups ----------------------------------------------------------------
+    def group_input(self):
+        """Typing, computing, a bad line, saving and opening."""
+        p = self.start()
+        self.log("  main window %d at %s, menu bar %d px" % (p.main, self.x.geometry(p.main), p.menu_height))
+        self.x.screenshot("start", p.main)
+        sw, sh = self.x.screen_size()
+        x, y, w, h = self.x.geometry(p.main)
+        if (w, h - p.menu_height) != MAIN_CLIENT:
+            raise Failure("main window client area %dx%d, want %dx%d" % (w, h - p.menu_height, *MAIN_CLIENT))
+        # Placed left of centre by the fixed 9150 twips: (screen - 9150) / 2.
+        want_x = round((sw * 15 - 9150) / 2 / 15)
+        if abs(x - want_x) > 1 or abs(y - (sh - h) // 2) > 2:
+            raise Failure("main window at %d,%d; want %d,%d" % (x, y, want_x, (sh - h) // 2))
+
+        self.type_well(p)
+        self.type_survey(p, EXAMPLE_SURVEY)
+        p.button("计算")
+        self.x.no_window(p.pid, re.escape(APP_TITLE), exclude={p.main})
+        self.x.screenshot("computed", p.main)
+
+        # A bad fifth line (depth not increasing): the message, and nothing
+        # opens, nothing is saved.
+        p.click(TEXT1)
+        self.x.key("ctrl+End", "Return")
+        self.x.type("1200,17,90")
+        p.button("计算")
+        self.answer_message(p, "input-error message 输入错误：第5行有错 after 计 算")
+        p.button("显示数据")
+        self.answer_message(p, "input-error message after 显示数据")
+        self.x.no_window(p.pid, "显示数据", exclude={p.main})
+        p.button("保存")
+        self.answer_message(p, "input-error message after 保 存")
+        self.x.no_window(p.pid, SAVE_TITLE, exclude={p.main})
+        if os.listdir(self.home) and any(f.endswith(".txt") for f in os.listdir(self.home)):
+            raise Failure("a file was saved although the survey has a bad line")
+        # Remove the bad line again: select it, delete it and its line break.
+        p.click(TEXT1)
+        self.x.key("ctrl+End", "shift+Home", "Delete", "BackSpace")
+        p.button("计算")
+        self.x.no_window(p.pid, re.escape(APP_TITLE), exclude={p.main})
+
+        well1 = self.save_as(p, os.path.join(self.home, "well1.txt"))
+        self.expect_file(well1, WELL_NO, EXAMPLE_SURVEY)
+        self.log("  saved %s" % well1)
+
+        # 新 建 empties the boxes; 打 开 reads the file back into them. Saving
+        # under a name without .txt appends it and gives the same file.
+        p.button("新建")
+        self.open_file(p, well1)
+        self.x.screenshot("opened", p.main)
+        again = self.save_as(p, os.path.join(self.home, "wellB"))
+        if os.path.basename(again) != "wellB.txt":
+            raise Failure("saving as wellB wrote %s" % again)
+        if open(again, "rb").read() != open(well1, "rb").read():
+            raise Failure("the reopened well saved differently:\n%r\n%r" % (open(well1, "rb").read(),
+                                                                             open(again, "rb").read()))
+        p.button("退出")
+        rc = p.wait_exit()
+        if rc != 0:
+            raise Failure("退 出 ended the program with status %d" % rc)
+        settings = os.path.join(self.home, ".config", "Demo3.conf")
+        if not os.path.exists(settings):
+            raise Failure("no settings store %s after opening a file" % settings)
+        text = open(settings, encoding="utf-8", errors="replace").read()
+        if "[RFile3]" not in text or well1 not in text:
+            raise Failure("settings store %s does not list %s under [RFile3]:\n%s" % (settings, well1, text))
+
+    def group_windows(self):
+        """The station list, the projection view, both reports with printing,
+        the help window and the title bar."""
+        p = self.start()
+        self.type_well(p)
+        self.type_survey(p, EXAMPLE_SURVEY)
+
+        # Station list and the table preview opened from it.
+        p.button("显示数据")
+        form2 = p.wait_dialog("显示数据", "station list 显示数据", size=FORM2_SIZE)
+        self.x.screenshot("station-list", form2)
+        self.x.click(form2, *centre(FORM2_PRINT))
+        preview = p.wait_dialog("预览", "preview 预览 from the station list")
+        self.x.screenshot("station-list-preview", preview)
+        self.close_preview(p, preview)
+        self.x.click(form2, *centre(FORM2_EXIT))
+        self.x.wait_gone(form2, what="station list")
+
+        # Projection view: 100%, then 400% and scrolling.
+        p.button("显示图形")
+        zoom = p.wait_dialog("水平图显示", "projection view 水平图显示", size=ZOOM_SIZE)
+        vx, vy, vw, vh = ZOOM_VIEWPORT
+        inner = (vx + 3, vy + 3, vw - 6, vh - 6)
+        at100 = self.x.grab_window(zoom, inner)
+        self.x.screenshot("projection-100", zoom)
+        cx, cy = ZOOM_COMBO[0] + ZOOM_COMBO[2] - 6, ZOOM_COMBO[1] + ZOOM_COMBO[3] // 2
+        self.x.click(zoom, cx, cy)
+        time.sleep(0.3)  # the drop-down list opens
+        self.x.key("Down", "Down", "Down", "Return")
+        at400 = self.wait_changed(zoom, inner, at100, "the plot at 400%")
+        if at400.count_of(LIGHT_CYAN) <= at100.count_of(LIGHT_CYAN):
+            raise Failure("at 400%% the plot does not fill more of the viewport than at 100%%")
+        self.x.screenshot("projection-400", zoom)
+        sx, sy, sw_, sh_ = ZOOM_VSCROLL
+        for _ in range(3):
+            self.x.click(zoom, sx + sw_ // 2, sy + sh_ - 6)  # down arrow
+        scrolled_v = self.wait_changed(zoom, inner, at400, "the plot after scrolling down")
+        hx, hy, hw, hh = ZOOM_HSCROLL
+        for _ in range(3):
+            self.x.click(zoom, hx + hw - 6, hy + hh // 2)  # right arrow
+        self.wait_changed(zoom, inner, scrolled_v, "the plot after scrolling right")
+        self.x.screenshot("projection-400-scrolled", zoom)
+
+        # The plot report from the view, printed.
+        self.x.click(zoom, *centre(ZOOM_PRINT))
+        preview = p.wait_dialog("预览", "preview 预览 of the plot")
+        self.x.screenshot("plot-preview", preview)
+        pdf = self.print_preview(preview, "plot")
+        if pdf:
+            self.check_plot_pdf(pdf)
+        self.close_preview(p, preview)
+        self.x.click(zoom, *centre(ZOOM_EXIT))
+        self.x.wait_gone(zoom, what="projection view")
+
+        # The data report: page choice (1 accepted, 3 refused with one page),
+        # then printed.
+        p.button("数据")
+        preview = p.wait_dialog("预览", "preview 预览 of the data table")
+        self.x.screenshot("table-preview", preview)
+        self.preview_menu(preview, 4)
+        ask = p.wait_dialog(re.escape(APP_TITLE), "page choice input dialog")
+        self.x.screenshot("page-choice", ask)
+        self.x.key("ctrl+a")
+        self.x.type("1")
+        self.x.key("Return")
+        self.x.wait_gone(ask, what="page choice dialog")
+        self.x.no_window(p.pid, re.escape(APP_TITLE), exclude={p.main, preview})
+        self.preview_menu(preview, 4)
+        ask = p.wait_dialog(re.escape(APP_TITLE), "page choice input dialog")
+        self.x.key("ctrl+a")
+        self.x.type("3")
+        self.x.key("Return")
+        self.x.wait_gone(ask, what="page choice dialog")
+        refusal = self.x.wait_window(p.pid, re.escape(APP_TITLE), exclude={p.main, preview, ask},
+                                     what="page-number message 请输入大于 0 并且不大于 1 之整数")
+        self.x.screenshot("page-choice-refused", refusal)
+        self.x.key("Return")
+        self.x.wait_gone(refusal, what="page-number message")
+        pdf = self.print_preview(preview, "table")
+        if pdf:
+            self.check_table_pdf(pdf)
+        self.close_preview(p, preview)
+
+        # Help window: move it by its title bar, close it with its close button.
+        p.menu(1)
+        helpw = p.wait_dialog("", "help window", size=HELP_SIZE)
+        self.x.screenshot("help", helpw)
+        x0, y0, w, _ = self.x.geometry(helpw)
+        self.x.drag(helpw, w // 2, 10, 60, 40)
+        deadline = time.monotonic() + 3
+        while self.x.geometry(helpw)[:2] == (x0, y0) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        x1, y1, _, _ = self.x.geometry(helpw)
+        if abs(x1 - x0 - 60) > 2 or abs(y1 - y0 - 40) > 2:
+            raise Failure("dragging the help window's title bar by 60,40 moved it from %d,%d to %d,%d"
+                          % (x0, y0, x1, y1))
+        self.x.screenshot("help-moved")
+        self.x.click(helpw, *close_button(w))
+        self.x.wait_gone(helpw, what="help window")
+
+        p.button("退出")
+        rc = p.wait_exit()
+        if rc != 0:
+            raise Failure("退 出 ended the program with status %d" % rc)
+
+    def group_history(self):
+        """A new run reopens the well from the history menu."""
+        well1 = os.path.join(self.home, "well1.txt")
+        if not os.path.exists(well1):
+            raise Failure("needs the well saved by the input session")
+        p = self.start()
+        p.menu(0)
+        time.sleep(0.3)  # the history menu drops down
+        self.x.screenshot("history-menu")
+        self.x.key("1")  # entry &1 <path>
+        time.sleep(0.2)
+        self.x.screenshot("history-reopened", p.main)
+        again = self.save_as(p, os.path.join(self.home, "well2.txt"))
+        if open(again, "rb").read() != open(well1, "rb").read():
+            raise Failure("the well reopened from the history saved differently:\n%r\n%r"
+                          % (open(well1, "rb").read(), open(again, "rb").read()))
+        p.button("退出")
+        rc = p.wait_exit()
+        if rc != 0:
+            raise Failure("退 出 ended the program with status %d" % rc)
+
+    # -- checks of printed pages ---------------------------------------------
+    def wait_changed(self, wid, rect, before, what, timeout=5.0):
+        deadline = time.monotonic() + timeout
+        while True:
+            now = self.x.grab_window(wid, rect)
+            if now.pixels != before.pixels:
+                time.sleep(0.1)
+                return self.x.grab_window(wid, rect)
+            if time.monotonic() > deadline:
+                raise Failure("%s: the picture did not change" % what)
+            time.sleep(0.1)
+
+    def reference_rows(self):
+        """The twelve columns of every station from the installed
+        command-line tool, or None when it cannot tell."""
+        if not self.args.compute:
+            return None
+        r = subprocess.run([self.args.compute], input="\r\n".join(EXAMPLE_SURVEY) + "\r\n",
+                           capture_output=True, text=True, timeout=30)
+        if r.returncode != 0:
+            self.log("  (norvessa-compute gives no reference rows: status %d %s)" % (r.returncode, r.stderr.strip()))
+            return None
+        return [line.split(",") for line in r.stdout.splitlines()[1:]]
+
+    def check_table_pdf(self, pdf):
+        text = pdf_text(pdf)
+        flat = compact(text)
+        if compact(WELL_NO + "  井 身 轨 迹 数 据 表(第1页)") not in flat:
+            raise Failure("printed table lacks its title; text:\n" + text)
+        for words in ("计算方法: 曲率半径法", "打印日期:"):
+            if compact(words) not in flat:
+                raise Failure("printed table lacks %r; text:\n%s" % (words, text))
+        rows = table_rows(text)
+        if [r[0] for r in rows] != ["1", "2", "3", "4"]:
+            raise Failure("printed table rows %r, want stations 1 to 4; text:\n%s" % (rows, text))
+        md = [r[1] for r in rows]
+        if md != ["300.00", "400.00", "800.00", "1300.00"]:
+            raise Failure("printed depths %r" % md)
+        disp = [float(r[7]) for r in rows]
+        dogleg = [float(r[11]) for r in rows]
+        best_disp = max(range(4), key=lambda i: disp[i])
+        best_dog = max(range(4), key=lambda i: dogleg[i])
+        got = {"max_displacement": rows[best_disp][7], "max_displacement_md": rows[best_disp][1],
+               "max_dogleg_25m": rows[best_dog][11], "max_dogleg_md": rows[best_dog][1]}
+        if got != KEY_FIGURES:
+            raise Failure("key figures from the printed table %r, want %r" % (got, KEY_FIGURES))
+        ref = self.reference_rows()
+        if ref is not None and ref != rows:
+            raise Failure("printed rows differ from norvessa-compute:\n%r\n%r" % (rows, ref))
+
+    def check_plot_pdf(self, pdf):
+        text = pdf_text(pdf)
+        flat = compact(text)
+        for words in (WELL_NO + "水平投影图", "最大狗腿角: 1.51度", "最大水平位移: 123.99米", "完钻斜深: 1300.00米",
+                      "完钻垂深:", "N"):
+            if compact(words) not in flat:
+                raise Failure("printed plot lacks %r; text:\n%s" % (words, text))
+
+    # -- running -----------------------------------------------------------------
+    def run(self):
+        groups = [("input", self.group_input), ("windows", self.group_windows), ("history", self.group_history)]
+        started = time.monotonic()
+        for name, group in groups:
+            self.log("== %s: %s" % (name, group.__doc__.strip().splitlines()[0]))
+            t0 = time.monotonic()
+            try:
+                group()
+                self.log("   ok (%.1f s)" % (time.monotonic() - t0))
+            except Exception as e:  # noqa: BLE001 - every failure is reported, then the next group runs
+                self.failures.append("%s: %s" % (name, e))
+                self.log("   FAILED: %s" % e)
+                if not isinstance(e, Failure):
+                    traceback.print_exc()
+                try:
+                    self.x.screenshot("FAILED-" + name)
+                except Exception:  # noqa: BLE001
+                    pass
+            finally:
+                if self.program and self.program.alive():
+                    self.program.kill()
+        self.log("== %.1f s in all" % (time.monotonic() - started))
+        log_path = os.path.join(self.work, "program.log")
+        if os.path.exists(log_path) and os.path.getsize(log_path):
+            self.log("-- program output:\n" + open(log_path, errors="replace").read()[-4000:])
+        for f in self.failures:
+            self.log("FAILED " + f)
+        for s in self.skipped:
+            self.log("SKIPPED " + s)
+        if self.failures:
+            return 1
+        return SKIP if self.skipped else 0
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--display", required=True)
+    ap.add_argument("--display-file", action="store_true", help="--display names a file holding the display")
+    ap.add_argument("--binary", required=True)
+    ap.add_argument("--compute")
+    ap.add_argument("--work", required=True)
+    ap.add_argument("--artifacts", help="folder for the screenshots and printed files (default WORK/artifacts)")
+    ap.add_argument("--cups-dir", default=os.environ.get("NORVESSA_CUPS_DIR"),
+                    help="the cups fixture's folder (default $NORVESSA_CUPS_DIR); CUPS_SERVER reaches the program")
+    args = ap.parse_args()
+    if args.display_file:
+        if not os.path.exists(args.display):
+            print("SKIPPED: no X server (%s missing)" % args.display)
+            return SKIP
+        args.display = open(args.display).read().strip()
+    return Session(args).run()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
