@@ -1,4 +1,5 @@
-// norvessa: the desktop program.
+// norvessa: the desktop program. One main window for the whole run; it ends
+// with the exit command or when that window is closed.
 
 #include "mainwin/main_window.h"
 #include "widgets/fonts.h"
@@ -8,6 +9,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("norvessa"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Norvessa"));
     norvessa::installFontSubstitutions();
     norvessa::Form1 window;
     window.show();

@@ -1,12 +1,496 @@
-// Placeholder; replaced by the real main window.
 #include "main_window.h"
 
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+
+#include "help_window.h"
+#include "recent_files.h"
+#include "reports/print_preview.h"
+#include "survey_text_edit.h"
+#include "views/projection_view.h"
+#include "views/station_list_window.h"
+#include "well_file.h"
+#include "widgets/my_button.h"
+#include "widgets/twips.h"
+
 namespace norvessa {
+
+namespace {
+
+// Colours of the window design are stored values &HBBGGRR (red in the low byte).
+QColor storedColor(unsigned bbggrr)
+{
+    return QColor(static_cast<int>(bbggrr & 0xFF), static_cast<int>((bbggrr >> 8) & 0xFF),
+                  static_cast<int>((bbggrr >> 16) & 0xFF));
+}
+
+// Width in twips that the horizontal placement rule centres on, instead of the
+// window's own (much smaller) width: the window sits left of the screen centre.
+constexpr float PlacementWidthTwips = 9150.0f;
+
+// Shape1: a rounded rectangle outlined dash-dot-dot around the button column.
+// It only draws; clicks go through to the buttons above it.
+class OutlineShape final : public QWidget {
+public:
+    OutlineShape(QWidget* parent, const QColor& color) : QWidget(parent), m_color(color)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(m_color, 1, Qt::DashDotDotLine));
+        painter.setBrush(Qt::NoBrush);
+        const qreal radius = qMin(width(), height()) / 10.0;
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    }
+
+private:
+    QColor m_color;
+};
+
+void setRole(QWidget* widget, QPalette::ColorRole role, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, color);
+    widget->setPalette(palette);
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    return label;
+}
+
+QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QRect& geometry)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    return box;
+}
+
+// Shows a window created for this one showing and destroys it afterwards,
+// also when the window deletes itself on close.
+void execOnce(QDialog* dialog)
+{
+    QPointer<QDialog> guard(dialog);
+    dialog->exec();
+    delete guard.data();
+}
+
+} // namespace
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Norvessa"));
+    setWindowTitle(ProgramTitle);
+    if (!QApplication::windowIcon().isNull())
+        setWindowIcon(QApplication::windowIcon());
+
+    buildControls();
+    buildMenus();
+
+    settingsApp = QStringLiteral("Demo3");
+    settingsSection = QStringLiteral("RFile3");
+    LoadRecentFiles();
+
+    placeOnScreen();
+
+    Text3->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    Text1->setToolTip(QStringLiteral("在文本框中输入井深,井斜,方位") + QLatin1Char('\r') +
+                      QStringLiteral("格式(300.23,21.23,345),中间加逗号"));
+    ShowCaretPos();
+}
+
+void Form1::buildControls()
+{
+    // Client area 5070 x 6360 twips below the menu bar, white, fixed size.
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("Form1Client"));
+    m_client->setFixedSize(twipsToPixels(5070), twipsToPixels(6360));
+    m_client->setAutoFillBackground(true);
+    setRole(m_client, QPalette::Window, storedColor(0xFFFFFF));
+    m_client->setFont(QFont(QStringLiteral("宋体"), 9));
+    setCentralWidget(m_client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    Label1_0 = makeLabel(m_client, QStringLiteral("Label1_0"), QStringLiteral("井号"),
+                         twipsRect(120, 120, 975, 255));
+    QFont labelFont(QStringLiteral("宋体"), 12);
+    labelFont.setBold(true);
+    labelFont.setUnderline(true);
+    Label1_0->setFont(labelFont);
+    setRole(Label1_0, QPalette::WindowText, storedColor(0xC00000));
+    // The background takes the colour the system gives caption text.
+    Label1_0->setAutoFillBackground(true);
+    setRole(Label1_0, QPalette::Window, palette().color(QPalette::HighlightedText));
+
+    Text2 = makeTextBox(m_client, QStringLiteral("Text2"), twipsRect(720, 120, 1935, 270));
+    QFont boxFont(QStringLiteral("宋体"));
+    boxFont.setPointSizeF(10.5);
+    Text2->setFont(boxFont);
+    setRole(Text2, QPalette::Text, storedColor(0xFF0000));
+
+    Label1_1 = makeLabel(m_client, QStringLiteral("Label1_1"), QStringLiteral("时间："),
+                         twipsRect(120, 550, 975, 255));
+    Label1_1->setAttribute(Qt::WA_TranslucentBackground);
+
+    Text3 = makeTextBox(m_client, QStringLiteral("Text3"), twipsRect(720, 480, 1935, 270));
+    Text3->setFont(boxFont);
+    setRole(Text3, QPalette::Base, storedColor(0xC0FFFF));
+
+    Label1_2 = makeLabel(m_client, QStringLiteral("Label1_2"), QStringLiteral("操作员："),
+                         twipsRect(2760, 550, 975, 255));
+    Label1_2->setAutoFillBackground(true);
+    setRole(Label1_2, QPalette::Window, storedColor(0xFFFFFF));
+
+    Text4 = makeTextBox(m_client, QStringLiteral("Text4"), twipsRect(3360, 480, 975, 270));
+
+    // The outline comes first so the buttons lie above it.
+    Shape1 = new OutlineShape(m_client, storedColor(0x00C0C0));
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setGeometry(twipsRect(120, 840, 1215, 3375));
+
+    const QColor buttonText = storedColor(0x0000FF);
+    const auto button = [&](const char* name, const char* text, int top) {
+        MyButton* b =
+            makeCommandButton(m_client, QString::fromLatin1(name), QString::fromUtf8(text),
+                              twipsRect(240, top, 945, 300), buttonText);
+        return b;
+    };
+    Command4 = button("Command4", "新 建", 960);
+    Command6 = button("Command6", "打 开", 1320);
+    Command1 = button("Command1", "保 存", 1680);
+    Command2 = button("Command2", "计 算", 2040);
+    MyButton1 = button("MyButton1", "显示数据", 2400);
+    MyButton3 = button("MyButton3", "显示图形", 2760);
+    MyButton6 = button("MyButton6", "数 据", 3120);
+    MyButton5 = button("MyButton5", "图 形", 3480);
+    MyButton2 = button("MyButton2", "退 出", 3840);
+
+    Text1 = new SurveyTextEdit(m_client);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(twipsRect(1440, 840, 3495, 3255));
+    Text1->setFont(QFont(QStringLiteral("宋体"), 12));
+    setRole(Text1, QPalette::Base, storedColor(0xFFFFC0));
+
+    const auto indicator = [&](const char* name, const QRect& geometry) {
+        QLabel* label = makeLabel(m_client, QString::fromLatin1(name), QString(), geometry);
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
+        label->setAutoFillBackground(true);
+        setRole(label, QPalette::WindowText, storedColor(0xFF0000));
+        setRole(label, QPalette::Window, label->palette().color(QPalette::Base));
+        return label;
+    };
+    Label2 = indicator("Label2", twipsRect(1440, 4095, 1935, 255));
+    Label3 = indicator("Label3", twipsRect(3360, 4095, 1575, 255));
+
+    Frame1 = new QGroupBox(QStringLiteral("重要数据"), m_client);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twipsRect(360, 4440, 4575, 1215));
+    Frame1->setAutoFillBackground(true);
+    setRole(Frame1, QPalette::Window, storedColor(0xFFFFFF));
+    // The caption colour; styles take it from WindowText or Text, so both are
+    // set here and the controls inside get their ordinary colours back.
+    const QColor captionColor = storedColor(0xC000C0);
+    const QPalette plain = m_client->palette();
+    setRole(Frame1, QPalette::WindowText, captionColor);
+    setRole(Frame1, QPalette::Text, captionColor);
+
+    const auto frameLabel = [&](const char* name, const char* text, const QRect& geometry) {
+        QLabel* label =
+            makeLabel(Frame1, QString::fromLatin1(name), QString::fromUtf8(text), geometry);
+        setRole(label, QPalette::WindowText, plain.color(QPalette::WindowText));
+        return label;
+    };
+    const auto readout = [&](const char* name, const QRect& geometry) {
+        QLineEdit* box = makeTextBox(Frame1, QString::fromLatin1(name), geometry);
+        setRole(box, QPalette::Text, plain.color(QPalette::Text));
+        setRole(box, QPalette::Base, storedColor(0xC0FFFF));
+        return box;
+    };
+    Label1_3 = frameLabel("Label1_3", "最大位移：", twipsRect(360, 390, 975, 255));
+    Text5 = readout("Text5", twipsRect(1320, 360, 855, 270));
+    Label4 = frameLabel("Label4", "井深", twipsRect(2400, 390, 735, 255));
+    Text7 = readout("Text7", twipsRect(3000, 360, 855, 270));
+    Label1_4 = frameLabel("Label1_4", "最大狗腿/25：", twipsRect(120, 750, 1215, 255));
+    Text6 = readout("Text6", twipsRect(1320, 720, 855, 270));
+    Label5 = frameLabel("Label5", "井深", twipsRect(2400, 750, 495, 255));
+    Text8 = readout("Text8", twipsRect(3000, 720, 855, 270));
+
+    Label1_5 = makeLabel(m_client, QStringLiteral("Label1_5"),
+                         QStringLiteral("Norvessa 定向井轨迹计算\n半径曲率法"),
+                         twipsRect(1200, 5760, 2655, 495));
+    Label1_5->setAlignment(Qt::AlignCenter);
+    setRole(Label1_5, QPalette::WindowText, storedColor(0xFF0000));
+
+    MyButtonDefSkin = createDefaultSkinPicture(m_client, twipsRect(240, 6000, 2250, 315));
+
+    QWidget::setTabOrder(Text2, Text3);
+    QWidget::setTabOrder(Text3, Text4);
+    QWidget::setTabOrder(Text4, Text1);
+
+    connect(Text1, &QPlainTextEdit::textChanged, this, &Form1::ShowCaretPos);
+    connect(Text1, &SurveyTextEdit::caretQueried, this, &Form1::ShowCaretPos);
+
+    connect(Command4, &MyButton::Click, this, &Form1::newWell);
+    connect(Command6, &MyButton::Click, this, &Form1::openWellFile);
+    connect(Command1, &MyButton::Click, this, &Form1::saveWellFile);
+    connect(Command2, &MyButton::Click, this, &Form1::js);
+    connect(MyButton1, &MyButton::Click, this, &Form1::showStations);
+    connect(MyButton3, &MyButton::Click, this, &Form1::showPlanView);
+    connect(MyButton6, &MyButton::Click, this, [this] { showReport(0); });
+    connect(MyButton5, &MyButton::Click, this, [this] { showReport(1); });
+    connect(MyButton2, &MyButton::Click, this, &Form1::exitProgram);
+}
+
+void Form1::buildMenus()
+{
+    ls = menuBar()->addMenu(QStringLiteral("[历史记录]"));
+    ls->setObjectName(QStringLiteral("ls"));
+    l1 = ls->addSeparator();
+    l1->setObjectName(QStringLiteral("l1"));
+    for (int i = 0; i < RecentSlots; ++i) {
+        mLastFile[i] = ls->addAction(QString());
+        mLastFile[i]->setObjectName(QStringLiteral("mLastFile") + QString::number(i));
+        connect(mLastFile[i], &QAction::triggered, this, [this, i] { openRecentEntry(i); });
+    }
+    help = menuBar()->addAction(QStringLiteral("帮助"));
+    help->setObjectName(QStringLiteral("help"));
+    connect(help, &QAction::triggered, this, &Form1::showHelp);
+}
+
+void Form1::placeOnScreen()
+{
+    adjustSize();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The available area (without panels and docks) is the screen the window
+    // can use; the arithmetic is done in twips as the layout is.
+    const QRect area = screen->availableGeometry();
+    const float twips = static_cast<float>(TwipsPerPixel);
+    const float leftTwips = (static_cast<float>(area.width()) * twips - PlacementWidthTwips) / 2.0f;
+    const float topTwips =
+        (static_cast<float>(area.height()) * twips - static_cast<float>(height()) * twips) / 2.0f;
+    // On a screen too small for the rule the window still starts inside it.
+    const int left = area.x() + qMax(0, qRound(leftTwips / twips));
+    const int top = area.y() + qMax(0, qRound(topTwips / twips));
+    move(left, top);
+}
+
+void Form1::js()
+{
+    inputError = true;
+    const std::string survey = toCrLf(Text1->toPlainText()).toStdString();
+    const std::string wellNo = Text2->text().toStdString();
+    const ComputeResult result = norvessa::js(m_wellData, m_calculation, survey, wellNo);
+    switch (result.outcome) {
+    case Outcome::Completed:
+        Text5->setText(QString::fromStdString(result.readouts.maxDisplacement));
+        Text6->setText(QString::fromStdString(result.readouts.maxDogleg25));
+        Text7->setText(QString::fromStdString(result.readouts.maxDisplacementMd));
+        Text8->setText(QString::fromStdString(result.readouts.maxDoglegMd));
+        inputError = false;
+        break;
+    case Outcome::Failed:
+        showMessage(QString::fromStdString(result.message));
+        break;
+    case Outcome::EmptySurvey:
+        break; // an empty box is passed over in silence
+    }
+}
+
+void Form1::ShowCaretPos()
+{
+    const CaretLineColumn at =
+        caretLineColumn(toCrLf(Text1->toPlainText()), Text1->caretPositionCrLf());
+    Label2->setText(QStringLiteral("  行：") + QString::number(at.line));
+    Label3->setText(QStringLiteral("  列：") + QString::number(at.column));
+}
+
+void Form1::LoadRecentFiles()
+{
+    const SettingsRecentFileStore store(settingsApp, settingsSection);
+    const QStringList entries = recentFiles(store);
+    for (int i = 0; i < RecentSlots; ++i) {
+        QAction* entry = mLastFile[i];
+        if (i < entries.size()) {
+            entry->setText(recentFileCaption(i, entries.at(i)));
+            entry->setData(entries.at(i));
+            entry->setVisible(true);
+        } else {
+            entry->setText(QString());
+            entry->setData(QVariant());
+            entry->setVisible(false);
+        }
+    }
+    if (entries.isEmpty()) {
+        mLastFile[0]->setText(QStringLiteral("无历史文件"));
+        mLastFile[0]->setVisible(true);
+    }
+}
+
+void Form1::AddRecentFile(const QString& path)
+{
+    SettingsRecentFileStore store(settingsApp, settingsSection);
+    addRecentFile(store, path);
+    LoadRecentFiles();
+}
+
+void Form1::UpdateRecentFiles(int index)
+{
+    if (index == 0)
+        return; // already the most recent: nothing is written, nothing rebuilt
+    SettingsRecentFileStore store(settingsApp, settingsSection);
+    updateRecentFiles(store, index);
+    LoadRecentFiles();
+}
+
+int Form1::FindRecentFile(const QString& path) const
+{
+    QStringList entries;
+    for (const QAction* entry : mLastFile)
+        entries.append(entry->data().toString());
+    if (path.isEmpty())
+        return RecentFileNotFound;
+    return findRecentFile(entries, path);
+}
+
+void Form1::ReadWellFile(const QString& path)
+{
+    QString error;
+    const std::optional<WellFileContent> content = readWellFile(path, &error);
+    if (!content) {
+        showMessage(QStringLiteral("无法读取文件：") + QDir::toNativeSeparators(path) +
+                    QLatin1Char('\n') + error);
+        return;
+    }
+    Text2->setText(QString::fromStdString(content->header.wellNo));
+    Text3->setText(QString::fromStdString(content->header.date));
+    Text4->setText(QString::fromStdString(content->header.operatorName));
+    Text1->setPlainText(fromCrLf(QString::fromStdString(content->surveyText)));
+}
+
+void Form1::newWell()
+{
+    Text1->clear();
+    Text2->clear();
+    Text4->clear();
+    Text2->setFocus();
+}
+
+void Form1::openWellFile()
+{
+    const QString path = askOpenWellFilePath(this);
+    if (path.isEmpty()) {
+        currentFile.clear();
+        return;
+    }
+    currentFile = path;
+    // The list changes before the file is read, so a file that then fails to
+    // read stays listed and can be tried again.
+    const int listed = FindRecentFile(currentFile);
+    if (listed < RecentFileNotFound)
+        UpdateRecentFiles(listed);
+    else
+        AddRecentFile(currentFile);
+    ReadWellFile(currentFile);
+}
+
+void Form1::saveWellFile()
+{
+    if (Text2->text().isEmpty()) {
+        showMessage(QStringLiteral("井号必须填"));
+        return;
+    }
+    const WellFileHeader header{Text2->text().toStdString(), Text3->text().toStdString(),
+                                Text4->text().toStdString()};
+    js();
+    if (inputError)
+        return;
+    const QString chosen = askSaveWellFilePath(this);
+    if (chosen.isEmpty())
+        return;
+    const QString path = withTxtSuffix(chosen);
+    QString error;
+    if (!writeWellFile(path, formatWellFile(header, m_wellData), &error)) {
+        showMessage(QStringLiteral("无法保存文件：") + QDir::toNativeSeparators(path) +
+                    QLatin1Char('\n') + error);
+    }
+}
+
+void Form1::showStations()
+{
+    js();
+    if (inputError)
+        return;
+    execOnce(new Form2(m_wellData, this));
+}
+
+void Form1::showPlanView()
+{
+    js();
+    if (inputError || m_wellData.stationCount == 0)
+        return;
+    execOnce(new frmZoom(m_wellData, this));
+}
+
+void Form1::showReport(int mode)
+{
+    // Chosen before computing, so the choice stands even when the text is bad.
+    m_wellData.reportMode = mode;
+    js();
+    if (inputError)
+        return;
+    execOnce(new yl(m_wellData, this));
+}
+
+void Form1::exitProgram()
+{
+    // Ends the event loop at once: no window is asked to close first.
+    QCoreApplication::exit(0);
+}
+
+void Form1::showHelp()
+{
+    execOnce(new Form3(this));
+}
+
+void Form1::openRecentEntry(int index)
+{
+    const QString path = mLastFile[index]->data().toString();
+    if (path.isEmpty())
+        return; // the placeholder "无历史文件" names no file
+    currentFile = path;
+    UpdateRecentFiles(index);
+    ReadWellFile(currentFile);
+}
+
+void Form1::showMessage(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, ProgramTitle, text, QMessageBox::Ok, this);
+    box.exec();
 }
 
 } // namespace norvessa

@@ -1,22 +1,119 @@
 #pragma once
 
-// Form1: the main window.
+// Form1: the main window. It holds the header boxes, the survey box and the
+// key-figure readouts, runs the computation `js` before every command that
+// needs results, opens the result windows modally, and carries the well-file
+// commands and the history menu.
 
 #include "engine/computation.h"
 #include "engine/well_data.h"
 
 #include <QMainWindow>
+#include <QString>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QWidget;
 
 namespace norvessa {
+
+class MyButton;
+class SurveyTextEdit;
+
+// Name of the program as its windows and message boxes show it.
+inline const QString ProgramTitle = QStringLiteral("Norvessa");
 
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit Form1(QWidget* parent = nullptr);
 
+    // The whole computation from the survey box and the well number; shows
+    // the input-error message when a line is bad. Clears inputError only when
+    // it completed.
+    void js();
+
+    // The history menu rebuilt from the settings store.
+    void LoadRecentFiles();
+    void AddRecentFile(const QString& path);
+    void UpdateRecentFiles(int index);
+    // Entry index 0..3 whose path is `path`, or 5.
+    int FindRecentFile(const QString& path) const;
+
+    // Refreshes the caret indicators Label2 and Label3.
+    void ShowCaretPos();
+
+    // Fills the header boxes and the survey box from a well file, all or
+    // nothing; a file that cannot be read is named in a message and changes no box.
+    void ReadWellFile(const QString& path);
+
+    bool isInputError() const { return inputError; }
+    const QString& currentFilePath() const { return currentFile; }
+    const WellData& wellData() const { return m_wellData; }
+
 private:
+    void buildControls();
+    void buildMenus();
+    void placeOnScreen();
+
+    void newWell();                  // Command4 新 建
+    void openWellFile();             // Command6 打 开
+    void saveWellFile();             // Command1 保 存
+    void showStations();             // MyButton1 显示数据
+    void showPlanView();             // MyButton3 显示图形
+    void showReport(int mode);       // MyButton6 数 据 (0), MyButton5 图 形 (1)
+    void exitProgram();              // MyButton2 退 出
+    void showHelp();                 // menu 帮助
+    void openRecentEntry(int index); // menu mLastFile(index)
+
+    void showMessage(const QString& text);
+
     WellData m_wellData;
     CalculationState m_calculation;
+    bool inputError = true;
+    QString currentFile;
+    QString settingsApp;
+    QString settingsSection;
+
+    QWidget* m_client = nullptr;
+    QLabel* Label1_0 = nullptr;
+    QLabel* Label1_1 = nullptr;
+    QLabel* Label1_2 = nullptr;
+    QLabel* Label1_3 = nullptr;
+    QLabel* Label1_4 = nullptr;
+    QLabel* Label1_5 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QLineEdit* Text4 = nullptr;
+    QLineEdit* Text5 = nullptr;
+    QLineEdit* Text6 = nullptr;
+    QLineEdit* Text7 = nullptr;
+    QLineEdit* Text8 = nullptr;
+    SurveyTextEdit* Text1 = nullptr;
+    QWidget* Shape1 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    MyButton* Command4 = nullptr;
+    MyButton* Command6 = nullptr;
+    MyButton* Command1 = nullptr;
+    MyButton* Command2 = nullptr;
+    MyButton* MyButton1 = nullptr;
+    MyButton* MyButton3 = nullptr;
+    MyButton* MyButton6 = nullptr;
+    MyButton* MyButton5 = nullptr;
+    MyButton* MyButton2 = nullptr;
+    QLabel* MyButtonDefSkin = nullptr;
+
+    QMenu* ls = nullptr;
+    QAction* l1 = nullptr;
+    QAction* mLastFile[4] = {};
+    QAction* help = nullptr;
 };
 
 } // namespace norvessa

@@ -1,0 +1,47 @@
+#pragma once
+
+// The well file on disk: GB18030 text in the engine's record format
+// (engine/well_file_format.h), written atomically and read all at once.
+// The dialogs that pick the file live here too, so the main window's save and
+// open commands stay short.
+
+#include "engine/well_file_format.h"
+
+#include <optional>
+
+#include <QString>
+
+class QWidget;
+
+namespace norvessa {
+
+// The ".txt" rule of the save command: a path whose last four characters are
+// not exactly ".txt" (case-sensitive) gets ".txt" appended, so WELL.TXT
+// becomes WELL.TXT.txt.
+QString withTxtSuffix(const QString& path);
+
+// Folder the file dialogs start in: the user's documents folder, or the home
+// folder when there is none.
+QString wellFileStartFolder();
+
+// The save dialog ("保存文件的路径及文件名..."); accepts new names, replaces
+// without asking. Returns the chosen path, or an empty text when cancelled.
+QString askSaveWellFilePath(QWidget* owner);
+
+// The open dialog ("打开文件"); only existing files. Empty when cancelled.
+QString askOpenWellFilePath(QWidget* owner);
+
+// Writes `text` (UTF-8) as GB18030 to `path` through a QSaveFile, so an
+// existing file stays as it was unless the whole new file was written.
+// On failure returns false and a readable reason in `error`.
+bool writeWellFile(const QString& path, const std::string& text, QString* error);
+
+// Reads and checks the whole file. Nothing when it cannot be read, is too large
+// to be a well file, or ends inside a triple; `error` then says why.
+std::optional<WellFileContent> readWellFile(const QString& path, QString* error);
+
+// Largest file readWellFile accepts (a survey of thousands of stations is a
+// few hundred kilobytes; anything near this is not a well file).
+constexpr qint64 MaxWellFileBytes = 16 * 1024 * 1024;
+
+} // namespace norvessa

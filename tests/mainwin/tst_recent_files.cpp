@@ -1,0 +1,368 @@
+// The recent-file ring in the settings store, and the history menu that
+// mirrors it: ring walks, moves and additions with their stored keys, damaged
+// stores, captions of paths with "&", and the history command.
+
+#include "mainwin/main_window.h"
+#include "mainwin/recent_files.h"
+#include "modal_answers.h"
+#include "widgets/fonts.h"
+#include "widgets/my_button.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace norvessa;
+using norvessa::test::MessageSeen;
+using norvessa::test::ModalAnswers;
+
+namespace {
+
+const QString App = QStringLiteral("Demo3");
+const QString Section = QStringLiteral("RFile3");
+
+// "Key=value;Key=value" of every key in the section, sorted by key.
+QString storedKeys()
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, App);
+    settings.beginGroup(Section);
+    QStringList keys = settings.childKeys();
+    keys.sort();
+    QStringList pairs;
+    for (const QString& key : keys)
+        pairs.append(key + QLatin1Char('=') + settings.value(key).toString());
+    return pairs.join(QLatin1Char(';'));
+}
+
+void seed(const QString& keys)
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, App);
+    settings.remove(QString());
+    settings.beginGroup(Section);
+    for (const QString& pair : keys.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const qsizetype at = pair.indexOf(QLatin1Char('='));
+        settings.setValue(pair.left(at), pair.mid(at + 1));
+    }
+    settings.sync();
+}
+
+void writeWell(const QString& path, const QByteArray& wellNo)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\"" + wellNo + "\",\"d\",\"o\"\r\n1,2,3\r\n");
+}
+
+} // namespace
+
+class RecentFilesTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void ring_data();
+    void ring();
+    void leadingNumber_data();
+    void leadingNumber();
+
+    void menuMirrorsTheStore();
+    void placeholderDoesNothing();
+    void openingMovesToTheFront();
+    void ampersandPathsShowLiterally();
+    void missingFileStaysListed();
+    void savingLeavesTheListAlone();
+
+private:
+    void startWindow();
+    QAction* entry(int i) const
+    {
+        return m_window->findChild<QAction*>(QStringLiteral("mLastFile%1").arg(i));
+    }
+    QStringList shownCaptions() const
+    {
+        QStringList captions;
+        for (int i = 0; i < 4; ++i) {
+            if (entry(i)->isVisible())
+                captions.append(entry(i)->text());
+        }
+        return captions;
+    }
+    int openThroughDialog(const QString& path, MessageSeen* message = nullptr)
+    {
+        ModalAnswers answers;
+        answers.expect([path](QWidget* window) {
+            auto* dialog = qobject_cast<QFileDialog*>(window);
+            QVERIFY(dialog);
+            norvessa::test::chooseInFileDialog(dialog, path);
+        });
+        if (message)
+            answers.expect(norvessa::test::readAndAnswerMessage(message));
+        QTest::mouseClick(m_window->findChild<MyButton*>(QStringLiteral("Command6")),
+                          Qt::LeftButton);
+        return answers.seen();
+    }
+
+    QTemporaryDir m_settings;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Form1> m_window;
+};
+
+void RecentFilesTest::initTestCase()
+{
+    installFontSubstitutions();
+    QVERIFY(m_settings.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+}
+
+void RecentFilesTest::init()
+{
+    seed(QString());
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void RecentFilesTest::cleanup()
+{
+    m_window.reset();
+    m_dir.reset();
+}
+
+void RecentFilesTest::startWindow()
+{
+    m_window = std::make_unique<Form1>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void RecentFilesTest::ring_data()
+{
+    QTest::addColumn<QString>("before"); // stored keys to start from
+    QTest::addColumn<QString>("steps");  // "+X" adds path X, "uN" moves entry N to the front
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("after");
+
+    const auto list = [](const char* s) {
+        return QString::fromLatin1(s).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    };
+    QTest::newRow("empty store") << ""
+                                 << "" << list("") << "";
+    QTest::newRow("first file goes to slot 3") << ""
+                                               << "+A" << list("A") << "File3=A;FirstFile=3";
+    QTest::newRow("four files") << ""
+                                << "+A +B +C +D" << list("D,C,B,A")
+                                << "File0=D;File1=C;File2=B;File3=A;FirstFile=0";
+    QTest::newRow("fifth replaces the oldest")
+        << ""
+        << "+A +B +C +D +E" << list("E,D,C,B") << "File0=D;File1=C;File2=B;File3=E;FirstFile=3";
+    QTest::newRow("entry 2 to the front")
+        << ""
+        << "+A +B +C +D u2" << list("B,D,C,A") << "File0=B;File1=D;File2=C;File3=A;FirstFile=0";
+    QTest::newRow("then entry 3") << ""
+                                  << "+A +B +C +D u2 u3" << list("A,B,D,C")
+                                  << "File0=B;File1=D;File2=C;File3=A;FirstFile=3";
+    QTest::newRow("entry 1 of two") << ""
+                                    << "+A +B u1" << list("A,B") << "File2=A;File3=B;FirstFile=2";
+    QTest::newRow("entry 1 across the wrap")
+        << ""
+        << "+A +B +C +D +E u1" << list("D,E,C,B") << "File0=E;File1=C;File2=B;File3=D;FirstFile=3";
+    QTest::newRow("entry 0 writes nothing") << "File3=A;FirstFile=3"
+                                            << "u0" << list("A") << "File3=A;FirstFile=3";
+    QTest::newRow("entry 0 on an empty store") << ""
+                                               << "u0" << list("") << "";
+    QTest::newRow("hidden entries change nothing")
+        << ""
+        << "+A +B u2 u3" << list("B,A") << "File2=B;File3=A;FirstFile=2";
+    QTest::newRow("blank path is ignored") << ""
+                                           << "+_" << list("") << "";
+
+    // Damaged stores: FirstFile is read as its leading number, rounded and
+    // clamped into 0..3; the other slots are kept.
+    QTest::newRow("FirstFile not a number") << "FirstFile=x;File0=A;File1=B"
+                                            << "" << list("A,B") << "File0=A;File1=B;FirstFile=x";
+    QTest::newRow("add to a damaged store")
+        << "FirstFile=x;File0=A;File1=B"
+        << "+D" << list("D,A,B") << "File0=A;File1=B;File3=D;FirstFile=3";
+    QTest::newRow("FirstFile too large") << "FirstFile=7;File3=A;File0=B"
+                                         << "" << list("A,B") << "File0=B;File3=A;FirstFile=7";
+    QTest::newRow("FirstFile huge exponent") << "FirstFile=1e999;File3=A"
+                                             << "" << list("A") << "File3=A;FirstFile=1e999";
+    QTest::newRow("FirstFile negative") << "FirstFile=-2;File0=A"
+                                        << "" << list("A") << "File0=A;FirstFile=-2";
+    QTest::newRow("FirstFile 2.6 rounds up")
+        << "FirstFile=2.6;File3=A;File0=B"
+        << "" << list("A,B") << "File0=B;File3=A;FirstFile=2.6";
+    QTest::newRow("FirstFile with text after") << "FirstFile= 1 x;File1=A"
+                                               << "" << list("A") << "File1=A;FirstFile= 1 x";
+    QTest::newRow("walk stops at a gap") << "FirstFile=0;File0=A;File2=C"
+                                         << "" << list("A") << "File0=A;File2=C;FirstFile=0";
+}
+
+void RecentFilesTest::ring()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, steps);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, after);
+
+    seed(before);
+    SettingsRecentFileStore store(App, Section);
+    for (const QString& step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (step.startsWith(QLatin1Char('+')))
+            addRecentFile(store,
+                          step.mid(1) == QLatin1String("_") ? QStringLiteral("   ") : step.mid(1));
+        else
+            updateRecentFiles(store, step.mid(1).toInt());
+    }
+    QCOMPARE(recentFiles(store), entries);
+    QCOMPARE(storedKeys(), after);
+}
+
+void RecentFilesTest::leadingNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::newRow("digit") << "2" << 2.0;
+    QTest::newRow("blanks inside") << " 1 2 " << 12.0;
+    QTest::newRow("fraction and text") << "2.5abc" << 2.5;
+    QTest::newRow("exponent") << "1e2" << 100.0;
+    QTest::newRow("dangling exponent") << "3e" << 3.0;
+    QTest::newRow("sign only") << "-" << 0.0;
+    QTest::newRow("point only") << "." << 0.0;
+    QTest::newRow("leading point") << ".5" << 0.5;
+    QTest::newRow("empty") << "" << 0.0;
+}
+
+void RecentFilesTest::leadingNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QCOMPARE(norvessa::leadingNumber(text), value);
+}
+
+void RecentFilesTest::menuMirrorsTheStore()
+{
+    seed(QStringLiteral("FirstFile=1;File1=/w/b.txt;File2=/w/a.txt"));
+    startWindow();
+    QCOMPARE(shownCaptions(),
+             (QStringList{QStringLiteral("&1 /w/b.txt"), QStringLiteral("&2 /w/a.txt")}));
+    QCOMPARE(m_window->FindRecentFile(QStringLiteral("/w/a.txt")), 1);
+    QCOMPARE(m_window->FindRecentFile(QStringLiteral("/w/A.txt")), 5); // case counts
+    QCOMPARE(m_window->FindRecentFile(QStringLiteral("/w/c.txt")), 5);
+    QCOMPARE(m_window->FindRecentFile(QString()), 5);
+}
+
+void RecentFilesTest::placeholderDoesNothing()
+{
+    startWindow();
+    QCOMPARE(shownCaptions(), QStringList{QStringLiteral("无历史文件")});
+    QCOMPARE(m_window->FindRecentFile(QStringLiteral("无历史文件")), 5);
+    ModalAnswers answers;
+    entry(0)->trigger();
+    QCOMPARE(answers.seen(), 0);
+    QCOMPARE(m_window->currentFilePath(), QString());
+    QCOMPARE(storedKeys(), QString());
+}
+
+void RecentFilesTest::openingMovesToTheFront()
+{
+    startWindow();
+    const QString a = m_dir->filePath(QStringLiteral("a.txt"));
+    const QString b = m_dir->filePath(QStringLiteral("b.txt"));
+    writeWell(a, "A");
+    writeWell(b, "B");
+    QCOMPARE(openThroughDialog(a), 1);
+    QCOMPARE(openThroughDialog(b), 1);
+    QCOMPARE(openThroughDialog(a), 1);
+    QCOMPARE(shownCaptions(), (QStringList{QStringLiteral("&1 ") + a, QStringLiteral("&2 ") + b}));
+
+    // The history command reads the entry's file and moves it to the front.
+    m_window->findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QStringLiteral("other"));
+    entry(1)->trigger();
+    QCOMPARE(m_window->findChild<QLineEdit*>(QStringLiteral("Text2"))->text(), QStringLiteral("B"));
+    QCOMPARE(m_window->currentFilePath(), b);
+    QCOMPARE(shownCaptions(), (QStringList{QStringLiteral("&1 ") + b, QStringLiteral("&2 ") + a}));
+}
+
+void RecentFilesTest::ampersandPathsShowLiterally()
+{
+    startWindow();
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("R&D")));
+    const QString path = m_dir->filePath(QStringLiteral("R&D/a&b.txt"));
+    writeWell(path, "AMP");
+    const QString other = m_dir->filePath(QStringLiteral("plain.txt"));
+    writeWell(other, "PLAIN");
+    QCOMPARE(openThroughDialog(path), 1);
+    QCOMPARE(openThroughDialog(other), 1);
+
+    QString escaped = path;
+    escaped.replace(QStringLiteral("&"), QStringLiteral("&&"));
+    QCOMPARE(entry(1)->text(), QStringLiteral("&2 ") + escaped);
+    QCOMPARE(m_window->FindRecentFile(path), 1);
+
+    // Opening it again finds it instead of adding it twice.
+    QCOMPARE(openThroughDialog(path), 1);
+    QCOMPARE(shownCaptions().size(), 2);
+    QCOMPARE(entry(0)->text(), QStringLiteral("&1 ") + escaped);
+
+    entry(1)->trigger(); // plain.txt
+    entry(1)->trigger(); // back to the "&" path, read from its real name
+    QCOMPARE(m_window->currentFilePath(), path);
+    QCOMPARE(m_window->findChild<QLineEdit*>(QStringLiteral("Text2"))->text(),
+             QStringLiteral("AMP"));
+}
+
+void RecentFilesTest::missingFileStaysListed()
+{
+    const QString gone = m_dir->filePath(QStringLiteral("gone.txt"));
+    const QString here = m_dir->filePath(QStringLiteral("here.txt"));
+    writeWell(here, "HERE");
+    seed(QStringLiteral("FirstFile=2;File2=") + here + QStringLiteral(";File3=") + gone);
+    startWindow();
+    auto* survey = m_window->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    survey->setPlainText(QStringLiteral("7,8,9"));
+
+    ModalAnswers answers;
+    MessageSeen message;
+    answers.expect(norvessa::test::readAndAnswerMessage(&message));
+    entry(1)->trigger();
+    QCOMPARE(answers.seen(), 1);
+    QVERIFY2(message.text.contains(QDir::toNativeSeparators(gone)), qPrintable(message.text));
+    QCOMPARE(message.icon, QMessageBox::NoIcon);
+    QCOMPARE(survey->toPlainText(), QStringLiteral("7,8,9"));
+    QCOMPARE(shownCaptions(),
+             (QStringList{QStringLiteral("&1 ") + gone, QStringLiteral("&2 ") + here}));
+}
+
+void RecentFilesTest::savingLeavesTheListAlone()
+{
+    seed(QStringLiteral("FirstFile=3;File3=/w/a.txt"));
+    startWindow();
+    m_window->findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QStringLiteral("W"));
+    m_window->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))
+        ->setPlainText(QStringLiteral("1,2,3"));
+    const QString path = m_dir->filePath(QStringLiteral("saved.txt"));
+    ModalAnswers answers;
+    answers.expect([path](QWidget* window) {
+        auto* dialog = qobject_cast<QFileDialog*>(window);
+        QVERIFY(dialog);
+        norvessa::test::chooseInFileDialog(dialog, path);
+    });
+    QTest::mouseClick(m_window->findChild<MyButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(storedKeys(), QStringLiteral("File3=/w/a.txt;FirstFile=3"));
+    QCOMPARE(shownCaptions(), QStringList{QStringLiteral("&1 /w/a.txt")});
+}
+
+QTEST_MAIN(RecentFilesTest)
+#include "tst_recent_files.moc"

@@ -1,0 +1,432 @@
+// Saving and reading well files through the main window's commands and the
+// real file dialogs: the ".txt" rule, the record format and its rounding,
+// GB18030 on disk, atomic saves that fail cleanly, all-or-nothing reads.
+
+#include "mainwin/main_window.h"
+#include "mainwin/well_file.h"
+#include "modal_answers.h"
+#include "widgets/fonts.h"
+#include "widgets/my_button.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace norvessa;
+using norvessa::test::MessageSeen;
+using norvessa::test::ModalAnswers;
+
+namespace {
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return file.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Answers a file dialog with `path` typed as the chosen file, after checking
+// what every well-file dialog must offer.
+ModalAnswers::Answer chooseFile(const QString& path, const QString& title, QString* startFolder)
+{
+    return [=](QWidget* window) {
+        auto* dialog = qobject_cast<QFileDialog*>(window);
+        if (!dialog) {
+            ModalAnswers::dismiss(window);
+            QFAIL("a file dialog was expected");
+        }
+        QCOMPARE(dialog->windowTitle(), title);
+        QCOMPARE(dialog->nameFilters(), (QStringList{QStringLiteral("文本文件 (*.TXT)"),
+                                                     QStringLiteral("所有文件 (*.*)")}));
+        QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("文本文件 (*.TXT)"));
+        if (startFolder)
+            *startFolder = dialog->directory().absolutePath();
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        norvessa::test::chooseInFileDialog(dialog, path);
+        if (dialog->isVisible()) { // refused the name: leave instead of hanging
+            dialog->reject();
+            QFAIL("the dialog did not accept the file name");
+        }
+    };
+}
+
+const QString SaveTitle = QStringLiteral("保存文件的路径及文件名...");
+const QString OpenTitle = QStringLiteral("打开文件");
+
+} // namespace
+
+class WellFileTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void txtSuffixRule_data();
+    void txtSuffixRule();
+    void dialogsStartInDocuments();
+    void savedRecordsRoundTrip();
+    void blanksOnlySurveyGivesHeaderOnlyFile();
+    void headerWithCommaAndBlanks();
+    void chineseHeaderIsGb18030();
+    void handEditedFiles_data();
+    void handEditedFiles();
+    void saveChecksBeforeWriting();
+    void failingSaveKeepsTheProgramGoing_data();
+    void failingSaveKeepsTheProgramGoing();
+    void cancelledDialogs();
+
+private:
+    template <class T> T* child(const char* name) const
+    {
+        T* found = m_window->findChild<T*>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("missing control %s", name);
+        return found;
+    }
+    QLineEdit* box(const char* name) const { return child<QLineEdit>(name); }
+    QPlainTextEdit* survey() const { return child<QPlainTextEdit>("Text1"); }
+    void fill(const QString& wellNo, const QString& date, const QString& op, const QString& text)
+    {
+        box("Text2")->setText(wellNo);
+        box("Text3")->setText(date);
+        box("Text4")->setText(op);
+        survey()->setPlainText(text);
+    }
+    // Runs 保 存 choosing `path`; returns the number of modal windows seen.
+    int save(const QString& path, MessageSeen* message = nullptr)
+    {
+        ModalAnswers answers;
+        answers.expect(chooseFile(path, SaveTitle, nullptr));
+        if (message)
+            answers.expect(norvessa::test::readAndAnswerMessage(message));
+        QTest::mouseClick(child<MyButton>("Command1"), Qt::LeftButton);
+        return answers.unexpected() == 0 && answers.allAnswered() ? answers.seen() : -1;
+    }
+    int open(const QString& path, MessageSeen* message = nullptr)
+    {
+        ModalAnswers answers;
+        answers.expect(chooseFile(path, OpenTitle, nullptr));
+        if (message)
+            answers.expect(norvessa::test::readAndAnswerMessage(message));
+        QTest::mouseClick(child<MyButton>("Command6"), Qt::LeftButton);
+        return answers.unexpected() == 0 && answers.allAnswered() ? answers.seen() : -1;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QTemporaryDir m_settings;
+    std::unique_ptr<Form1> m_window;
+};
+
+void WellFileTest::initTestCase()
+{
+    installFontSubstitutions();
+    QVERIFY(m_settings.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+}
+
+void WellFileTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_window = std::make_unique<Form1>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void WellFileTest::cleanup()
+{
+    m_window.reset();
+    m_dir.reset();
+}
+
+void WellFileTest::txtSuffixRule_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("upper-case TXT gets .txt") << "WELL.TXT"
+                                              << "WELL.TXT.txt";
+    QTest::newRow(".txt stays") << "a.txt"
+                                << "a.txt";
+    QTest::newRow("no suffix") << "a"
+                               << "a.txt";
+    QTest::newRow("other suffix") << "b.dat"
+                                  << "b.dat.txt";
+}
+
+void WellFileTest::txtSuffixRule()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    fill(QStringLiteral("W"), QStringLiteral("d"), QStringLiteral("o"),
+         QStringLiteral("300,1.5,345.56"));
+    QCOMPARE(save(m_dir->filePath(typed)), 1);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{written});
+    QCOMPARE(withTxtSuffix(QStringLiteral("x.Txt")), QStringLiteral("x.Txt.txt"));
+}
+
+void WellFileTest::dialogsStartInDocuments()
+{
+    // Without a documents folder the dialogs start at home, with one there.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir(documents).removeRecursively();
+    fill(QStringLiteral("W"), QString(), QString(), QStringLiteral("300,1,1"));
+    for (bool withDocuments : {false, true}) {
+        if (withDocuments)
+            QVERIFY(QDir().mkpath(documents));
+        const QString expected = QDir(withDocuments ? documents : QDir::homePath()).absolutePath();
+        QString saveFolder;
+        QString openFolder;
+        {
+            ModalAnswers answers;
+            answers.expect(chooseFile(QString(), SaveTitle, &saveFolder));
+            QTest::mouseClick(child<MyButton>("Command1"), Qt::LeftButton);
+            answers.expect(chooseFile(QString(), OpenTitle, &openFolder));
+            QTest::mouseClick(child<MyButton>("Command6"), Qt::LeftButton);
+            QCOMPARE(answers.seen(), 2);
+        }
+        QCOMPARE(saveFolder, expected);
+        QCOMPARE(openFolder, expected);
+    }
+    QDir(documents).removeRecursively();
+}
+
+void WellFileTest::savedRecordsRoundTrip()
+{
+    // Values are rounded one by one to two decimals and written plainly.
+    fill(QStringLiteral("X1"), QStringLiteral("2024/5/6"), QStringLiteral("op"),
+         QStringLiteral("300.004,1.499,345.556\n400,4.5,245.56"));
+    const QString path = m_dir->filePath(QStringLiteral("round.txt"));
+    QCOMPARE(save(path), 1);
+    QCOMPARE(readBytes(path),
+             QByteArray("\"X1\",\"2024/5/6\",\"op\"\r\n300,1.5,345.56\r\n400,4.5,245.56\r\n"));
+
+    fill(QString(), QString(), QString(), QStringLiteral("junk"));
+    QCOMPARE(open(path), 1);
+    QCOMPARE(box("Text2")->text(), QStringLiteral("X1"));
+    QCOMPARE(box("Text3")->text(), QStringLiteral("2024/5/6"));
+    QCOMPARE(box("Text4")->text(), QStringLiteral("op"));
+    QCOMPARE(survey()->toPlainText(), QStringLiteral("300,1.5,345.56\n400,4.5,245.56\n"));
+    QCOMPARE(m_window->currentFilePath(), path);
+}
+
+void WellFileTest::blanksOnlySurveyGivesHeaderOnlyFile()
+{
+    fill(QStringLiteral("W2"), QStringLiteral("d"), QStringLiteral("o"), QStringLiteral("   "));
+    const QString path = m_dir->filePath(QStringLiteral("header.txt"));
+    QCOMPARE(save(path), 1);
+    QCOMPARE(readBytes(path), QByteArray("\"W2\",\"d\",\"o\"\r\n"));
+
+    fill(QStringLiteral("old"), QStringLiteral("old"), QStringLiteral("old"),
+         QStringLiteral("1,2,3"));
+    QCOMPARE(open(path), 1);
+    QCOMPARE(box("Text2")->text(), QStringLiteral("W2"));
+    QCOMPARE(survey()->toPlainText(), QString());
+}
+
+void WellFileTest::headerWithCommaAndBlanks()
+{
+    fill(QStringLiteral("   "), QStringLiteral("5,6"), QStringLiteral("A, B"),
+         QStringLiteral("300,1,2"));
+    const QString path = m_dir->filePath(QStringLiteral("comma.txt"));
+    QCOMPARE(save(path), 1);
+    QCOMPARE(readBytes(path), QByteArray("\"   \",\"5,6\",\"A, B\"\r\n300,1,2\r\n"));
+    fill(QString(), QString(), QString(), QString());
+    QCOMPARE(open(path), 1);
+    QCOMPARE(box("Text2")->text(), QStringLiteral("   "));
+    QCOMPARE(box("Text3")->text(), QStringLiteral("5,6"));
+    QCOMPARE(box("Text4")->text(), QStringLiteral("A, B"));
+}
+
+void WellFileTest::chineseHeaderIsGb18030()
+{
+    fill(QStringLiteral("井1"), QStringLiteral("d"), QStringLiteral("张三"),
+         QStringLiteral("300,1,2"));
+    const QString path = m_dir->filePath(QStringLiteral("gb.txt"));
+    QCOMPARE(save(path), 1);
+    QCOMPARE(readBytes(path), QByteArray("\"\xBE\xAE"
+                                         "1\",\"d\",\"\xD5\xC5\xC8\xFD\"\r\n300,1,2\r\n"));
+
+    // A file written elsewhere in GB18030 reads back into the boxes.
+    writeBytes(m_dir->filePath(QStringLiteral("in.txt")),
+               QByteArray("\"\xD5\xC5\xC8\xFD\",\"\xBE\xAE\",\"x\"\r\n1,2,3\r\n"));
+    QCOMPARE(open(m_dir->filePath(QStringLiteral("in.txt"))), 1);
+    QCOMPARE(box("Text2")->text(), QStringLiteral("张三"));
+    QCOMPARE(box("Text3")->text(), QStringLiteral("井"));
+}
+
+void WellFileTest::handEditedFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("reads");
+    QTest::addColumn<QString>("wellNo");
+    QTest::addColumn<QString>("surveyText");
+
+    QTest::newRow("header only") << QByteArray("\"H\",\"D\",\"O\"\r\n") << true << "H"
+                                 << "";
+    QTest::newRow("numbers in the first line go to the header")
+        << QByteArray("1,2,3\r\n4,5,6\r\n") << true << "1"
+        << "4,5,6\n";
+    QTest::newRow("fields taken three at a time across lines")
+        << QByteArray("\"H\",\"D\",\"O\"\r\n300,1.5\r\n345.56,400\r\n4.5,245.56\r\n") << true << "H"
+        << "300,1.5,345.56\n400,4.5,245.56\n";
+    QTest::newRow("trailing empty lines are ignored")
+        << QByteArray("\"H\",\"D\",\"O\"\r\n1,2,3\r\n\r\n\r\n") << true << "H"
+        << "1,2,3\n";
+    QTest::newRow("ends inside a triple")
+        << QByteArray("\"H\",\"D\",\"O\"\r\n300,1.5\r\n400,2,3\r\n") << false << ""
+        << "";
+    QTest::newRow("header cut short") << QByteArray("\"H\",\"D\"") << false << ""
+                                      << "";
+}
+
+void WellFileTest::handEditedFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, reads);
+    QFETCH(QString, wellNo);
+    QFETCH(QString, surveyText);
+
+    const QString path = m_dir->filePath(QStringLiteral("hand.txt"));
+    writeBytes(path, bytes);
+    fill(QStringLiteral("before"), QStringLiteral("d0"), QStringLiteral("o0"),
+         QStringLiteral("9,9,9"));
+    MessageSeen message;
+    QCOMPARE(open(path, reads ? nullptr : &message), reads ? 1 : 2);
+    if (reads) {
+        QCOMPARE(box("Text2")->text(), wellNo);
+        QCOMPARE(survey()->toPlainText(), surveyText);
+    } else {
+        // Nothing changes, and the message names the file.
+        QCOMPARE(message.title, QStringLiteral("Norvessa"));
+        QCOMPARE(message.icon, QMessageBox::NoIcon);
+        QVERIFY2(message.text.contains(QDir::toNativeSeparators(path)), qPrintable(message.text));
+        QCOMPARE(box("Text2")->text(), QStringLiteral("before"));
+        QCOMPARE(box("Text3")->text(), QStringLiteral("d0"));
+        QCOMPARE(box("Text4")->text(), QStringLiteral("o0"));
+        QCOMPARE(survey()->toPlainText(), QStringLiteral("9,9,9"));
+        // The file was listed before it was read, and stays listed.
+        QCOMPARE(m_window->FindRecentFile(path), 0);
+    }
+}
+
+void WellFileTest::saveChecksBeforeWriting()
+{
+    // No well number: the message, and no dialog.
+    fill(QString(), QStringLiteral("d"), QStringLiteral("o"), QStringLiteral("300,1,2"));
+    {
+        ModalAnswers answers;
+        MessageSeen message;
+        answers.expect(norvessa::test::readAndAnswerMessage(&message));
+        QTest::mouseClick(child<MyButton>("Command1"), Qt::LeftButton);
+        QCOMPARE(answers.seen(), 1);
+        QCOMPARE(message.text, QStringLiteral("井号必须填"));
+        QCOMPARE(message.title, QStringLiteral("Norvessa"));
+        QCOMPARE(message.icon, QMessageBox::NoIcon);
+        QCOMPARE(message.buttonCount, 1);
+    }
+    // A bad line: the computation's message, and no dialog.
+    fill(QStringLiteral("W"), QStringLiteral("d"), QStringLiteral("o"),
+         QStringLiteral("300,1,2\n200,1,2"));
+    {
+        ModalAnswers answers;
+        MessageSeen message;
+        answers.expect(norvessa::test::readAndAnswerMessage(&message));
+        QTest::mouseClick(child<MyButton>("Command1"), Qt::LeftButton);
+        QCOMPARE(answers.seen(), 1);
+        QCOMPARE(message.text, QStringLiteral("输入错误：第2行有错"));
+    }
+    // An empty survey box: silence.
+    fill(QStringLiteral("W"), QStringLiteral("d"), QStringLiteral("o"), QString());
+    {
+        ModalAnswers answers;
+        QTest::mouseClick(child<MyButton>("Command1"), Qt::LeftButton);
+        QCOMPARE(answers.seen(), 0);
+    }
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
+}
+
+void WellFileTest::failingSaveKeepsTheProgramGoing_data()
+{
+    QTest::addColumn<QString>("blocker"); // what stands in the way
+    QTest::newRow("parent folder is a file") << "file";
+    QTest::newRow("a folder at the target path") << "folder";
+}
+
+void WellFileTest::failingSaveKeepsTheProgramGoing()
+{
+    // Tests may run as root, which ignores permissions; these failures are real for anyone.
+    QFETCH(QString, blocker);
+    const QString plain = m_dir->filePath(QStringLiteral("plain"));
+    writeBytes(plain, "keep me");
+    QString typed;
+    QString target;
+    if (blocker == QLatin1String("file")) {
+        typed = plain + QStringLiteral("/well.txt");
+        target = typed;
+    } else {
+        typed = m_dir->filePath(QStringLiteral("dirwell"));
+        target = typed + QStringLiteral(".txt");
+        QVERIFY(QDir().mkdir(target));
+        writeBytes(target + QStringLiteral("/inside"), "inside");
+    }
+
+    fill(QStringLiteral("W"), QStringLiteral("d"), QStringLiteral("o"), QStringLiteral("300,1,2"));
+    MessageSeen message;
+    QCOMPARE(save(typed, &message), 2);
+    QVERIFY(message.isMessageBox);
+    QCOMPARE(message.title, QStringLiteral("Norvessa"));
+    QCOMPARE(message.icon, QMessageBox::NoIcon);
+    QCOMPARE(message.buttonCount, 1);
+    QVERIFY2(message.text.contains(QDir::toNativeSeparators(target)), qPrintable(message.text));
+
+    // What was there stays as it was, and nothing half-written is left behind.
+    QCOMPARE(readBytes(plain), QByteArray("keep me"));
+    if (blocker == QLatin1String("folder"))
+        QCOMPARE(readBytes(target + QStringLiteral("/inside")), QByteArray("inside"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("plain")});
+
+    // The program goes on: the next save to a good place works.
+    const QString good = m_dir->filePath(QStringLiteral("good.txt"));
+    QCOMPARE(save(good), 1);
+    QCOMPARE(readBytes(good), QByteArray("\"W\",\"d\",\"o\"\r\n300,1,2\r\n"));
+}
+
+void WellFileTest::cancelledDialogs()
+{
+    fill(QStringLiteral("W"), QStringLiteral("d"), QStringLiteral("o"), QStringLiteral("300,1,2"));
+    QCOMPARE(save(QString()), 1);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
+
+    // An opened file sets currentFile; a cancelled open dialog empties it.
+    const QString path = m_dir->filePath(QStringLiteral("c.txt"));
+    writeBytes(path, "\"A\",\"B\",\"C\"\r\n");
+    QCOMPARE(open(path), 1);
+    QCOMPARE(m_window->currentFilePath(), path);
+    QCOMPARE(open(QString()), 1);
+    QCOMPARE(m_window->currentFilePath(), QString());
+    QCOMPARE(box("Text2")->text(), QStringLiteral("A"));
+}
+
+QTEST_MAIN(WellFileTest)
+#include "tst_well_file.moc"
