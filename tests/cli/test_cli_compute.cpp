@@ -1,0 +1,305 @@
+// The command-line contract of norvessa-compute: inputs, outputs, exit codes.
+#include <QFile>
+#include <QProcess>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run compute(const QStringList& args, const QByteArray& stdinBytes = {})
+{
+    QProcess p;
+    p.start(QStringLiteral(NORVESSA_COMPUTE_PATH), args);
+    if (!p.waitForStarted()) {
+        qFatal("cannot start norvessa-compute");
+    }
+    p.write(stdinBytes);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit) {
+        qFatal("norvessa-compute did not finish normally");
+    }
+    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+}
+
+const QByteArray Survey = "300,1.5,345.56\n400,4.5,245.56\n800,10.67,123\n1300,16.5,89\n";
+
+const QByteArray Table =
+    "station,md,incl,azi,seg_length,east,north,displacement,closure_azi,proj_displacement,tvd,"
+    "dogleg_25m\n"
+    "1,300.00,1.50,345.56,300.00,-0.98,3.80,3.93,345.56,3.80,299.97,0.38\n"
+    "2,400.00,4.50,245.56,100.00,-5.12,5.78,7.73,318.47,5.78,399.82,1.51\n"
+    "3,800.00,10.67,123.00,400.00,-8.35,-37.37,38.29,192.60,-37.37,796.13,1.08\n"
+    "4,1300.00,16.50,89.00,500.00,102.84,-69.25,123.99,123.95,-69.25,1281.93,0.49\n";
+
+const QByteArray Header = Table.left(Table.indexOf('\n') + 1);
+
+} // namespace
+
+class TestCliCompute final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void tableFromInput_data();
+    void tableFromInput();
+    void lineBreaks_data();
+    void lineBreaks();
+    void summary();
+    void precise();
+    void inputError();
+    void emptyInput();
+    void usageErrors_data();
+    void usageErrors();
+    void unreadableFile();
+    void help();
+    void wellFile();
+    void wellFileErrors_data();
+    void wellFileErrors();
+    void report();
+
+private:
+    QString write(const QString& name, const QByteArray& bytes);
+    QTemporaryDir m_dir;
+};
+
+void TestCliCompute::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+QString TestCliCompute::write(const QString& name, const QByteArray& bytes)
+{
+    const QString path = m_dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
+        qFatal("cannot write the test file");
+    }
+    return path;
+}
+
+void TestCliCompute::tableFromInput_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("stdin") << "stdin";
+    QTest::newRow("dash") << "-";
+    QTest::newRow("file") << "file";
+}
+
+void TestCliCompute::tableFromInput()
+{
+    QFETCH(QString, how);
+    const Run r = how == "file" ? compute({write("survey.txt", Survey)})
+                                : compute(how == "-" ? QStringList{"-"} : QStringList{}, Survey);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, Table);
+    QVERIFY(r.err.isEmpty());
+}
+
+void TestCliCompute::lineBreaks_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("LF") << QByteArray("100,1,2\n200,1,2\n") << 0 << 2;
+    QTest::newRow("CR LF") << QByteArray("100,1,2\r\n200,1,2\r\n") << 0 << 2;
+    QTest::newRow("mixed") << QByteArray("100,1,2\r\n200,1,2\n300,1,2") << 0 << 3;
+    // A lone CR breaks no line: the azimuth stops reading at it.
+    QTest::newRow("lone CR") << QByteArray("100,1,2\r200,1,2") << 0 << 1;
+    QTest::newRow("only blanks") << QByteArray("    ") << 0 << 0;
+    QTest::newRow("two trailing LF") << QByteArray("100,1,2\n\n") << 1 << 0;
+}
+
+void TestCliCompute::lineBreaks()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(int, exitCode);
+    QFETCH(int, rows);
+    const Run r = compute({}, input);
+    QCOMPARE(r.exitCode, exitCode);
+    if (exitCode == 0) {
+        QVERIFY(r.out.startsWith(Header));
+        QCOMPARE(int(r.out.count('\n')), rows + 1);
+    }
+}
+
+void TestCliCompute::summary()
+{
+    const Run r = compute({"--summary"}, Survey);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, QByteArray("max_displacement: 123.99\n"
+                               "max_displacement_md: 1300.00\n"
+                               "max_dogleg_25m: 1.51\n"
+                               "max_dogleg_md: 400.00\n"
+                               "max_north: 5.78\n"
+                               "min_north: -69.25\n"
+                               "max_east: 102.84\n"
+                               "min_east: -8.35\n"));
+}
+
+void TestCliCompute::precise()
+{
+    // Every precise value rounds to the two-decimal one; the readouts stay texts.
+    const Run precise = compute({"--precise"}, Survey);
+    QCOMPARE(precise.exitCode, 0);
+    const QList<QByteArray> rows = precise.out.split('\n');
+    const QList<QByteArray> fixedRows = Table.split('\n');
+    QCOMPARE(rows.size(), fixedRows.size());
+    QCOMPARE(rows[0], fixedRows[0]);
+    for (int i = 1; i < rows.size() - 1; ++i) {
+        const QList<QByteArray> p = rows[i].split(',');
+        const QList<QByteArray> f = fixedRows[i].split(',');
+        QCOMPARE(p.size(), 12);
+        QCOMPARE(p[0], f[0]);
+        for (int c = 1; c < 12; ++c) {
+            bool ok = false;
+            const double v = p[c].toDouble(&ok);
+            QVERIFY2(ok, p[c].constData());
+            QVERIFY2(std::abs(v - f[c].toDouble()) <= 0.005 + 1e-9, p[c].constData());
+        }
+    }
+    QVERIFY(rows[1].split(',')[6].size() > 8); // north of station 1 in full, not "3.80"
+
+    const Run summary = compute({"--summary", "--precise"}, Survey);
+    QCOMPARE(summary.exitCode, 0);
+    const QList<QByteArray> lines = summary.out.split('\n');
+    QCOMPARE(lines[0], QByteArray("max_displacement: 123.99"));
+    QCOMPARE(lines[2], QByteArray("max_dogleg_25m: 1.51"));
+    QVERIFY(lines[4].startsWith("max_north: 5.78464"));
+}
+
+void TestCliCompute::inputError()
+{
+    const Run bad = compute({}, "300,1.5,345\n200,2,3\n");
+    QCOMPARE(bad.exitCode, 1);
+    QVERIFY(bad.out.isEmpty());
+    QCOMPARE(bad.err.trimmed(), QString("输入错误：第2行有错").toUtf8());
+
+    // A failure in the calculation names the last line.
+    const Run turn = compute({"--summary"}, "100,5,0\n200,5,360\n300,5,10\n");
+    QCOMPARE(turn.exitCode, 1);
+    QVERIFY(turn.out.isEmpty());
+    QCOMPARE(turn.err.trimmed(), QString("输入错误：第3行有错").toUtf8());
+}
+
+void TestCliCompute::emptyInput()
+{
+    const Run r = compute({}, {});
+    QCOMPARE(r.exitCode, 3);
+    QVERIFY(r.out.isEmpty());
+    QVERIFY(!r.err.isEmpty());
+    QCOMPARE(compute({write("empty.txt", {})}).exitCode, 3);
+}
+
+void TestCliCompute::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("mentions");
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << QByteArray("--bogus");
+    QTest::newRow("two files") << QStringList{"a", "b"} << QByteArray("one input file");
+    QTest::newRow("report without pdf") << QStringList{"--report", "table"} << QByteArray("--pdf");
+    QTest::newRow("pdf without report") << QStringList{"--pdf", "x.pdf"} << QByteArray("--report");
+    QTest::newRow("unknown report")
+        << QStringList{"--report", "chart", "--pdf", "x.pdf"} << QByteArray("chart");
+    QTest::newRow("report without value") << QStringList{"--report"} << QByteArray("--report");
+}
+
+void TestCliCompute::usageErrors()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, mentions);
+    const Run r = compute(args, Survey);
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY(r.out.isEmpty());
+    QVERIFY2(r.err.contains(mentions), r.err.constData());
+}
+
+void TestCliCompute::unreadableFile()
+{
+    const QString missing = m_dir.filePath("missing.txt");
+    const Run r = compute({missing});
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY(r.err.contains(missing.toUtf8()));
+    const Run dir = compute({m_dir.path()});
+    QCOMPARE(dir.exitCode, 2);
+    QVERIFY(dir.err.contains(m_dir.path().toUtf8()));
+}
+
+void TestCliCompute::help()
+{
+    const Run r = compute({"--help"});
+    QCOMPARE(r.exitCode, 0);
+    for (const char* word : {"--precise", "--summary", "--well", "--report", "--pdf", "dogleg_25m",
+                             "standard input", "Exit status"}) {
+        QVERIFY2(r.out.contains(word), word);
+    }
+}
+
+void TestCliCompute::wellFile()
+{
+    QStringEncoder gb("GB18030");
+    const QByteArray bytes = gb(QStringLiteral("\"塔河1井\",\"2024年5月1日\",\"张三\"\r\n"
+                                               "300,1.5,345.56\r\n400,4.5,245.56\r\n"
+                                               "800,10.67,123\r\n1300,16.5,89\r\n\r\n"));
+    QVERIFY(!gb.hasError());
+    const Run r = compute({"--well", write("well.txt", bytes)});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, Table);
+    const Run fromStdin = compute({"--well", "--summary"}, bytes);
+    QCOMPARE(fromStdin.exitCode, 0);
+    QVERIFY(fromStdin.out.startsWith("max_displacement: 123.99\n"));
+}
+
+void TestCliCompute::wellFileErrors_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("ends inside a triple") << QByteArray("\"W\",\"D\",\"O\"\r\n300,1.5\r\n") << 2;
+    QTest::newRow("header alone") << QByteArray("\"W\",\"D\",\"O\"\r\n") << 3;
+    QTest::newRow("bad station") << QByteArray("\"W\",\"D\",\"O\"\r\n300,1,2\r\n200,1,2\r\n") << 1;
+}
+
+void TestCliCompute::wellFileErrors()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, exitCode);
+    const Run r = compute({"--well"}, bytes);
+    QCOMPARE(r.exitCode, exitCode);
+    QVERIFY(r.out.isEmpty());
+    QVERIFY(!r.err.isEmpty());
+}
+
+void TestCliCompute::report()
+{
+    const QString input = write("report-survey.txt", Survey);
+    const QString pdf = m_dir.filePath("table.pdf");
+    const Run ok = compute({"--report", "table", "--pdf", pdf, input});
+    QCOMPARE(ok.exitCode, 0);
+    QVERIFY(ok.out.isEmpty());
+    QFile f(pdf);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.read(5) == "%PDF-");
+
+    const QString plot = m_dir.filePath("plot.pdf");
+    QCOMPARE(compute({"--report", "plot", "--pdf", plot}, Survey).exitCode, 0);
+    QVERIFY(QFile::exists(plot));
+
+    const QString unwritable = m_dir.filePath("no-such-folder/x.pdf");
+    const Run cannot = compute({"--report", "table", "--pdf", unwritable, input});
+    QCOMPARE(cannot.exitCode, 2);
+    QVERIFY(!cannot.err.isEmpty());
+
+    const QString never = m_dir.filePath("never.pdf");
+    const Run bad = compute({"--report", "plot", "--pdf", never}, "300,1,2\n200,1,2\n");
+    QCOMPARE(bad.exitCode, 1);
+    QVERIFY(!QFile::exists(never));
+}
+
+QTEST_GUILESS_MAIN(TestCliCompute)
+#include "test_cli_compute.moc"
