@@ -19,7 +19,9 @@ set (VmHWM in /proc/PID/status) before 退 出. Goal: under 80 MB.
 
 import argparse
 import os
+import socket
 import statistics
+import struct
 import subprocess
 import sys
 import tempfile
@@ -45,28 +47,65 @@ START_GOAL = 1.5
 MEMORY_GOAL_MB = 80
 
 
-def time_to_window(x, argv, env, title, probe):
+class RootGrabber:
+    """Reads screen pixels straight from the X server (a GetImage request on
+    the root window over the display's Unix socket), about a millisecond a
+    grab, where a screenshot program takes tens of milliseconds."""
+
+    def __init__(self, display):
+        number = display.split(":")[1].split(".")[0]
+        self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.sock.connect("/tmp/.X11-unix/X" + number)
+        # Little-endian, protocol 11.0, no authorisation (a private Xvfb).
+        self.sock.sendall(struct.pack("<BxHHHHxx", ord("l"), 11, 0, 0, 0))
+        head = self._read(8)
+        if head[0] != 1:
+            raise Failure("the X server refused the connection")
+        extra = self._read(struct.unpack("<H", head[6:8])[0] * 4)
+        vendor_len = struct.unpack("<H", extra[16:18])[0]
+        formats = extra[21]
+        screens_at = 32 + (vendor_len + 3) // 4 * 4 + 8 * formats
+        self.root = struct.unpack("<I", extra[screens_at : screens_at + 4])[0]
+
+    def _read(self, n):
+        data = b""
+        while len(data) < n:
+            chunk = self.sock.recv(n - len(data))
+            if not chunk:
+                raise Failure("the X server closed the connection")
+            data += chunk
+        return data
+
+    def grab(self, x, y, w, h):
+        # GetImage (73), ZPixmap, all planes.
+        self.sock.sendall(struct.pack("<BBHIhhHHI", 73, 2, 5, self.root, x, y, w, h, 0xFFFFFFFF))
+        head = self._read(32)
+        if head[0] != 1:
+            raise Failure("GetImage failed (X error %d)" % head[1])
+        return self._read(struct.unpack("<I", head[4:8])[0] * 4)
+
+
+def time_to_window(x, grabber, argv, env, title, probe):
     """Seconds from the start of the process to its mapped window and to its
     first painted pixels."""
-    before = x.grab(*probe)
+    before = grabber.grab(*probe)
     t0 = time.monotonic()
     proc = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         mapped = painted = None
         deadline = t0 + 30
         while mapped is None:
-            out = x.xdo("search", "--onlyvisible", "--pid", proc.pid, "--name", "^%s$" % title, check=False)
+            out = x.xdo("search", "--all", "--onlyvisible", "--pid", proc.pid, "--name", "^%s$" % title, check=False)
             if out.split():
                 mapped = time.monotonic() - t0
-                wid = int(out.split()[0])
                 break
             if time.monotonic() > deadline or proc.poll() is not None:
                 raise Failure("%s showed no window" % argv[0])
             time.sleep(0.002)
+        # The probe lies inside the window (both programs place theirs around
+        # the screen centre); poll until its pixels change.
         while painted is None:
-            wx, wy, ww, wh = x.geometry(wid)
-            now = x.grab(wx + ww // 2 - 8, wy + wh // 2 - 8, 16, 16)
-            if now.pixels != before.pixels:
+            if grabber.grab(*probe) != before:
                 painted = time.monotonic() - t0
             elif time.monotonic() > deadline:
                 raise Failure("%s never painted its window" % argv[0])
@@ -159,15 +198,19 @@ def main():
     os.makedirs(home, exist_ok=True)
     env = program_env(home, args.display)
     sw, sh = x.screen_size()
+    grabber = RootGrabber(args.display)
 
     results = {"minimal": [], "norvessa": []}
     programs = {"minimal": ([args.minimal], "minimal"), "norvessa": ([args.norvessa], APP_TITLE)}
+    # Both windows are placed around the screen centre; a small probe there
+    # lies inside either of them.
+    probe = (sw // 2 - 40, sh // 2 - 8, 16, 16)
     # Warm the file cache once, then alternate so that drifts hit both alike.
     for name, (argv, title) in programs.items():
-        time_to_window(x, argv, env, title, (sw // 2 - 8, sh // 2 - 8, 16, 16))
+        time_to_window(x, grabber, argv, env, title, probe)
     for _ in range(args.runs):
         for name, (argv, title) in programs.items():
-            results[name].append(time_to_window(x, argv, env, title, (sw // 2 - 8, sh // 2 - 8, 16, 16)))
+            results[name].append(time_to_window(x, grabber, argv, env, title, probe))
 
     def med(name, k):
         return statistics.median(r[k] for r in results[name]) * 1000

@@ -133,7 +133,7 @@ class Display:
     def windows(self, pid=None, name=None):
         """Visible (mapped) windows, optionally of one process and/or whose
         name matches a regular expression."""
-        args = ["search", "--onlyvisible"]
+        args = ["search", "--all", "--onlyvisible"]
         if pid is not None:
             args += ["--pid", pid]
         args += ["--name", name if name is not None else ""]
