@@ -1,0 +1,335 @@
+// The reports as the command-line tool writes them (norvessa-compute --report
+// ... --pdf), read back with pdftotext -bbox: page counts, titles, headings,
+// row numbering across pages, right-aligned values matching the tool's CSV,
+// the plot's summary lines and tick labels.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "report_test_support.h"
+
+using namespace norvessa::test;
+
+namespace {
+
+// Right edges of the value columns, cm: running number, md, inclination,
+// azimuth, segment length, east, north, displacement, closure azimuth,
+// projected displacement, vertical depth, dogleg per 25 m.
+const double ColumnRight[12] = {3.55,  5.0,   6.05,  7.25,  8.65, 10.1,
+                                11.65, 12.95, 14.25, 15.85, 17.2, 18.25};
+
+bool isInteger(const QString& s)
+{
+    bool ok = false;
+    s.toLongLong(&ok);
+    return ok;
+}
+
+// The data rows of a table page: lines of 12 words whose first is a number.
+QVector<QVector<Word>> tableRows(const PdfPage& page)
+{
+    QVector<double> tops;
+    for (const Word& w : page.words)
+        if (std::none_of(tops.begin(), tops.end(),
+                         [&](double t) { return std::abs(t - w.yMin) < 0.5; }))
+            tops << w.yMin;
+    std::sort(tops.begin(), tops.end());
+    QVector<QVector<Word>> rows;
+    for (double t : tops) {
+        const QVector<Word> line = page.line(t);
+        if (line.size() == 12 && isInteger(line.first().text))
+            rows << line;
+    }
+    return rows;
+}
+
+} // namespace
+
+class TestReportPdf final : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QVector<PdfPage> report(const QString& kind, const QByteArray& survey, QStringList extra = {})
+    {
+        const QString out =
+            m_dir.filePath(kind + QString::number(qHash(survey)) + QStringLiteral(".pdf"));
+        QFile::remove(out);
+        const RunResult r = runCompute(
+            QStringList{QStringLiteral("--report"), kind, QStringLiteral("--pdf"), out} + extra,
+            survey);
+        if (r.exitCode != 0) {
+            qWarning("norvessa-compute failed (%d): %s", r.exitCode, r.err.constData());
+            return {};
+        }
+        return readPdf(out);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void tablePagesAndNumbering_data()
+    {
+        QTest::addColumn<int>("stations");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("25 stations, one page") << 25 << 1;
+        QTest::newRow("40 stations, an empty second page") << 40 << 2;
+        QTest::newRow("45 stations") << 45 << 2;
+        QTest::newRow("201 stations") << 201 << 6;
+    }
+    void tablePagesAndNumbering()
+    {
+        QFETCH(int, stations);
+        QFETCH(int, pages);
+        const QVector<PdfPage> pdf = report(QStringLiteral("table"), spiralSurvey(stations));
+        QCOMPARE(pdf.size(), pages);
+
+        int next = 1;
+        for (int p = 1; p <= pages; ++p) {
+            const PdfPage& page = pdf[p - 1];
+            QVERIFY2(std::abs(page.width - 595) < 2 && std::abs(page.height - 842) < 2,
+                     "A4 portrait");
+            QVERIFY2(page.contains(QStringLiteral("表(第%1页)").arg(p)), qPrintable(page.text()));
+            QCOMPARE(page.contains(QStringLiteral("计算方法:")), p == 1);
+
+            const QVector<QVector<Word>> rows = tableRows(page);
+            const int expectedRows = std::clamp(stations - 40 * (p - 1), 0, 40);
+            QCOMPARE(rows.size(), expectedRows);
+            // Numbering runs on across pages; the heading shows only above rows.
+            for (const QVector<Word>& row : rows)
+                QCOMPARE(row.first().text, QString::number(next++));
+            QCOMPARE(page.contains(QStringLiteral("测深")), expectedRows > 0);
+            if (expectedRows > 0) {
+                // Rows stand 0.4 cm apart.
+                const double pitch = (rows.last().first().yMin - rows.first().first().yMin) /
+                                     std::max(1, expectedRows - 1);
+                if (expectedRows > 1)
+                    QVERIFY2(std::abs(pitch - 0.4 * PointsPerCm) < 0.05,
+                             qPrintable(QString::number(pitch)));
+            }
+        }
+        QCOMPARE(next, stations + 1);
+    }
+
+    void headingsAsWritten()
+    {
+        const QVector<PdfPage> pdf = report(QStringLiteral("table"), spiralSurvey(3));
+        QCOMPARE(pdf.size(), 1);
+        const PdfPage& page = pdf[0];
+        for (const char* text :
+             {"序", "号", "测深", "(米)", "井斜", "(度)", "方位", "段长", "东西", "南北", "位移",
+              "闭合方", "位(度)", "投影位", "移(米)", "垂深", "./25m", "曲率半径法", "打印日期:"})
+            QVERIFY2(page.contains(QString::fromUtf8(text)), text);
+        // "狗  腿": two blanks between the characters, so two words.
+        QVERIFY(page.contains(QStringLiteral("狗")) && page.contains(QStringLiteral("腿")));
+        // Each heading is written once, however many rows the page holds.
+        QCOMPARE(std::count_if(page.words.begin(), page.words.end(),
+                               [](const Word& w) { return w.text == QStringLiteral("测深"); }),
+                 1);
+    }
+
+    void valuesMatchCsvAndAlignRight()
+    {
+        const QByteArray survey = spiralSurvey(45);
+        const RunResult csv = runCompute({}, survey);
+        QCOMPARE(csv.exitCode, 0);
+        const QVector<QStringList> expected = csvRows(csv.out);
+        QCOMPARE(expected.size(), 45);
+
+        const QVector<PdfPage> pdf = report(QStringLiteral("table"), survey);
+        QCOMPARE(pdf.size(), 2);
+        QVector<QVector<Word>> rows = tableRows(pdf[0]) + tableRows(pdf[1]);
+        QCOMPARE(rows.size(), 45);
+        bool sawNegative = false;
+        for (int k = 0; k < rows.size(); ++k) {
+            const QVector<Word>& row = rows[k];
+            QCOMPARE(expected[k].size(), 12);
+            for (int c = 0; c < 12; ++c) {
+                QCOMPARE(row[c].text, expected[k][c]);
+                sawNegative = sawNegative || row[c].text.startsWith(QLatin1Char('-'));
+            }
+            // Values end at R; the running number is placed by its digits'
+            // width and then written with a leading blank, so its digits end
+            // one blank (one digit width in this font) right of R.
+            for (int c = 1; c < 12; ++c)
+                QVERIFY2(
+                    std::abs(row[c].xMax - ColumnRight[c] * PointsPerCm) < 0.3,
+                    qPrintable(
+                        QStringLiteral("row %1 column %2: %3").arg(k + 1).arg(c).arg(row[c].xMax)));
+            const double digit = (row[0].xMax - row[0].xMin) / row[0].text.size();
+            QVERIFY(std::abs(row[0].xMax - ColumnRight[0] * PointsPerCm - digit) < 0.3);
+        }
+        QVERIFY2(sawNegative, "the survey should reach negative coordinates");
+    }
+
+    void titleCentred_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("wellNo");
+        QTest::addColumn<double>("centreCm");
+        QTest::newRow("table") << QStringLiteral("table") << QByteArray("NV-7")
+                               << (0.7 + 17.05) / 2;
+        QTest::newRow("table, no well number")
+            << QStringLiteral("table") << QByteArray() << (0.7 + 17.05) / 2;
+        QTest::newRow("plot") << QStringLiteral("plot") << QByteArray("NV-7") << 11.0;
+        QTest::newRow("plot, no well number") << QStringLiteral("plot") << QByteArray() << 11.0;
+    }
+    void titleCentred()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, wellNo);
+        QFETCH(double, centreCm);
+        // A well file gives the well number: a quoted header, then stations.
+        const QByteArray file =
+            "\"" + wellNo + "\",\"2026-01-02\",\"Li\"\r\n" + "100,1,10\r\n200,3,40\r\n";
+        const QVector<PdfPage> pdf = report(kind, file, {QStringLiteral("--well")});
+        QCOMPARE(pdf.size(), 1);
+        // The title is the biggest text on the page.
+        double top = 0;
+        double best = 0;
+        for (const Word& w : pdf[0].words)
+            if (w.yMax - w.yMin > best) {
+                best = w.yMax - w.yMin;
+                top = w.yMin;
+            }
+        const QVector<Word> title = pdf[0].line(top);
+        QVERIFY(!title.isEmpty());
+        const QString first = title.first().text;
+        if (!wellNo.isEmpty())
+            QVERIFY2(first.startsWith(QString::fromUtf8(wellNo)), qPrintable(first));
+        // The text starts at the well number, or two blanks (half an em
+        // each at 14 pt) before the first word when the table's well number
+        // is empty; it ends with the last word.
+        const bool leadingBlanks = kind == QStringLiteral("table") && wellNo.isEmpty();
+        const double start = title.first().xMin - (leadingBlanks ? 2 * 7.0 : 0);
+        const double centre = (start + title.last().xMax) / 2;
+        QVERIFY2(std::abs(centre - centreCm * PointsPerCm) < 1.0,
+                 qPrintable(QStringLiteral("centre %1 pt").arg(centre)));
+    }
+
+    void plotSummaryLines()
+    {
+        const QByteArray survey = spiralSurvey(25);
+        const RunResult csv = runCompute({}, survey);
+        QCOMPARE(csv.exitCode, 0);
+        const QStringList last = csvRows(csv.out).last();
+        const RunResult summary = runCompute({QStringLiteral("--summary")}, survey);
+        QCOMPARE(summary.exitCode, 0);
+        QHash<QString, QString> values;
+        for (const QByteArray& line : summary.out.split('\n')) {
+            const int colon = line.indexOf(": ");
+            if (colon > 0)
+                values.insert(QString::fromUtf8(line.left(colon)),
+                              QString::fromUtf8(line.mid(colon + 2)).trimmed());
+        }
+
+        const QVector<PdfPage> pdf = report(QStringLiteral("plot"), survey);
+        QCOMPARE(pdf.size(), 1);
+        const QString text = pdf[0].text();
+        const auto valueAfter = [&](const QString& label) -> QString {
+            const int at = text.indexOf(label);
+            if (at < 0)
+                return {};
+            return text.mid(at + label.size()).section(QLatin1Char(' '), 0, 0);
+        };
+        QCOMPARE(valueAfter(QStringLiteral("最大狗腿角: ")),
+                 values.value(QStringLiteral("max_dogleg_25m")) + QStringLiteral("度"));
+        QCOMPARE(
+            valueAfter(QStringLiteral("最大水平位移: ")),
+            QString::number(values.value(QStringLiteral("max_displacement")).toDouble(), 'f', 2) +
+                QStringLiteral("米"));
+        QCOMPARE(valueAfter(QStringLiteral("完钻垂深: ")), last[10] + QStringLiteral("米"));
+        QCOMPARE(valueAfter(QStringLiteral("完钻斜深: ")), last[1] + QStringLiteral("米"));
+        QVERIFY(pdf[0].contains(QStringLiteral("N")));
+    }
+
+    // Tick labels are whole multiples of Int(span / 10) metres, at least 1 m,
+    // and lie inside the plot window; a path that never leaves the wellhead
+    // gets the nominal 10 m span, a 12 m window: labels up to 6 north.
+    void plotTicks_data()
+    {
+        QTest::addColumn<QByteArray>("survey");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("northMax");
+        QTest::newRow("vertical well") << QByteArray("100,0,0\n200,0,0\n300,0,0\n") << 1 << 6;
+        // About 5 m of departure: Int(span / 10) would be 0.
+        QTest::newRow("short departure") << QByteArray("100,0,0\n200,3,90\n") << 1 << -1;
+        QTest::newRow("long departure") << spiralSurvey(25) << -1 << -1;
+    }
+    void plotTicks()
+    {
+        QFETCH(QByteArray, survey);
+        QFETCH(int, step);
+        QFETCH(int, northMax);
+        const RunResult summary = runCompute({QStringLiteral("--summary")}, survey);
+        QCOMPARE(summary.exitCode, 0);
+        QHash<QString, double> ext;
+        for (const QByteArray& line : summary.out.split('\n')) {
+            const int colon = line.indexOf(": ");
+            if (colon > 0)
+                ext.insert(QString::fromUtf8(line.left(colon)),
+                           line.mid(colon + 2).trimmed().toDouble());
+        }
+        const double span =
+            std::max(ext[QStringLiteral("max_north")] - ext[QStringLiteral("min_north")],
+                     ext[QStringLiteral("max_east")] - ext[QStringLiteral("min_east")]);
+        if (step < 0)
+            step = std::max(1, int(std::floor(span / 10)));
+
+        const QVector<PdfPage> pdf = report(QStringLiteral("plot"), survey);
+        QCOMPARE(pdf.size(), 1);
+        // Tick labels: 8 pt integers below the summary lines (y > 5.5 cm).
+        QVector<int> labels;
+        for (const Word& w : pdf[0].words)
+            if (w.yMin > 5.5 * PointsPerCm && isInteger(w.text))
+                labels << w.text.toInt();
+        QVERIFY(labels.size() >= 4);
+        for (int v : labels)
+            QVERIFY2(v % step == 0,
+                     qPrintable(QStringLiteral("label %1, step %2").arg(v).arg(step)));
+        QVERIFY2(labels.contains(step) || labels.contains(-step), "the first tick is one step out");
+        if (northMax > 0) {
+            QVERIFY(labels.contains(northMax) && labels.contains(-northMax));
+            QVERIFY(!labels.contains(northMax + 1));
+        }
+    }
+
+    void noStations()
+    {
+        // A survey of blanks completes with no stations.
+        const QVector<PdfPage> plot = report(QStringLiteral("plot"), QByteArray("   "));
+        QCOMPARE(plot.size(), 1);
+        QVERIFY(plot[0].contains(QStringLiteral("水平投影图")));
+        QVERIFY(!plot[0].text().contains(QStringLiteral("最大狗腿角")));
+        QVERIFY(!plot[0].contains(QStringLiteral("N")));
+
+        const QVector<PdfPage> table = report(QStringLiteral("table"), QByteArray("   "));
+        QCOMPARE(table.size(), 1);
+        QVERIFY(table[0].contains(QStringLiteral("表(第1页)")));
+        QVERIFY(table[0].contains(QStringLiteral("计算方法:")));
+        QVERIFY(!table[0].contains(QStringLiteral("测深")));
+        QVERIFY(tableRows(table[0]).isEmpty());
+    }
+
+    void unwritablePath()
+    {
+        const QString out = m_dir.filePath(QStringLiteral("missing/folder/report.pdf"));
+        const RunResult r = runCompute(
+            {QStringLiteral("--report"), QStringLiteral("table"), QStringLiteral("--pdf"), out},
+            spiralSurvey(3));
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY(!r.err.isEmpty());
+        QVERIFY(!QFileInfo::exists(out));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReportPdf)
+#include "tst_report_pdf.moc"
