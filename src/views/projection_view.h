@@ -1,20 +1,68 @@
 #pragma once
 
-// frmZoom: the horizontal projection view.
+// frmZoom: the horizontal projection view. The plot picture PicZoom, drawn
+// once per activation or zoom change, sits in the viewport PicScroll and is
+// moved by the two scroll bars; Combo1 picks one of four zoom levels.
 
 #include "engine/well_data.h"
+#include "views/view_window.h"
 
 #include <QDialog>
 
+class QComboBox;
+class QFrame;
+class QLabel;
+class QScrollBar;
+
 namespace norvessa {
+
+class MyButton;
+class ProjectionPicture;
+
+// Zoom factor of a combo text: "100%" 1, "200%" 3, "300%" 6, "400%" 9, by
+// exact comparison; any other text 1.
+int zoomFactorFor(const QString& comboText);
+// Side of the square plot picture at a zoom factor, twips.
+constexpr int pictureSideTwips(int zoomFactor)
+{
+    return zoomFactor * 800 + 5000;
+}
+// One scroll-bar unit moves the picture this far, twips.
+constexpr int TwipsPerScrollUnit = 20;
 
 class frmZoom : public QDialog {
     Q_OBJECT
 public:
     explicit frmZoom(WellData& wellData, QWidget* parent = nullptr);
 
+    // Lays out the picture for the combo's zoom level and sets the scroll bars.
+    void ApplyZoom();
+    // Draws the whole plot into the picture.
+    void DrawProjection();
+
+    QFrame* PicScroll = nullptr;
+    ProjectionPicture* PicZoom = nullptr;
+    QScrollBar* VSImage = nullptr;
+    QScrollBar* HSImage = nullptr;
+    QLabel* Label1 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    MyButton* MyButton5 = nullptr; // "打印"
+    MyButton* MyButton1 = nullptr; // "退出"
+
+    bool hScrollOn = false; // the picture is wider than the viewport
+    bool vScrollOn = false; // the picture is taller than the viewport
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
+    void refresh();
+    void printReport();
+
     WellData& m_data;
+    QWidget* m_viewport = nullptr; // inner area of PicScroll, inside its border
+    ActivationTracker m_activation;
 };
 
 } // namespace norvessa

@@ -1,11 +1,130 @@
-// Placeholder; replaced by the real station list window.
 #include "station_list_window.h"
 
+#include <QFont>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "reports/print_preview.h"
+#include "views/station_line.h"
+#include "widgets/my_button.h"
+#include "widgets/twips.h"
+
 namespace norvessa {
+
+namespace {
+
+// The fields line up by blanks only, so header and list need a face in which
+// digits, point, minus sign and blank have one width. Chinese characters of
+// the header come from the system's fallback font for CJK.
+QFont listFont()
+{
+    QFont font(QStringLiteral("Monospace"), 9);
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    return font;
+}
+
+void setColors(QWidget* widget, const QColor& base, const QColor& text)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Base, base);
+    pal.setColor(QPalette::Text, text);
+    widget->setPalette(pal);
+}
+
+} // namespace
 
 Form2::Form2(WellData& wellData, QWidget* parent) : QDialog(parent), m_data(wellData)
 {
     setObjectName(QStringLiteral("Form2"));
+    setUpViewWindow(this, QStringLiteral("显示数据"), 8685, 6555, QColor(192, 255, 255));
+
+    Text10 = new QLineEdit(this);
+    Text10->setObjectName(QStringLiteral("Text10"));
+    Text10->setGeometry(twipsRect(240, 480, 8055, 270));
+    Text10->setFont(listFont());
+    Text10->setReadOnly(true);
+    Text10->setContextMenuPolicy(Qt::NoContextMenu);
+    setColors(Text10, QColor(192, 255, 192), QColor(255, 0, 0));
+    Text10->installEventFilter(this);
+
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setGeometry(twipsRect(240, 720, 8055, 5250));
+    List1->setFont(listFont());
+    List1->setUniformItemSizes(true);
+    setColors(List1, QColor(192, 255, 255), palette().color(QPalette::WindowText));
+
+    MyButton5 = makeCommandButton(this, QStringLiteral("MyButton5"), QStringLiteral("打印"),
+                                  twipsRect(6480, 6120, 825, 315), QColor(255, 0, 0));
+    MyButton1 = makeCommandButton(this, QStringLiteral("MyButton1"), QStringLiteral("退出"),
+                                  twipsRect(7440, 6120, 855, 315), QColor(0, 0, 255));
+    createDefaultSkinPicture(this, twipsRect(1200, 240, 2250, 315));
+
+    connect(MyButton5, &MyButton::Click, this, &Form2::printReport);
+    connect(MyButton1, &MyButton::Click, this, &QDialog::close);
+}
+
+bool Form2::event(QEvent* e)
+{
+    if (m_activation.rebuildOn(this, e->type()))
+        rebuild();
+    return QDialog::event(e);
+}
+
+bool Form2::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched != Text10)
+        return QDialog::eventFilter(watched, e);
+    switch (e->type()) {
+    case QEvent::KeyPress: {
+        // Any key that would type something, Backspace and Delete included,
+        // never reaches the box; caret keys and shortcuts still do.
+        const auto* key = static_cast<QKeyEvent*>(e);
+        return !key->text().isEmpty() || key->key() == Qt::Key_Backspace ||
+               key->key() == Qt::Key_Delete;
+    }
+    case QEvent::InputMethod:
+    case QEvent::Drop:
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        List1->setFocus(Qt::MouseFocusReason);
+        return true;
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Form2::rebuild()
+{
+    Text10->setText(QString::fromStdString(stationListHeader()));
+    Text10->setCursorPosition(0);
+    List1->clear();
+    QStringList lines;
+    lines.reserve(m_data.stationCount);
+    for (int i = 0; i < m_data.stationCount; ++i)
+        lines.append(QString::fromStdString(stationLine(m_data, i)));
+    List1->addItems(lines);
+}
+
+void Form2::printReport()
+{
+    m_data.reportMode = 0;
+    {
+        yl preview(m_data, this);
+        preview.exec();
+    }
+    // The window shows the store afresh when the preview has closed. An
+    // activation that comes back later finds nothing left to do; one that
+    // came before exec() returned has done the same work once already.
+    m_activation.markFresh();
+    rebuild();
 }
 
 } // namespace norvessa

@@ -1,0 +1,412 @@
+// The projection view: zoom levels, scrolling and the drawn plot, checked on
+// the picture's pixels. Also run at a scale factor of 2.
+#include "views/projection_view.h"
+
+#include <cmath>
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QtTest>
+
+#include "engine/computation.h"
+#include "view_test_support.h"
+#include "views/projection.h"
+#include "views/projection_picture.h"
+#include "widgets/fonts.h"
+#include "widgets/my_button.h"
+
+using namespace norvessa;
+using norvessa::test::Station;
+
+namespace {
+
+const QColor Red(255, 0, 0);
+const QColor Blue(0, 0, 255);
+const QColor Silver(192, 192, 192);
+const QColor Black(0, 0, 0);
+
+// Three stations east-north-east of the wellhead: east range 80 > north 30.
+WellData eastwardWell()
+{
+    return test::wellOf(
+        {{100, 5, 30, 99, 10, 5}, {200, 20, 50, 190, 30, 40}, {300, 30, 90, 280, 20, 80}});
+}
+
+void showActive(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+// A pick from the combo's list, as the user makes it.
+void pickZoom(QComboBox* combo, const QString& entry)
+{
+    const int row = combo->findText(entry);
+    QVERIFY(row >= 0);
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    QTRY_VERIFY(view->isVisible());
+    const QRect item = view->visualRect(view->model()->index(row, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+    QTRY_VERIFY(!view->isVisible());
+    QCOMPARE(combo->currentText(), entry);
+}
+
+// Where a point of the plan lands on the picture's image, in device pixels.
+class ImageProbe {
+public:
+    ImageProbe(const ProjectionPicture* picture, const WellData& well)
+        : m_image(picture->image()), m_window(projectionWindow(well)),
+          m_ratio(m_image.devicePixelRatio()), m_logical(picture->size())
+    {}
+    const QImage& image() const { return m_image; }
+    QPointF at(double east, double north) const
+    {
+        const double x = (east - m_window.plotLeft) / (m_window.plotRight - m_window.plotLeft);
+        const double y = (m_window.plotTop - north) / (m_window.plotTop - m_window.plotBottom);
+        return {x * m_logical.width() * m_ratio, y * m_logical.height() * m_ratio};
+    }
+    // Any pixel of `color` within `reach` device pixels of `p`.
+    bool colorNear(const QPointF& p, const QColor& color, double reach = 1.5) const
+    {
+        return countIn(p, 0, reach, color) > 0;
+    }
+    // Pixels of `color` whose distance from `p` lies in [inner, outer].
+    int countIn(const QPointF& p, double inner, double outer, const QColor& color) const
+    {
+        int n = 0;
+        const int r = static_cast<int>(std::ceil(outer));
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx) {
+                const int x = static_cast<int>(std::floor(p.x())) + dx;
+                const int y = static_cast<int>(std::floor(p.y())) + dy;
+                if (!m_image.rect().contains(x, y))
+                    continue;
+                const double d = std::hypot(x + 0.5 - p.x(), y + 0.5 - p.y());
+                if (d >= inner && d <= outer && m_image.pixelColor(x, y) == color)
+                    ++n;
+            }
+        return n;
+    }
+    double ratio() const { return m_ratio; }
+    double pixelsPerMetre() const
+    {
+        return m_logical.width() * m_ratio / (m_window.plotRight - m_window.plotLeft);
+    }
+    const ProjectionWindow& window() const { return m_window; }
+
+private:
+    QImage m_image;
+    ProjectionWindow m_window;
+    double m_ratio;
+    QSizeF m_logical;
+};
+
+} // namespace
+
+class ProjectionViewTest final : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void windowChrome();
+    void zoomLevels_data();
+    void zoomLevels();
+    void scrollingMovesPicture();
+    void scrolledViewReturnsToTopLeft();
+    void typedTextWaitsForActivation();
+    void drawsAxesGridPathAndCircles();
+    void oneStation();
+    void verticalWellUsesNominalSpan();
+    void drawnAtDevicePixelRatio();
+    void exitCloses();
+};
+
+void ProjectionViewTest::initTestCase()
+{
+    installFontSubstitutions();
+}
+
+void ProjectionViewTest::windowChrome()
+{
+    WellData well = eastwardWell();
+    frmZoom view(well);
+    QVERIFY(view.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(view.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    QCOMPARE(view.windowTitle(), QStringLiteral("水平图显示"));
+    QCOMPARE(view.size(), QSize(490, 448)); // 7350 x 6720 twips
+    QVERIFY(view.findChild<QWidget*>(QStringLiteral("MicTitleBar1")));
+    QCOMPARE(view.Combo1->currentText(), QStringLiteral("100%"));
+    QCOMPARE(view.Combo1->count(), 4);
+    QVERIFY(view.Combo1->isEditable());
+    // The picture lives inside the viewport and is clipped by it.
+    QVERIFY(view.PicScroll->isAncestorOf(view.PicZoom));
+}
+
+void ProjectionViewTest::zoomLevels_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("sidePixels");
+    QTest::addColumn<bool>("scrolling");
+    QTest::addColumn<int>("maximum"); // (side - 5940 inner twips) / 20
+    QTest::addColumn<int>("largeChange");
+    // 100% last, after a level that scrolls: the bars are disabled again.
+    QTest::newRow("200%") << "200%" << 493 << true << 73 << 370;
+    QTest::newRow("300%") << "300%" << 653 << true << 193 << 490;
+    QTest::newRow("400%") << "400%" << 813 << true << 313 << 610;
+    QTest::newRow("100%") << "100%" << 387 << false << 0 << 0;
+}
+
+void ProjectionViewTest::zoomLevels()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, sidePixels);
+    QFETCH(bool, scrolling);
+    QFETCH(int, maximum);
+    QFETCH(int, largeChange);
+
+    WellData well = eastwardWell();
+    frmZoom view(well);
+    showActive(view);
+    pickZoom(view.Combo1, QStringLiteral("400%"));
+    pickZoom(view.Combo1, entry);
+
+    QCOMPARE(view.PicZoom->size(), QSize(sidePixels, sidePixels));
+    QCOMPARE(view.PicZoom->pos(), QPoint(0, 0));
+    QCOMPARE(view.hScrollOn, scrolling);
+    QCOMPARE(view.vScrollOn, scrolling);
+    for (QScrollBar* bar : {view.VSImage, view.HSImage}) {
+        QCOMPARE(bar->isEnabled(), scrolling);
+        if (!scrolling)
+            continue;
+        QCOMPARE(bar->minimum(), 0);
+        QCOMPARE(bar->maximum(), maximum);
+        QCOMPARE(bar->singleStep(), 20);
+        QCOMPARE(bar->pageStep(), largeChange);
+        QCOMPARE(bar->value(), 0);
+    }
+    if (!scrolling) {
+        // The whole picture is in sight.
+        const QWidget* viewport = view.PicZoom->parentWidget();
+        QVERIFY(viewport->rect().contains(view.PicZoom->geometry()));
+    }
+}
+
+void ProjectionViewTest::scrollingMovesPicture()
+{
+    WellData well = eastwardWell();
+    frmZoom view(well);
+    showActive(view);
+    pickZoom(view.Combo1, QStringLiteral("400%"));
+    const QImage before = view.PicZoom->image();
+
+    view.HSImage->setValue(150); // 3000 twips
+    view.VSImage->setValue(200); // 4000 twips
+    QCOMPARE(view.PicZoom->pos(), QPoint(-200, -267));
+    // At Max the far edges of picture and viewport meet.
+    view.VSImage->setValue(view.VSImage->maximum());
+    view.HSImage->setValue(view.HSImage->maximum());
+    const QWidget* viewport = view.PicZoom->parentWidget();
+    QVERIFY(qAbs(view.PicZoom->geometry().bottom() - viewport->rect().bottom()) <= 1);
+    QVERIFY(qAbs(view.PicZoom->geometry().right() - viewport->rect().right()) <= 1);
+    // Scrolling moves the kept drawing; it draws nothing again.
+    QVERIFY(view.PicZoom->image().cacheKey() == before.cacheKey());
+
+    // The wheel over the plot scrolls vertically.
+    view.VSImage->setValue(0);
+    const QPoint inside = view.PicZoom->rect().center();
+    QWheelEvent wheel(inside, view.PicZoom->mapToGlobal(inside), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view.PicZoom, &wheel);
+    QVERIFY(view.VSImage->value() > 0);
+    QCOMPARE(view.HSImage->value(), view.HSImage->maximum());
+}
+
+void ProjectionViewTest::scrolledViewReturnsToTopLeft()
+{
+    WellData well = eastwardWell();
+    frmZoom view(well);
+    showActive(view);
+    pickZoom(view.Combo1, QStringLiteral("400%"));
+    view.VSImage->setValue(view.VSImage->maximum());
+    view.HSImage->setValue(250);
+    QVERIFY(view.PicZoom->pos() != QPoint(0, 0));
+
+    pickZoom(view.Combo1, QStringLiteral("200%"));
+    QCOMPARE(view.PicZoom->pos(), QPoint(0, 0));
+    QCOMPARE(view.VSImage->value(), 0);
+    QCOMPARE(view.HSImage->value(), 0);
+    QCOMPARE(view.PicZoom->size(), QSize(493, 493));
+}
+
+// Typing alone redraws nothing; the text counts at the next activation,
+// here the return from the print preview, and a text that is no entry draws
+// at the 100% size.
+void ProjectionViewTest::typedTextWaitsForActivation()
+{
+    WellData well = eastwardWell();
+    well.reportMode = 0;
+    frmZoom view(well);
+    showActive(view);
+    pickZoom(view.Combo1, QStringLiteral("300%"));
+
+    QLineEdit* edit = view.Combo1->lineEdit();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("250%"));
+    QCOMPARE(view.Combo1->currentText(), QStringLiteral("250%"));
+    QCOMPARE(view.PicZoom->size(), QSize(653, 653));
+    QCOMPARE(view.Combo1->count(), 4);
+
+    int modeInPreview = -1;
+    QString previewName;
+    test::whenModalShows(&view, [&](QWidget* modal) {
+        previewName = modal->objectName();
+        modeInPreview = well.reportMode;
+        modal->close();
+    });
+    QTest::mouseClick(view.MyButton5, Qt::LeftButton);
+    QCOMPARE(previewName, QStringLiteral("yl"));
+    QCOMPARE(modeInPreview, 1);
+    QTRY_COMPARE(view.PicZoom->size(), QSize(387, 387));
+    QVERIFY(!view.VSImage->isEnabled());
+    QVERIFY(!view.HSImage->isEnabled());
+    QCOMPARE(view.Combo1->currentText(), QStringLiteral("250%"));
+}
+
+void ProjectionViewTest::drawsAxesGridPathAndCircles()
+{
+    WellData well = eastwardWell();
+    frmZoom view(well);
+    showActive(view);
+    const ImageProbe probe(view.PicZoom, well);
+    const ProjectionWindow& w = probe.window();
+    QCOMPARE(w.plotSpan, 80.0);
+
+    // The red axes cross at the wellhead, and run along its row and column.
+    const QPointF head = probe.at(0, 0);
+    QVERIFY(probe.colorNear(head, Red));
+    QVERIFY(probe.colorNear(probe.at(0, w.plotTop - 3), Red));
+    QVERIFY(probe.colorNear(probe.at(0, w.plotBottom + 3), Red));
+    QVERIFY(probe.colorNear(probe.at(w.plotLeft + 3, 0), Red));
+    QVERIFY(probe.colorNear(probe.at(w.plotRight - 3, 0), Red));
+    // The arrowheads' barbs leave the tips downwards and leftwards.
+    const double barb = w.arrowLen * 0.7;
+    QVERIFY(probe.colorNear(probe.at(barb * 0.5, w.plotTop - barb * 0.866), Red, 2));
+    QVERIFY(probe.colorNear(probe.at(w.plotRight - barb * 0.866, -barb * 0.5), Red, 2));
+
+    // Silver grid lines every 9 m (Int(80 / 10) + 1), background between.
+    const double step = 9;
+    const double quiet = w.plotBottom + 1; // a row far from labels and path
+    for (int i = 1; i <= 9; ++i)           // east 9 .. 81 of -8 .. 88
+        QVERIFY2(probe.colorNear(probe.at(i * step, quiet), Silver, 1),
+                 qPrintable(QString::number(i)));
+    for (int i = -3; i <= 6; ++i) // north -27 .. 54 of -33 .. 63; 0 is the red axis
+        if (i != 0)
+            QVERIFY2(probe.colorNear(probe.at(w.plotRight - 1, i * step), Silver, 1),
+                     qPrintable(QString::number(i)));
+    QVERIFY(!probe.colorNear(probe.at(step / 2, quiet), Silver, 1));
+    QVERIFY(!probe.colorNear(probe.at(w.plotRight - 1, step / 2), Silver, 1));
+
+    // A label hangs below-right of its point on the north axis: " -18 ".
+    const QPointF label = probe.at(0, -18);
+    int dark = 0;
+    for (int y = 2; y < 12 * probe.ratio(); ++y)
+        for (int x = 2; x < 20 * probe.ratio(); ++x) {
+            const QColor c = probe.image().pixelColor(int(label.x()) + x, int(label.y()) + y);
+            dark += c.lightness() < 90;
+        }
+    QVERIFY2(dark > 5, qPrintable(QString::number(dark)));
+
+    // Blue rings of 0.0064 * 80 m round every station, black path between.
+    const double ring = 0.0064 * 80 * probe.pixelsPerMetre();
+    for (int i = 0; i < well.stationCount; ++i) {
+        const QPointF s = probe.at(well.east[i], well.north[i]);
+        QVERIFY2(probe.countIn(s, ring - 1.5, ring + 1.5, Blue) >= 4,
+                 qPrintable(QString::number(i)));
+    }
+    QVERIFY(probe.colorNear(probe.at(2.5, 5), Black)); // wellhead to station 0
+    QVERIFY(probe.colorNear(probe.at(60, 25), Black)); // station 1 to station 2
+}
+
+void ProjectionViewTest::oneStation()
+{
+    WellData well = test::wellOf({{500, 10, 127, 490, -3, 4}});
+    frmZoom view(well);
+    showActive(view);
+    const ImageProbe probe(view.PicZoom, well);
+    const double ring = 0.0064 * 4 * probe.pixelsPerMetre();
+    QVERIFY(probe.countIn(probe.at(4, -3), ring - 1.5, ring + 1.5, Blue) >= 4);
+    // One segment from the wellhead; nothing black beyond the station.
+    QVERIFY(probe.colorNear(probe.at(2, -1.5), Black));
+    QVERIFY(probe.colorNear(probe.at(1, -0.75), Black));
+    QVERIFY(!probe.colorNear(probe.at(4.3, -3.3), Black, 1));
+}
+
+// Every station at the wellhead: the nominal 10 m window centred on it,
+// with axes, grid and circles and no NaN anywhere.
+void ProjectionViewTest::verticalWellUsesNominalSpan()
+{
+    WellData well;
+    CalculationState state;
+    const ComputeResult result = js(well, state, "100,0,0\r\n200,0,0\r\n300,0,0", "V1");
+    QCOMPARE(result.outcome, Outcome::Completed);
+    QCOMPARE(well.stationCount, 3);
+    QCOMPARE(well.maxEast - well.minEast, 0.0);
+    QCOMPARE(well.maxNorth - well.minNorth, 0.0);
+
+    frmZoom view(well);
+    showActive(view);
+    const ImageProbe probe(view.PicZoom, well);
+    QCOMPARE(probe.window().plotSpan, NominalPlotSpan);
+    const QPointF centre(probe.image().width() / 2.0, probe.image().height() / 2.0);
+    QVERIFY(std::hypot(probe.at(0, 0).x() - centre.x(), probe.at(0, 0).y() - centre.y()) < 1);
+    QVERIFY(probe.colorNear(probe.at(0, 5), Red));
+    QVERIFY(probe.colorNear(probe.at(5, 0), Red));
+    // Grid step Int(10 / 10) + 1 = 2 m.
+    QVERIFY(probe.colorNear(probe.at(2, -5.5), Silver, 1));
+    QVERIFY(probe.colorNear(probe.at(-4, -5.5), Silver, 1));
+    QVERIFY(!probe.colorNear(probe.at(1, -5.5), Silver, 1));
+    const double ring = 0.0064 * NominalPlotSpan * probe.pixelsPerMetre();
+    QVERIFY(probe.countIn(probe.at(0, 0), ring - 1.5, ring + 1.5, Blue) >= 4);
+}
+
+// The picture is drawn at the screen's pixel density, not scaled up, so its
+// one-pixel lines stay crisp: pure silver over the whole width of a line.
+void ProjectionViewTest::drawnAtDevicePixelRatio()
+{
+    WellData well = eastwardWell();
+    frmZoom view(well);
+    showActive(view);
+    const qreal ratio = view.PicZoom->devicePixelRatioF();
+    QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
+    const QImage& image = view.PicZoom->image();
+    QCOMPARE(image.devicePixelRatio(), ratio);
+    QCOMPARE(image.size(), view.PicZoom->size() * ratio);
+
+    const ImageProbe probe(view.PicZoom, well);
+    const int y = int(probe.at(0, probe.window().plotBottom + 1).y());
+    const int x0 = int(probe.at(27, 0).x());
+    int silver = 0, blended = 0;
+    for (int x = x0 - 3 * int(ratio); x <= x0 + 3 * int(ratio); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        silver += c == Silver;
+        blended += c != Silver && c != plotBackground();
+    }
+    QCOMPARE(silver, int(ratio));
+    QCOMPARE(blended, 0);
+}
+
+void ProjectionViewTest::exitCloses()
+{
+    WellData well = eastwardWell();
+    frmZoom view(well);
+    QTimer::singleShot(0, &view, [&view] { QTest::mouseClick(view.MyButton1, Qt::LeftButton); });
+    view.exec();
+    QVERIFY(!view.isVisible());
+    QCOMPARE(well.reportMode, 0);
+}
+
+QTEST_MAIN(ProjectionViewTest)
+#include "tst_projection_view.moc"

@@ -1,0 +1,258 @@
+// The station list: its line format, its rebuilding and its header box.
+#include "views/station_list_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScreen>
+#include <QtTest>
+
+#include "engine/computation.h"
+#include "view_test_support.h"
+#include "views/station_line.h"
+#include "widgets/fonts.h"
+#include "widgets/my_button.h"
+
+using namespace norvessa;
+using norvessa::test::Station;
+
+namespace {
+
+// Shows the window as its opener would, without blocking the test.
+void showActive(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+} // namespace
+
+class StationListTest final : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void stationLine_data();
+    void stationLine();
+    void headerText();
+    void linesFromComputedSurvey();
+    void showsHeaderAndStations_data();
+    void showsHeaderAndStations();
+    void windowChrome();
+    void fixedPitchFontRendersHeader();
+    void rebuiltAfterPreview();
+    void headerSwallowsTyping();
+    void headerClickFocusesList();
+    void exitCloses();
+};
+
+void StationListTest::initTestCase()
+{
+    installFontSubstitutions();
+}
+
+void StationListTest::stationLine_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<double>("md");
+    QTest::addColumn<double>("incl");
+    QTest::addColumn<double>("azi");
+    QTest::addColumn<double>("tvd");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("first station") << 0 << 300.0 << 1.5 << 345.56 << 299.97
+                                   << "   1       300.00         1.50       345.56       299.97";
+    QTest::newRow("station 10") << 9 << 1250.0 << 12.0 << 0.0 << 1201.5
+                                << "  10      1250.00        12.00         0.00      1201.50";
+    QTest::newRow("station 100") << 99 << 5000.25 << 90.0 << 359.99 << 2000.0
+                                 << " 100      5000.25        90.00       359.99      2000.00";
+    QTest::newRow("negative values") << 1 << 10.0 << -3.2 << -120.5 << -0.25
+                                     << "   2        10.00        -3.20      -120.50        -0.25";
+    // 14 characters in a 13-character field: written whole, the line grows;
+    // exactly 13 characters take no blank.
+    QTest::newRow("longer than its field")
+        << 2 << 12345678901.5 << 0.0 << 0.0 << 1234567890.12
+        << "   312345678901.50         0.00         0.001234567890.12";
+}
+
+void StationListTest::stationLine()
+{
+    QFETCH(int, index);
+    QFETCH(double, md);
+    QFETCH(double, incl);
+    QFETCH(double, azi);
+    QFETCH(double, tvd);
+    QFETCH(QString, expected);
+
+    const std::vector<Station> before(static_cast<std::size_t>(index), Station{});
+    std::vector<Station> stations = before;
+    stations.push_back({md, incl, azi, tvd, 0, 0});
+    const WellData well = test::wellOf(stations);
+    const QString line = QString::fromStdString(norvessa::stationLine(well, index));
+    QCOMPARE(line, expected);
+    if (QByteArray(QTest::currentDataTag()) != "longer than its field")
+        QCOMPARE(line.size(), 56);
+}
+
+void StationListTest::headerText()
+{
+    QCOMPARE(QString::fromStdString(stationListHeader()),
+             QStringLiteral("序号   井深    井斜    方位    垂深"));
+    // A running number beyond four digits keeps every digit.
+    QCOMPARE(QString::fromStdString(norvessa::stationLine("12345", "1.00", "2.00", "3.00", "4.00")),
+             QStringLiteral("12345         1.00         2.00         3.00         4.00"));
+}
+
+// The engine's own numbers for the four-station example survey.
+void StationListTest::linesFromComputedSurvey()
+{
+    WellData well;
+    CalculationState state;
+    const ComputeResult result =
+        js(well, state, "300,1.5,345.56\r\n400,4.5,245.56\r\n800,10.67,123\r\n1300,16.5,89", "X1");
+    QCOMPARE(result.outcome, Outcome::Completed);
+    QCOMPARE(well.stationCount, 4);
+    const QString first = QString::fromStdString(norvessa::stationLine(well, 0));
+    QVERIFY2(first.startsWith(QStringLiteral("   1       300.00         1.50       345.56")),
+             qPrintable(first));
+    QCOMPARE(first.size(), 56);
+    QVERIFY(QString::fromStdString(norvessa::stationLine(well, 3)).startsWith("   4      1300.00"));
+}
+
+void StationListTest::showsHeaderAndStations_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("empty survey") << 0;
+    QTest::newRow("three stations") << 3;
+}
+
+void StationListTest::showsHeaderAndStations()
+{
+    QFETCH(int, count);
+    std::vector<Station> stations;
+    for (int i = 0; i < count; ++i)
+        stations.push_back({100.0 * (i + 1), 1.0 * i, 10.0 * i, 99.0 * (i + 1), 0, 0});
+    WellData well = test::wellOf(stations);
+    Form2 form(well);
+    showActive(form);
+
+    QCOMPARE(form.Text10->text(), QString::fromStdString(stationListHeader()));
+    QCOMPARE(form.List1->count(), count);
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(form.List1->item(i)->text(),
+                 QString::fromStdString(norvessa::stationLine(well, i)));
+}
+
+void StationListTest::windowChrome()
+{
+    WellData well;
+    Form2 form(well);
+    QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(form.windowFlags() & Qt::WindowType_Mask, Qt::Tool); // out of the task bar
+    QCOMPARE(form.windowTitle(), QStringLiteral("显示数据"));
+    QCOMPARE(form.size(), QSize(579, 437)); // 8685 x 6555 twips
+    QVERIFY(form.findChild<QWidget*>(QStringLiteral("MicTitleBar1")));
+    QCOMPARE(form.palette().color(QPalette::Window), QColor(192, 255, 255));
+    QCOMPARE(form.MyButton5->text(), QStringLiteral("打印"));
+    QCOMPARE(form.MyButton1->text(), QStringLiteral("退出"));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(qAbs(form.geometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(form.geometry().center().y() - screen.center().y()) <= 1);
+}
+
+// Fields line up only if digits, point, minus and blank share one width; the
+// Chinese titles must still be drawn (from a fallback face) in the header.
+void StationListTest::fixedPitchFontRendersHeader()
+{
+    WellData well;
+    Form2 form(well);
+    showActive(form);
+    const QFontMetrics metrics(form.List1->font());
+    for (const QChar c : {QChar(u'-'), QChar(u'.'), QChar(u' '), QChar(u'8')})
+        QCOMPARE(metrics.horizontalAdvance(c), metrics.horizontalAdvance(QChar(u'0')));
+
+    const QImage header = form.Text10->grab().toImage();
+    int redPixels = 0;
+    for (int y = 0; y < header.height(); ++y)
+        for (int x = 0; x < header.width(); ++x) {
+            const QColor c = header.pixelColor(x, y);
+            redPixels += c.red() > 150 && c.green() < 100 && c.blue() < 100;
+        }
+    QVERIFY2(redPixels > 50, qPrintable(QString::number(redPixels)));
+}
+
+// The list is built again from the store when the preview closes; the test
+// changes the store behind the preview to see that.
+void StationListTest::rebuiltAfterPreview()
+{
+    WellData well =
+        test::wellOf({{300, 1.5, 345.56, 299.97, 0, 0}, {400, 4.5, 245.56, 399.8, 0, 0}});
+    well.reportMode = 1;
+    Form2 form(well);
+    showActive(form);
+    QCOMPARE(form.List1->count(), 2);
+
+    bool previewSeen = false;
+    int modeInPreview = -1;
+    test::whenModalShows(&form, [&](QWidget* modal) {
+        previewSeen = modal->objectName() == QLatin1String("yl");
+        modeInPreview = well.reportMode;
+        well.stationCount = 1;
+        well.md[0] = 123.0;
+        modal->close();
+    });
+    QTest::mouseClick(form.MyButton5, Qt::LeftButton);
+    QVERIFY(previewSeen);
+    QCOMPARE(modeInPreview, 0);
+    QTRY_COMPARE(form.List1->count(), 1);
+    QCOMPARE(form.List1->item(0)->text(), QString::fromStdString(norvessa::stationLine(well, 0)));
+    QCOMPARE(form.Text10->text(), QString::fromStdString(stationListHeader()));
+}
+
+void StationListTest::headerSwallowsTyping()
+{
+    WellData well;
+    Form2 form(well);
+    showActive(form);
+    const QString header = form.Text10->text();
+    form.Text10->setFocus();
+    form.Text10->setCursorPosition(4);
+
+    QTest::keyClicks(form.Text10, QStringLiteral("abc 12"));
+    QTest::keyClick(form.Text10, Qt::Key_Backspace);
+    QTest::keyClick(form.Text10, Qt::Key_Delete);
+    QTest::keyClick(form.Text10, Qt::Key_End);
+    QTest::keyClick(form.Text10, Qt::Key_Backspace);
+    QTest::sendKeyEvent(QTest::KeyAction::Click, form.Text10, Qt::Key_unknown, QStringLiteral("中"),
+                        Qt::NoModifier);
+    QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+    QTest::keyClick(form.Text10, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(form.Text10, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(form.Text10->text(), header);
+}
+
+void StationListTest::headerClickFocusesList()
+{
+    WellData well = test::wellOf({{300, 1.5, 345.56, 299.97, 0, 0}});
+    Form2 form(well);
+    showActive(form);
+    QTest::mouseClick(form.Text10, Qt::LeftButton, Qt::NoModifier, QPoint(20, 5));
+    QTRY_COMPARE(QApplication::focusWidget(), form.List1);
+    QTest::mouseDClick(form.Text10, Qt::LeftButton, Qt::NoModifier, QPoint(20, 5));
+    QCOMPARE(QApplication::focusWidget(), form.List1);
+    QVERIFY(form.Text10->selectedText().isEmpty());
+}
+
+void StationListTest::exitCloses()
+{
+    WellData well = test::wellOf({{300, 1.5, 345.56, 299.97, 0, 0}});
+    Form2 form(well);
+    QTimer::singleShot(0, &form, [&form] { QTest::mouseClick(form.MyButton1, Qt::LeftButton); });
+    form.exec();
+    QVERIFY(!form.isVisible());
+    QCOMPARE(well.reportMode, 0);
+}
+
+QTEST_MAIN(StationListTest)
+#include "tst_station_list.moc"

@@ -1,0 +1,60 @@
+#pragma once
+
+// Helpers shared by the view tests: wells filled by hand, and answering a
+// modal window from inside the event loop that shows it.
+
+#include <functional>
+#include <vector>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include "engine/well_data.h"
+
+namespace norvessa::test {
+
+struct Station {
+    double md, incl, azi, tvd, north, east;
+};
+
+// A well as a completed computation leaves it: stations, results, extents
+// (which always include the wellhead).
+inline WellData wellOf(const std::vector<Station>& stations)
+{
+    WellData well;
+    well.stationCount = static_cast<int>(stations.size());
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+        const Station& s = stations[i];
+        well.md.push_back(s.md);
+        well.incl.push_back(s.incl);
+        well.azi.push_back(s.azi);
+        well.tvd[i] = s.tvd;
+        well.north[i] = s.north;
+        well.east[i] = s.east;
+        well.maxNorth = std::max(well.maxNorth, s.north);
+        well.minNorth = std::min(well.minNorth, s.north);
+        well.maxEast = std::max(well.maxEast, s.east);
+        well.minEast = std::min(well.minEast, s.east);
+    }
+    return well;
+}
+
+// Calls `answer` with the first modal window other than `opener` once it
+// shows; polls, since the window appears inside an exec() that has not returned.
+inline void whenModalShows(QWidget* opener, std::function<void(QWidget*)> answer)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, opener, answer] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != opener && modal->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            answer(modal);
+        }
+    });
+    timer->start();
+}
+
+} // namespace norvessa::test
