@@ -96,7 +96,9 @@ double closureAzimuth(double north, double east)
         return std::atan(e / n) * 180 / P;
     }
     if (n > 0 && e < 0) {
-        return std::atan(e / n) * 180 / P + 360;
+        // Just west of north the sum rounds to 360 itself, which is north: 0.
+        const double azimuth = std::atan(e / n) * 180 / P + 360;
+        return azimuth < 360 ? azimuth : 0;
     }
     if (n < 0 && e < 0) {
         return std::atan(e / n) * 180 / P + 180;

@@ -58,7 +58,8 @@ SegmentCase segmentCase(double i1, double a1, double i2, double a2);
 // d - 360, d < -180 gives d + 360; d == 0 keeps `previous`.
 double azimuthChange(double a1, double a2, double previous);
 
-// The closure azimuth in [0, 360) of the point (north, east), in degrees.
+// The closure azimuth in [0, 360) of the point (north, east), in degrees. A
+// point so close west of north that the formula rounds to 360 gets 0.
 double closureAzimuth(double north, double east);
 
 // zzz(j): sets state.aziDelta for the segment ending at station j (j >= 1).

@@ -221,6 +221,7 @@ void TestRocCalculation::closure_data()
     QTest::newRow("wellhead") << 0.0 << 0.0 << "0.00";
     QTest::newRow("almost north, west side") << 1.0 << -1e-12 << "360.00";
     QTest::newRow("huge ratio") << 1e-300 << 1e300 << "90.00";
+    QTest::newRow("west of north by a trace is 0, not 360") << 1.0 << -1e-300 << "0.00";
 }
 
 void TestRocCalculation::closure()

@@ -1,0 +1,64 @@
+// Engine benchmarks: the whole computation of a full survey, and the survey
+// reader alone on long texts.
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/computation.h"
+#include "engine/survey_parser.h"
+
+namespace {
+
+// n stations 10 m apart, inclination and azimuth changing from line to line
+// so most segments take the general case.
+std::string surveyText(int n)
+{
+    std::string text;
+    text.reserve(static_cast<std::size_t>(n) * 24);
+    for (int i = 0; i < n; ++i) {
+        text += std::to_string(100 + 10 * i);
+        text += ',';
+        text += std::to_string(1 + (i % 40) * 0.25);
+        text += ',';
+        text += std::to_string(10 + (i % 300));
+        text += "\r\n";
+    }
+    return text;
+}
+
+void BM_js201Stations(benchmark::State& state)
+{
+    const std::string text = surveyText(norvessa::MaxStations);
+    norvessa::WellData data;
+    norvessa::CalculationState calc;
+    for (auto _ : state) {
+        const norvessa::ComputeResult r = norvessa::js(data, calc, text, "W-1");
+        benchmark::DoNotOptimize(r);
+        if (r.outcome != norvessa::Outcome::Completed) {
+            state.SkipWithError("the survey did not compute");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_js201Stations)->Unit(benchmark::kMicrosecond);
+
+void BM_readSurvey(benchmark::State& state)
+{
+    const std::string text = surveyText(static_cast<int>(state.range(0)));
+    norvessa::SurveyStations stations;
+    for (auto _ : state) {
+        const norvessa::SurveyReadResult r = norvessa::readSurvey(text, stations);
+        benchmark::DoNotOptimize(r);
+        if (!r.ok) {
+            state.SkipWithError("the survey did not read");
+            break;
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_readSurvey)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
