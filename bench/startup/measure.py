@@ -17,13 +17,16 @@ report previews, the help window), then the high-water mark of the resident
 set (VmHWM in /proc/PID/status) before 退 出. Goal: under 80 MB.
 """
 
-import argparse
+import sys
+
+sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
+
+import argparse  # noqa: E402
 import os
 import socket
 import statistics
 import struct
 import subprocess
-import sys
 import tempfile
 import time
 
@@ -172,7 +175,7 @@ def memory_session(x, binary, home, display):
             x.wait_gone(w)
 
         p.menu(1)
-        w = p.wait_dialog("", "help window", size=HELP_SIZE)
+        w = p.wait_dialog("|" + APP_TITLE, "help window", size=HELP_SIZE)
         x.click(w, *close_button(x.geometry(w)[2]))
         x.wait_gone(w)
 

@@ -137,8 +137,21 @@ class Program:
     def others(self):
         return {w for w in self.x.windows(pid=self.pid)} - {self.main}
 
-    def wait_dialog(self, name, what, timeout=10.0, size=None):
-        return self.x.wait_window(self.pid, name, exclude={self.main}, timeout=timeout, what=what, size=size)
+    def wait_dialog(self, name, what, timeout=10.0, size=None, exclude=()):
+        """A window of the program other than the main window. Its X title is
+        the caption, followed by " — Norvessa" (the application's display
+        name) unless the caption is that name itself."""
+        pattern = "(?:%s)(?: \u2014 %s)?" % (name, re.escape(APP_TITLE))
+        return self.x.wait_window(self.pid, pattern, exclude={self.main, *exclude}, timeout=timeout, what=what,
+                                  size=size)
+
+    def no_dialog(self, name, exclude=(), settle=0.6):
+        """Asserts that no such window shows up within a short while."""
+        try:
+            wid = self.wait_dialog(name, "", timeout=settle, exclude=exclude)
+        except Failure:
+            return
+        raise Failure("unexpected window %r (%d) appeared" % (self.x.name(wid), wid))
 
     def message(self, what):
         """Waits for a message box (the program's title) and returns its id."""

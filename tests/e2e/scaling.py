@@ -13,11 +13,14 @@ data table printed from the preview when a CUPS server is there).
 Exit status: 0 passed, 1 failed, 77 all ran but printing could not be checked.
 """
 
-import argparse
+import sys
+
+sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
+
+import argparse  # noqa: E402
 import os
 import re
 import subprocess
-import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))

@@ -11,12 +11,15 @@ DIR/artifacts. Exit status: 0 all passed, 1 a check failed, 77 everything ran
 but printing could not be checked (no CUPS server here).
 """
 
-import argparse
+import sys
+
+sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
+
+import argparse  # noqa: E402
 import os
 import re
 import shutil
 import subprocess
-import sys
 import time
 import traceback
 
@@ -202,7 +205,7 @@ class Session:
         self.type_well(p)
         self.type_survey(p, EXAMPLE_SURVEY)
         p.button("计算")
-        self.x.no_window(p.pid, re.escape(APP_TITLE), exclude={p.main})
+        p.no_dialog(re.escape(APP_TITLE))
         self.x.screenshot("computed", p.main)
 
         # A bad fifth line (depth not increasing): the message, and nothing
@@ -214,17 +217,17 @@ class Session:
         self.answer_message(p, "input-error message 输入错误：第5行有错 after 计 算")
         p.button("显示数据")
         self.answer_message(p, "input-error message after 显示数据")
-        self.x.no_window(p.pid, "显示数据", exclude={p.main})
+        p.no_dialog("显示数据")
         p.button("保存")
         self.answer_message(p, "input-error message after 保 存")
-        self.x.no_window(p.pid, SAVE_TITLE, exclude={p.main})
+        p.no_dialog(SAVE_TITLE)
         if os.listdir(self.home) and any(f.endswith(".txt") for f in os.listdir(self.home)):
             raise Failure("a file was saved although the survey has a bad line")
         # Remove the bad line again: select it, delete it and its line break.
         p.click(TEXT1)
         self.x.key("ctrl+End", "shift+Home", "Delete", "BackSpace")
         p.button("计算")
-        self.x.no_window(p.pid, re.escape(APP_TITLE), exclude={p.main})
+        p.no_dialog(re.escape(APP_TITLE))
 
         well1 = self.save_as(p, os.path.join(self.home, "well1.txt"))
         self.expect_file(well1, WELL_NO, EXAMPLE_SURVEY)
@@ -318,15 +321,15 @@ class Session:
         self.x.type("1")
         self.x.key("Return")
         self.x.wait_gone(ask, what="page choice dialog")
-        self.x.no_window(p.pid, re.escape(APP_TITLE), exclude={p.main, preview})
+        p.no_dialog(re.escape(APP_TITLE), exclude={preview})
         self.preview_menu(preview, 4)
         ask = p.wait_dialog(re.escape(APP_TITLE), "page choice input dialog")
         self.x.key("ctrl+a")
         self.x.type("3")
         self.x.key("Return")
         self.x.wait_gone(ask, what="page choice dialog")
-        refusal = self.x.wait_window(p.pid, re.escape(APP_TITLE), exclude={p.main, preview, ask},
-                                     what="page-number message 请输入大于 0 并且不大于 1 之整数")
+        refusal = p.wait_dialog(re.escape(APP_TITLE), "page-number message 请输入大于 0 并且不大于 1 之整数",
+                                exclude={preview, ask})
         self.x.screenshot("page-choice-refused", refusal)
         self.x.key("Return")
         self.x.wait_gone(refusal, what="page-number message")
@@ -337,7 +340,7 @@ class Session:
 
         # Help window: move it by its title bar, close it with its close button.
         p.menu(1)
-        helpw = p.wait_dialog("", "help window", size=HELP_SIZE)
+        helpw = p.wait_dialog("|" + re.escape(APP_TITLE), "help window (no caption)", size=HELP_SIZE)
         self.x.screenshot("help", helpw)
         x0, y0, w, _ = self.x.geometry(helpw)
         self.x.drag(helpw, w // 2, 10, 60, 40)

@@ -143,15 +143,27 @@ class Display:
     def name(self, wid):
         return self.xdo("getwindowname", wid, check=False).rstrip("\n")
 
+    # Windows that come and go with the pointer and are no dialogs.
+    TRANSIENT_TYPES = ("TOOLTIP", "POPUP_MENU", "DROPDOWN_MENU", "COMBO", "NOTIFICATION")
+
+    def window_type(self, wid):
+        """The window's _NET_WM_WINDOW_TYPE without its prefix (NORMAL,
+        DIALOG, TOOLTIP...), or "" when it has none."""
+        r = subprocess.run(["xprop", "-id", str(wid), "_NET_WM_WINDOW_TYPE"], env=self.env, capture_output=True,
+                           text=True, timeout=30)
+        m = re.search(r"_NET_WM_WINDOW_TYPE_(\w+)", r.stdout)
+        return m.group(1) if m else ""
+
     def geometry(self, wid):
         out = self.xdo("getwindowgeometry", "--shell", wid)
         g = dict(line.split("=", 1) for line in out.split())
         return (int(g["X"]), int(g["Y"]), int(g["WIDTH"]), int(g["HEIGHT"]))
 
-    def wait_window(self, pid, name=None, exclude=(), timeout=10.0, what=None, size=None):
+    def wait_window(self, pid, name=None, exclude=(), timeout=10.0, what=None, size=None, transient=False):
         """Waits for a mapped window of the process that is not in exclude,
         whose name matches the regular expression name (exactly, anchored)
-        and, when size is given, whose size is within 3 pixels of it."""
+        and, when size is given, whose size is within 3 pixels of it.
+        Tool tips and pop-up menus count only with transient=True."""
         pattern = re.compile("^(?:%s)$" % name) if name is not None else None
         deadline = time.monotonic() + timeout
         while True:
@@ -160,13 +172,16 @@ class Display:
                     continue
                 if pattern and not pattern.match(self.name(wid)):
                     continue
+                if not transient and self.window_type(wid) in self.TRANSIENT_TYPES:
+                    continue
                 if size is not None:
                     _, _, w, h = self.geometry(wid)
                     if abs(w - size[0]) > 3 or abs(h - size[1]) > 3:
                         continue
                 return wid
             if time.monotonic() > deadline:
-                seen = ["%d %r %s" % (w, self.name(w), self.geometry(w)) for w in self.windows(pid=pid)]
+                seen = ["%d %r %s %s" % (w, self.name(w), self.window_type(w), self.geometry(w))
+                        for w in self.windows(pid=pid)]
                 raise Failure("no window %s appeared within %.0f s; visible: %s" % (what or name, timeout, seen))
             time.sleep(0.05)
 
