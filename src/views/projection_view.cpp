@@ -12,6 +12,7 @@
 
 #include "reports/print_preview.h"
 #include "views/projection_picture.h"
+#include "widgets/assets.h"
 #include "widgets/my_button.h"
 #include "widgets/twips.h"
 
@@ -53,7 +54,7 @@ frmZoom::frmZoom(WellData& wellData, QWidget* parent) : QDialog(parent), m_data(
 {
     setObjectName(QStringLiteral("frmZoom"));
     setFont(QFont(QStringLiteral("宋体"), 9));
-    setUpViewWindow(this, QStringLiteral("水平图显示"), 7350, 6720, Qt::white);
+    setUpViewWindow(this, QStringLiteral("水平图显示"), viewWindowIcon(), 7350, 6720, Qt::white);
 
     // The sunken border is 2 pixels; the picture moves inside it, clipped by
     // the inner viewport widget.

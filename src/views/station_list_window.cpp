@@ -8,6 +8,7 @@
 
 #include "reports/print_preview.h"
 #include "views/station_line.h"
+#include "widgets/assets.h"
 #include "widgets/my_button.h"
 #include "widgets/twips.h"
 
@@ -39,7 +40,8 @@ void setColors(QWidget* widget, const QColor& base, const QColor& text)
 Form2::Form2(WellData& wellData, QWidget* parent) : QDialog(parent), m_data(wellData)
 {
     setObjectName(QStringLiteral("Form2"));
-    setUpViewWindow(this, QStringLiteral("显示数据"), 8685, 6555, QColor(192, 255, 255));
+    setUpViewWindow(this, QStringLiteral("显示数据"), listWindowIcon(), 8685, 6555,
+                    QColor(192, 255, 255));
 
     Text10 = new QLineEdit(this);
     Text10->setObjectName(QStringLiteral("Text10"));

@@ -10,12 +10,13 @@
 
 namespace norvessa {
 
-void setUpViewWindow(QDialog* window, const QString& caption, int widthTwips, int heightTwips,
-                     const QColor& background)
+void setUpViewWindow(QDialog* window, const QString& caption, const QIcon& icon, int widthTwips,
+                     int heightTwips, const QColor& background)
 {
     // Qt::Tool keeps the window out of the task bar; exec() keeps it modal.
     window->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     window->setWindowTitle(caption);
+    window->setWindowIcon(icon);
     window->setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
 
     QPalette pal = window->palette();

@@ -10,12 +10,14 @@
 #include <QColor>
 #include <QDialog>
 #include <QEvent>
+#include <QIcon>
 
 namespace norvessa {
 
-// Sets flags, caption, size and background and places the title bar at 0,0.
-void setUpViewWindow(QDialog* window, const QString& caption, int widthTwips, int heightTwips,
-                     const QColor& background);
+// Sets flags, caption, icon, size and background and places the title bar
+// at 0,0 (it shows caption and icon).
+void setUpViewWindow(QDialog* window, const QString& caption, const QIcon& icon, int widthTwips,
+                     int heightTwips, const QColor& background);
 
 // Decides when a view window rebuilds what it shows. Feed it the window's
 // events; it answers true when the window should rebuild now.

@@ -119,6 +119,8 @@ private slots:
     void typedTextWaitsForActivation();
     void drawsAxesGridPathAndCircles();
     void oneStation();
+    void computedSurveyAtEveryZoom_data();
+    void computedSurveyAtEveryZoom();
     void verticalWellUsesNominalSpan();
     void drawnAtDevicePixelRatio();
     void exitCloses();
@@ -136,6 +138,7 @@ void ProjectionViewTest::windowChrome()
     QVERIFY(view.windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(view.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
     QCOMPARE(view.windowTitle(), QStringLiteral("水平图显示"));
+    QVERIFY(!view.windowIcon().isNull());
     QCOMPARE(view.size(), QSize(490, 448)); // 7350 x 6720 twips
     QVERIFY(view.findChild<QWidget*>(QStringLiteral("MicTitleBar1")));
     QCOMPARE(view.Combo1->currentText(), QStringLiteral("100%"));
@@ -342,6 +345,43 @@ void ProjectionViewTest::oneStation()
     QVERIFY(probe.colorNear(probe.at(2, -1.5), Black));
     QVERIFY(probe.colorNear(probe.at(1, -0.75), Black));
     QVERIFY(!probe.colorNear(probe.at(4.3, -3.3), Black, 1));
+}
+
+void ProjectionViewTest::computedSurveyAtEveryZoom_data()
+{
+    QTest::addColumn<QString>("entry");
+    for (const char* entry : {"100%", "200%", "300%", "400%"})
+        QTest::newRow(entry) << QString::fromLatin1(entry);
+}
+
+// The four-station example as the engine computes it: at every zoom level the
+// axes pass through the wellhead and each station carries its ring.
+void ProjectionViewTest::computedSurveyAtEveryZoom()
+{
+    QFETCH(QString, entry);
+    WellData well;
+    CalculationState state;
+    const ComputeResult result =
+        js(well, state, "300,1.5,345.56\r\n400,4.5,245.56\r\n800,10.67,123\r\n1300,16.5,89", "X1");
+    QCOMPARE(result.outcome, Outcome::Completed);
+    QCOMPARE(well.stationCount, 4);
+
+    frmZoom view(well);
+    showActive(view);
+    pickZoom(view.Combo1, entry);
+    const ImageProbe probe(view.PicZoom, well);
+    // The axes run along the wellhead's column and row (the path covers
+    // the crossing itself here).
+    const ProjectionWindow& w = probe.window();
+    QVERIFY(probe.colorNear(probe.at(0, w.plotBottom + 3), Red));
+    QVERIFY(probe.colorNear(probe.at(0, w.plotTop - 10), Red));
+    QVERIFY(probe.colorNear(probe.at(w.plotLeft + 3, 0), Red));
+    QVERIFY(probe.colorNear(probe.at(w.plotRight - 10, 0), Red));
+    const double ring = 0.0064 * w.plotSpan * probe.pixelsPerMetre();
+    for (int i = 0; i < well.stationCount; ++i)
+        QVERIFY2(
+            probe.countIn(probe.at(well.east[i], well.north[i]), ring - 1.5, ring + 1.5, Blue) >= 4,
+            qPrintable(QString::number(i)));
 }
 
 // Every station at the wellhead: the nominal 10 m window centred on it,

@@ -151,6 +151,7 @@ void StationListTest::windowChrome()
     QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(form.windowFlags() & Qt::WindowType_Mask, Qt::Tool); // out of the task bar
     QCOMPARE(form.windowTitle(), QStringLiteral("显示数据"));
+    QVERIFY(!form.windowIcon().isNull());
     QCOMPARE(form.size(), QSize(579, 437)); // 8685 x 6555 twips
     QVERIFY(form.findChild<QWidget*>(QStringLiteral("MicTitleBar1")));
     QCOMPARE(form.palette().color(QPalette::Window), QColor(192, 255, 255));
