@@ -2,6 +2,7 @@
 // with the exit command or when that window is closed.
 
 #include "mainwin/main_window.h"
+#include "widgets/assets.h"
 #include "widgets/fonts.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("norvessa"));
     QApplication::setApplicationDisplayName(QStringLiteral("Norvessa"));
+    QApplication::setWindowIcon(norvessa::programIcon());
     norvessa::installFontSubstitutions();
     norvessa::Form1 window;
     window.show();

@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "survey_text_edit.h"
+#include "widgets/assets.h"
 #include "widgets/mic_title_bar.h"
 #include "widgets/twips.h"
 
@@ -36,8 +37,9 @@ Form3::Form3(QWidget* parent) : QDialog(parent)
 
     // Stacking order from the bottom: the title bar, the rules, then the
     // examples lying in the blank lines after rule 1.
+    setWindowIcon(helpWindowIcon());
+    // The bar places and sizes itself along the top edge (0, 0, window width).
     MicTitleBar1 = new MicTitleBar(this);
-    MicTitleBar1->setGeometry(twipsRect(0, 0, 4860, 360));
 
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));

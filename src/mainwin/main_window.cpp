@@ -23,6 +23,7 @@
 #include "views/projection_view.h"
 #include "views/station_list_window.h"
 #include "well_file.h"
+#include "widgets/assets.h"
 #include "widgets/my_button.h"
 #include "widgets/twips.h"
 
@@ -103,8 +104,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ProgramTitle);
-    if (!QApplication::windowIcon().isNull())
-        setWindowIcon(QApplication::windowIcon());
+    setWindowIcon(programIcon());
 
     buildControls();
     buildMenus();

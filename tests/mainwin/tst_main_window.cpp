@@ -481,10 +481,24 @@ void MainWindowTest::newClearsAllButTheDate()
 
 void MainWindowTest::helpMenuOpensHelpWindow()
 {
+    // Modal over the main window, closed by its title bar's close button.
     ModalAnswers answers;
-    answers.expect([](QWidget* shown) { ModalAnswers::dismiss(shown); });
+    bool modal = false;
+    bool closedByTitleBar = false;
+    answers.expect([&](QWidget* shown) {
+        modal = shown->isModal() && shown->windowModality() == Qt::ApplicationModal;
+        auto* close = shown->findChild<QWidget*>(QStringLiteral("PicCloseU"));
+        if (close) {
+            QTest::mouseClick(close, Qt::LeftButton);
+            closedByTitleBar = !shown->isVisible();
+        }
+        if (shown->isVisible())
+            ModalAnswers::dismiss(shown);
+    });
     m_window->findChild<QAction*>(QStringLiteral("help"))->trigger();
     QCOMPARE(answers.classesSeen(), QStringList{QStringLiteral("norvessa::Form3")});
+    QVERIFY(modal);
+    QVERIFY(closedByTitleBar);
 }
 
 void MainWindowTest::exitEndsTheEventLoop()
