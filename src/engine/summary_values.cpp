@@ -2,24 +2,69 @@
 
 #include "number_format.h"
 
+#include <cmath>
 #include <cstddef>
 
 namespace norvessa {
+namespace {
+
+// A running maximum held rounded to two decimals, as the comparisons need it.
+// Rounding goes through the decimal text and costs more than the rest of the
+// pass, so it is put off: while a station's value lies clearly above or below
+// the unrounded candidate, the comparison with its rounded value cannot differ
+// and the rounding is not needed. |roundTo2(x) - x| stays below 0.005 plus
+// the 15-digit rounding (5e-15 |x|), well inside the margin.
+class RoundedMaximum {
+public:
+    bool takesOver(double value)
+    {
+        if (m_pending) {
+            const double margin = 0.01 + std::abs(m_raw) * 1e-13;
+            if (value > m_raw + margin) {
+                return true;
+            }
+            if (value < m_raw - margin) {
+                return false;
+            }
+        }
+        return value > rounded();
+    }
+    void take(double value)
+    {
+        m_raw = value;
+        m_pending = true;
+    }
+    double rounded()
+    {
+        if (m_pending) {
+            m_rounded = roundTo2(m_raw);
+            m_pending = false;
+        }
+        return m_rounded;
+    }
+
+private:
+    double m_raw = 0;
+    double m_rounded = 0;
+    bool m_pending = false;
+};
+
+} // namespace
 
 Readouts summarize(WellData& data)
 {
-    data.maxDisplacement = 0;
-    data.maxDogleg = 0;
+    RoundedMaximum maxDisplacement;
+    RoundedMaximum maxDogleg;
     std::size_t displacementStation = 0;
     std::size_t doglegStation = 0;
     const auto count = static_cast<std::size_t>(data.stationCount);
     for (std::size_t i = 0; i < count; ++i) {
-        if (data.displacement[i] > data.maxDisplacement) {
-            data.maxDisplacement = roundTo2(data.displacement[i]);
+        if (maxDisplacement.takesOver(data.displacement[i])) {
+            maxDisplacement.take(data.displacement[i]);
             displacementStation = i;
         }
-        if (data.dogleg[i] > data.maxDogleg) {
-            data.maxDogleg = roundTo2(data.dogleg[i]);
+        if (maxDogleg.takesOver(data.dogleg[i])) {
+            maxDogleg.take(data.dogleg[i]);
             doglegStation = i;
         }
         if (data.east[i] > data.maxEast) {
@@ -35,6 +80,9 @@ Readouts summarize(WellData& data)
             data.maxNorth = data.north[i];
         }
     }
+    data.maxDisplacement = maxDisplacement.rounded();
+    data.maxDogleg = maxDogleg.rounded();
+
     Readouts r;
     r.maxDisplacement = formatPlain(data.maxDisplacement);
     r.maxDisplacementMd = formatFixed2(count > 0 ? data.md[displacementStation] : 0.0);

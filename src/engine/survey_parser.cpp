@@ -2,7 +2,9 @@
 // whole text.
 #include "survey_parser.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -54,8 +56,105 @@ std::string_view trimSpaces(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
+namespace {
+
+// Exact powers of ten as doubles: 10^0 .. 10^22 all fit in 53 bits of mantissa.
+constexpr double ExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The common case without building a string: at most 15 significant digits
+// and a resulting power of ten within +-22. The digits then form an exact
+// integer below 2^53 and one multiplication or division by an exact power of
+// ten is correctly rounded, so the value equals std::from_chars' to the bit.
+// Returns false when the number needs the general reader.
+bool readSimpleNumber(std::string_view field, double& value)
+{
+    constexpr int MaxDigits = 15;
+    FieldCursor cur(field);
+    bool negative = false;
+    if (!cur.atEnd() && (cur.peek() == '+' || cur.peek() == '-')) {
+        negative = cur.peek() == '-';
+        cur.advance();
+    }
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int exp10 = 0;
+    bool anyDigit = false;
+    while (!cur.atEnd() && isDigit(cur.peek())) {
+        const int d = cur.peek() - '0';
+        if (digits > 0 || d != 0) {
+            if (digits == MaxDigits) {
+                return false;
+            }
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(d);
+            ++digits;
+        }
+        anyDigit = true;
+        cur.advance();
+    }
+    if (!cur.atEnd() && cur.peek() == '.') {
+        cur.advance();
+        while (!cur.atEnd() && isDigit(cur.peek())) {
+            const int d = cur.peek() - '0';
+            if (digits > 0 || d != 0) {
+                if (digits == MaxDigits) {
+                    return false;
+                }
+                mantissa = mantissa * 10 + static_cast<std::uint64_t>(d);
+                ++digits;
+            }
+            --exp10;
+            anyDigit = true;
+            cur.advance();
+        }
+    }
+    if (!anyDigit) {
+        value = 0;
+        return true;
+    }
+    if (!cur.atEnd() && (cur.peek() == 'E' || cur.peek() == 'e')) {
+        FieldCursor probe = cur;
+        probe.advance();
+        bool negExp = false;
+        if (!probe.atEnd() && (probe.peek() == '+' || probe.peek() == '-')) {
+            negExp = probe.peek() == '-';
+            probe.advance();
+        }
+        if (!probe.atEnd() && isDigit(probe.peek())) {
+            int exponent = 0;
+            while (!probe.atEnd() && isDigit(probe.peek())) {
+                if (exponent > 1000) {
+                    return false;
+                }
+                exponent = exponent * 10 + (probe.peek() - '0');
+                probe.advance();
+            }
+            exp10 += negExp ? -exponent : exponent;
+        }
+    }
+    if (mantissa == 0) {
+        value = 0;
+        return true;
+    }
+    if (exp10 < -22 || exp10 > 22) {
+        return false;
+    }
+    const auto m = static_cast<double>(mantissa);
+    const double v = exp10 < 0 ? m / ExactPow10[-exp10] : m * ExactPow10[exp10];
+    value = negative ? -v : v;
+    return true;
+}
+
+} // namespace
+
 std::optional<double> readLenientNumber(std::string_view field)
 {
+    double simple = 0;
+    if (readSimpleNumber(field, simple)) {
+        return simple;
+    }
+
     // The number's characters without blanks, in the form std::from_chars
     // reads (no leading '+'). Short numbers stay in the string's local buffer.
     std::string number;
@@ -160,6 +259,11 @@ SurveyReadResult readSurvey(std::string_view text, SurveyStations& stations)
 
     SurveyReadResult result;
     std::string_view rest = trimSpaces(text);
+    // One station per line at most: size the lists once instead of regrowing.
+    const auto lines = static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\n')) + 1;
+    stations.md.reserve(lines);
+    stations.incl.reserve(lines);
+    stations.azi.reserve(lines);
     while (!rest.empty()) {
         std::string_view line;
         const std::size_t br = rest.find("\r\n");

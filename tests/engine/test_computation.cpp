@@ -72,6 +72,7 @@ private slots:
     void shorterSurveyLeavesHigherSlots();
     void inclinationOfFirstStationIsDogleg();
     void tieBreaks();
+    void summaryMatchesDirectPass();
     void nonFiniteNeverStored_data();
     void nonFiniteNeverStored();
     void message();
@@ -323,6 +324,45 @@ void TestComputation::tieBreaks()
     QCOMPARE(r2.maxDisplacement, std::string("12.3"));
     QCOMPARE(d.maxDogleg, 6.03);
     QCOMPARE(r2.maxDogleg25, std::string("1.51"));
+}
+
+void TestComputation::summaryMatchesDirectPass()
+{
+    // The pass puts off rounding its running maxima; it must pick the same
+    // stations and values as rounding at every step. Values are drawn close
+    // together (a few hundredths apart) so near-ties are frequent.
+    QRandomGenerator rng(7);
+    for (int round = 0; round < 2000; ++round) {
+        WellData d;
+        d.stationCount = 1 + int(rng.bounded(MaxStations));
+        d.md.resize(size_t(d.stationCount));
+        const double base = rng.bounded(2) ? 1.0 : 12345.0;
+        for (size_t i = 0; i < size_t(d.stationCount); ++i) {
+            d.md[i] = double(i + 1);
+            d.displacement[i] =
+                base + double(rng.bounded(40)) * 0.0025 + rng.generateDouble() * 1e-3;
+            d.dogleg[i] = double(rng.bounded(600)) * 0.001;
+        }
+        double maxDisp = 0;
+        double maxDog = 0;
+        size_t dispAt = 0;
+        size_t dogAt = 0;
+        for (size_t i = 0; i < size_t(d.stationCount); ++i) {
+            if (d.displacement[i] > maxDisp) {
+                maxDisp = roundTo2(d.displacement[i]);
+                dispAt = i;
+            }
+            if (d.dogleg[i] > maxDog) {
+                maxDog = roundTo2(d.dogleg[i]);
+                dogAt = i;
+            }
+        }
+        const Readouts r = summarize(d);
+        QCOMPARE(d.maxDisplacement, maxDisp);
+        QCOMPARE(d.maxDogleg, maxDog);
+        QCOMPARE(r.maxDisplacementMd, formatFixed2(d.md[dispAt]));
+        QCOMPARE(r.maxDoglegMd, formatFixed2(d.md[dogAt]));
+    }
 }
 
 void TestComputation::nonFiniteNeverStored_data()

@@ -1,6 +1,7 @@
 // Reading and checking of the survey text, and the lenient number reader.
 #include "engine/survey_parser.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -16,6 +17,7 @@ private slots:
     void numbers();
     void numberTooLarge_data();
     void numberTooLarge();
+    void agreesWithFromChars();
     void lines_data();
     void lines();
     void fieldsAsRead();
@@ -49,6 +51,9 @@ void TestSurveyParser::numbers_data()
     QTest::newRow("leading zeros") << QByteArray("000123.4500") << 123.45;
     QTest::newRow("underflow reads 0") << QByteArray("1e-400") << 0.0;
     QTest::newRow("zero with huge exponent") << QByteArray("0e99999") << 0.0;
+    QTest::newRow("17 digits") << QByteArray("0.30000000000000004") << 0.30000000000000004;
+    QTest::newRow("16 digits, blanks") << QByteArray("1234567 890123456") << 1234567890123456.0;
+    QTest::newRow("exponent beyond 22") << QByteArray("15e30") << 1.5e31;
     QTest::newRow("largest double")
         << QByteArray("1.7976931348623157e308") << 1.7976931348623157e308;
 }
@@ -77,6 +82,33 @@ void TestSurveyParser::numberTooLarge()
 {
     QFETCH(QByteArray, field);
     QVERIFY(!readLenientNumber(std::string_view(field.constData(), size_t(field.size()))));
+}
+
+void TestSurveyParser::agreesWithFromChars()
+{
+    // Short numbers take a fast path of their own; every value must be the
+    // correctly rounded one that std::from_chars gives, to the bit.
+    QRandomGenerator rng(20240501);
+    for (int n = 0; n < 20000; ++n) {
+        std::string text = rng.bounded(2) ? "-" : "";
+        const int digits = 1 + int(rng.bounded(18));
+        const int point = int(rng.bounded(digits + 1));
+        for (int i = 0; i < digits; ++i) {
+            if (i == point && i > 0) {
+                text += '.';
+            }
+            text += char('0' + rng.bounded(10));
+        }
+        if (rng.bounded(3) == 0) {
+            text += 'e' + std::to_string(int(rng.bounded(61)) - 30);
+        }
+        double expected = 0;
+        const auto res = std::from_chars(text.data(), text.data() + text.size(), expected);
+        QVERIFY(res.ec == std::errc());
+        const std::optional<double> value = readLenientNumber(text);
+        QVERIFY(value.has_value());
+        QVERIFY2(*value == expected, text.c_str());
+    }
 }
 
 void TestSurveyParser::lines_data()
