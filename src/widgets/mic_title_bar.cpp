@@ -175,10 +175,10 @@ MicTitleBar::MicTitleBar(QWidget* parent) : QWidget(parent)
     });
 
     // The bar's own strip and the pictures that show the bar move the window;
-    // the icon and the buttons do not.
-    for (QWidget* piece :
-         {static_cast<QWidget*>(this), static_cast<QWidget*>(ImageL), static_cast<QWidget*>(ImageM),
-          static_cast<QWidget*>(ImageR), static_cast<QWidget*>(LabelC)})
+    // the icon (filtered to swallow its presses) and the buttons do not.
+    for (QWidget* piece : {static_cast<QWidget*>(this), static_cast<QWidget*>(ImageL),
+                           static_cast<QWidget*>(ImageM), static_cast<QWidget*>(ImageR),
+                           static_cast<QWidget*>(LabelC), static_cast<QWidget*>(ImageIco)})
         piece->installEventFilter(this);
 
     if (QWidget* window = host()) {
@@ -295,6 +295,17 @@ bool MicTitleBar::handleBarMouse(QObject* piece, QEvent* event)
     QWidget* window = host();
     if (!window)
         return false;
+    if (piece == ImageIco) {
+        // The icon takes the mouse and does nothing with it.
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            return true;
+        default:
+            return false;
+        }
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto* me = static_cast<QMouseEvent*>(event);

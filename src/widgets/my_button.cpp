@@ -595,6 +595,9 @@ bool MyButton::paintSkin(QPainter& p, int state)
             m_keyedSkin.setDevicePixelRatio(skin.devicePixelRatio());
             m_keyedSkinKey = skin.cacheKey();
         }
+        // The corners' magenta pixels show the colour under the skin: the
+        // edge strips were tiled across the corner areas, so those areas get
+        // the back colour again before the corners go on.
         const struct {
             QPoint from, to;
         } corners[] = {
@@ -604,9 +607,12 @@ bool MyButton::paintSkin(QPainter& p, int state)
             {{e - cw, d - ch}, {w - cw, h - ch}},
         };
         for (const auto& corner : corners) {
-            const QRect src(corner.from, QSize(cw, ch));
-            if (!skinRect.contains(src))
+            if (!skinRect.contains(QRect(corner.from, QSize(cw, ch))))
                 return false;
+            p.fillRect(QRect(corner.to, QSize(cw, ch)), BackColor());
+        }
+        for (const auto& corner : corners) {
+            const QRect src(corner.from, QSize(cw, ch));
             p.drawPixmap(QRect(corner.to, src.size()), m_keyedSkin, src);
         }
     }
@@ -681,8 +687,10 @@ void MyButton::paintContent(QPainter& p, int state)
         pen.setDashPattern({1, 1});
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRect(QPoint(m_drawFocus, m_drawFocus),
-                         QPoint(w - m_drawFocus - 1, h - m_drawFocus - 1)));
+        // (DrawFocus, DrawFocus)-(w - DrawFocus, h - DrawFocus), right and bottom
+        // exclusive; a pen outline covers one pixel past the rectangle's size.
+        p.drawRect(
+            QRect(m_drawFocus, m_drawFocus, w - 2 * m_drawFocus - 1, h - 2 * m_drawFocus - 1));
         p.restore();
     }
 }
