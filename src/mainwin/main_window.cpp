@@ -152,7 +152,6 @@ void Form1::buildControls()
 
     Label1_1 = makeLabel(m_client, QStringLiteral("Label1_1"), QStringLiteral("时间："),
                          twipsRect(120, 550, 975, 255));
-    Label1_1->setAttribute(Qt::WA_TranslucentBackground);
 
     Text3 = makeTextBox(m_client, QStringLiteral("Text3"), twipsRect(720, 480, 1935, 270));
     Text3->setFont(boxFont);
