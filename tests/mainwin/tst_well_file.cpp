@@ -89,6 +89,7 @@ private slots:
     void blanksOnlySurveyGivesHeaderOnlyFile();
     void headerWithCommaAndBlanks();
     void chineseHeaderIsGb18030();
+    void readingChecksTheWholeFile();
     void handEditedFiles_data();
     void handEditedFiles();
     void saveChecksBeforeWriting();
@@ -273,6 +274,35 @@ void WellFileTest::chineseHeaderIsGb18030()
     QCOMPARE(open(m_dir->filePath(QStringLiteral("in.txt"))), 1);
     QCOMPARE(box("Text2")->text(), QStringLiteral("张三"));
     QCOMPARE(box("Text3")->text(), QStringLiteral("井"));
+}
+
+void WellFileTest::readingChecksTheWholeFile()
+{
+    QString error;
+    // A file far too large to be a well file is refused before it is read.
+    const QString large = m_dir->filePath(QStringLiteral("large.txt"));
+    {
+        QFile file(large);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(MaxWellFileBytes + 1)); // sparse: no real data written
+    }
+    QVERIFY(!readWellFile(large, &error));
+    QVERIFY(!error.isEmpty());
+
+    // A missing file names its reason.
+    error.clear();
+    QVERIFY(!readWellFile(m_dir->filePath(QStringLiteral("none.txt")), &error));
+    QVERIFY(!error.isEmpty());
+
+    // Bytes that cannot be GB18030 but are UTF-8 (a file edited on a UTF-8
+    // desktop) are read as UTF-8; GB18030 stays the rule for everything else.
+    const QString utf8 = m_dir->filePath(QStringLiteral("utf8.txt"));
+    writeBytes(utf8, QByteArray("\"\xE4\xBA\x95"
+                                "1\",\"d\",\"o\"\r\n1,2,3\r\n"));
+    const std::optional<WellFileContent> content = readWellFile(utf8, &error);
+    QVERIFY(content);
+    QCOMPARE(QString::fromStdString(content->header.wellNo), QStringLiteral("井1"));
+    QCOMPARE(content->surveyText, std::string("1,2,3\r\n"));
 }
 
 void WellFileTest::handEditedFiles_data()
