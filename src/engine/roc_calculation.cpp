@@ -34,7 +34,21 @@ struct StationResult {
     double dogleg = 0;
 };
 
-StationResult firstStation(double md, double i0, double a0)
+// sinD and cosD of a station's inclination and azimuth, each worked out once
+// and used by both segments that meet at the station.
+struct StationTrig {
+    double sinI = 0;
+    double cosI = 0;
+    double sinA = 0;
+    double cosA = 0;
+};
+
+StationTrig stationTrig(double incl, double azi)
+{
+    return {sinD(incl), cosD(incl), sinD(azi), cosD(azi)};
+}
+
+StationResult firstStation(double md, double i0, const StationTrig& t)
 {
     StationResult s;
     s.dogleg = i0;
@@ -42,9 +56,9 @@ StationResult firstStation(double md, double i0, double a0)
         s.tvd = md;
         return s;
     }
-    s.tvd = md * 180 * sinD(i0) / P / i0;
-    s.north = cosD(a0) * 180 * md * (1 - cosD(i0)) / P / i0;
-    s.east = sinD(a0) * 180 * md * (1 - cosD(i0)) / P / i0;
+    s.tvd = md * 180 * t.sinI / P / i0;
+    s.north = t.cosA * 180 * md * (1 - t.cosI) / P / i0;
+    s.east = t.sinA * 180 * md * (1 - t.cosI) / P / i0;
     return s;
 }
 
@@ -135,6 +149,7 @@ void jjj(WellData& data, std::int32_t j)
 
 std::int32_t computeStations(WellData& data, CalculationState& state)
 {
+    StationTrig prev;
     for (std::int32_t j = 0; j < data.stationCount; ++j) {
         if (j >= MaxStations) {
             return j; // the result arrays hold stations 0 to 200
@@ -143,8 +158,9 @@ std::int32_t computeStations(WellData& data, CalculationState& state)
         StationResult s;
         double segLength = 0;
         double avgInclRad = 0;
+        const StationTrig t = stationTrig(data.incl[k], data.azi[k]);
         if (j == 0) {
-            s = firstStation(data.md[0], data.incl[0], data.azi[0]);
+            s = firstStation(data.md[0], data.incl[0], t);
         } else {
             zzz(data, state, j);
             const double dA = state.aziDelta;
@@ -164,27 +180,27 @@ std::int32_t computeStations(WellData& data, CalculationState& state)
             double dEast = 0;
             switch (c) {
             case SegmentCase::A:
-                dTvd = l * cosD(i2);
-                dNorth = l * sinD(i2) * (sinD(a2) - sinD(a1)) * 180 / P / dA;
-                dEast = l * sinD(i2) * (cosD(a1) - cosD(a2)) * 180 / P / dA;
+                dTvd = l * t.cosI;
+                dNorth = l * t.sinI * (t.sinA - prev.sinA) * 180 / P / dA;
+                dEast = l * t.sinI * (prev.cosA - t.cosA) * 180 / P / dA;
                 break;
             case SegmentCase::B:
             case SegmentCase::D:
             case SegmentCase::E:
-                dTvd = 180 * l * (sinD(i2) - sinD(i1)) / P / (i2 - i1);
-                dNorth = l * cosD(a2) * 180 * (cosD(i1) - cosD(i2)) / P / (i2 - i1);
-                dEast = l * sinD(a2) * 180 * (cosD(i1) - cosD(i2)) / P / (i2 - i1);
+                dTvd = 180 * l * (t.sinI - prev.sinI) / P / (i2 - i1);
+                dNorth = l * t.cosA * 180 * (prev.cosI - t.cosI) / P / (i2 - i1);
+                dEast = l * t.sinA * 180 * (prev.cosI - t.cosI) / P / (i2 - i1);
                 break;
             case SegmentCase::C:
-                dTvd = l * cosD(i2);
-                dNorth = l * cosD(a2) * sinD(i2);
-                dEast = l * sinD(a2) * sinD(i2);
+                dTvd = l * t.cosI;
+                dNorth = l * t.cosA * t.sinI;
+                dEast = l * t.sinA * t.sinI;
                 break;
             case SegmentCase::F:
-                dTvd = 180 * l * (sinD(i2) - sinD(i1)) / P / (i2 - i1);
-                dNorth = l * 32400 * (sinD(a2) - sinD(a1)) * (cosD(i1) - cosD(i2)) / (P * P) /
+                dTvd = 180 * l * (t.sinI - prev.sinI) / P / (i2 - i1);
+                dNorth = l * 32400 * (t.sinA - prev.sinA) * (prev.cosI - t.cosI) / (P * P) /
                          (i2 - i1) / dA;
-                dEast = l * 32400 * (cosD(a1) - cosD(a2)) * (cosD(i1) - cosD(i2)) / (P * P) /
+                dEast = l * 32400 * (prev.cosA - t.cosA) * (prev.cosI - t.cosI) / (P * P) /
                         (i2 - i1) / dA;
                 break;
             }
@@ -218,6 +234,7 @@ std::int32_t computeStations(WellData& data, CalculationState& state)
         }
         jjj(data, j);
         data.projDisplacement[k] = displacement * std::cos((0 - data.closureAzi[k]) * P / 180);
+        prev = t;
     }
     return -1;
 }
