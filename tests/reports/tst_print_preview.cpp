@@ -1,0 +1,352 @@
+// The print preview window: page images at the four scales, the strip's
+// layout, centring and scrolling, the page choice through the real input
+// dialog and message box, and printing to a PDF file when no printer is
+// installed (the test runs with a CUPS_SERVER that does not exist).
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "engine/computation.h"
+#include "report_test_support.h"
+#include "reports/print_preview.h"
+#include "widgets/fonts.h"
+
+using namespace norvessa;
+using namespace norvessa::test;
+
+namespace {
+
+WellData computedWell(int stations, int reportMode)
+{
+    WellData data;
+    CalculationState state;
+    QByteArray survey = spiralSurvey(stations);
+    survey.replace("\n", "\r\n");
+    const ComputeResult r = js(data, state, survey.toStdString(), "NV-P");
+    if (r.outcome != Outcome::Completed)
+        qFatal("survey did not compute");
+    data.reportMode = reportMode;
+    return data;
+}
+
+QAction* command(yl& window, const char* name)
+{
+    return window.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+// Calls `answer` with the next modal widget of type T once it shows.
+template <typename T> void whenModal(const std::function<void(T*)>& answer, int triesLeft = 300)
+{
+    QTimer::singleShot(10, [answer, triesLeft] {
+        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            answer(w);
+            return;
+        }
+        if (triesLeft > 0)
+            whenModal<T>(answer, triesLeft - 1);
+    });
+}
+
+} // namespace
+
+class TestPrintPreview final : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<yl> open(WellData& data)
+    {
+        auto window = std::make_unique<yl>(data);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qWarning("preview not exposed");
+        return window;
+    }
+
+private slots:
+    void initTestCase() { installFontSubstitutions(); }
+
+    void windowAndMenu()
+    {
+        WellData data = computedWell(5, 0);
+        auto w = open(data);
+        QCOMPARE(w->windowTitle(), QStringLiteral("预览"));
+        QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(w->palette().color(QPalette::Window), QColor(255, 192, 255));
+        auto* bar = w->findChild<QMenuBar*>();
+        QVERIFY(bar);
+        QStringList texts;
+        for (QAction* a : bar->actions()) {
+            QVERIFY(!a->menu());
+            texts << a->objectName() + QLatin1Char('=') + a->text();
+        }
+        QCOMPARE(texts, QStringList({"k75=75%", "k100=100%", "k150=150%", "k200=200%",
+                                     "xz=页数选择", "print=打印", "exit1=退出"}));
+        QCOMPARE(
+            w->findChild<QWidget*>(QStringLiteral("frameA"))->palette().color(QPalette::Window),
+            QColor(0, 255, 0));
+        // No printer here: the preview uses an A4 sheet without unprintable border.
+        QVERIFY(!w->hasDefaultPrinter());
+        QCOMPARE(w->printerMetrics().printableWidth, 11907.0);
+    }
+
+    void scalesAndStrip_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<double>("pageWidth");
+        QTest::newRow("75%") << QStringLiteral("k75") << 50 << 5954.0;
+        QTest::newRow("100%") << QStringLiteral("k100") << 80 << 9526.0;
+        QTest::newRow("150%") << QStringLiteral("k150") << 100 << 11907.0;
+        QTest::newRow("200%") << QStringLiteral("k200") << 120 << 14288.0;
+    }
+    void scalesAndStrip()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, zoom);
+        QFETCH(double, pageWidth);
+        WellData data = computedWell(201, 0);
+        auto w = open(data);
+        QCOMPARE(w->zoomValue(), 80); // opens at "100%"
+        command(*w, item.toLatin1().constData())->trigger();
+        QCOMPARE(w->zoomValue(), zoom);
+        QCOMPARE(w->renderZoom(), zoom);
+        QCOMPARE(w->pageCount(), 6);
+        QCOMPARE(w->imageCount(), 6);
+        QCOMPARE(w->findChildren<QLabel*>(QStringLiteral("imgView")).size(), 6);
+
+        const double h = pageWidth * 1.4142857142857144;
+        for (int n = 1; n <= 6; ++n) {
+            const QRectF r = w->pageImageRectTwips(n);
+            QCOMPARE(r.left(), 0.0);
+            QCOMPARE(r.width(), pageWidth);
+            QVERIFY(std::abs(r.height() - h) < 1e-6);
+            QVERIFY(std::abs(r.top() - (h + 100) * (n - 1)) < 1e-6);
+            // The picture is the sheet at the scale, 15 twips a display pixel.
+            const QImage page = w->pageImage(n);
+            QCOMPARE(page.devicePixelRatio(), w->devicePixelRatioF());
+            QVERIFY(std::abs(page.width() - zoom / 100.0 * 11907 / 15 * w->devicePixelRatioF()) <=
+                    1);
+        }
+        const QRectF strip = w->stripRectTwips();
+        QCOMPARE(strip.width(), pageWidth);
+        QVERIFY(std::abs(strip.height() - (h + 100) * 6) < 1e-6);
+        // Narrower than the window only at "75%": centred across; never
+        // shorter than the window, so its top is 0.
+        const double inner = std::round(w->innerWidthTwips());
+        QCOMPARE(strip.left(), pageWidth < inner ? (inner - pageWidth) / 2 : 0.0);
+        QCOMPARE(strip.top(), 0.0);
+        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+            QCOMPARE(w->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    }
+
+    void sameScaleDoesNotRender()
+    {
+        WellData data = computedWell(45, 0);
+        auto w = open(data);
+        const qint64 before = w->pageImage(1).cacheKey();
+        command(*w, "k100")->trigger();
+        QCOMPARE(w->pageImage(1).cacheKey(), before);
+        command(*w, "k150")->trigger();
+        QVERIFY(w->pageImage(1).cacheKey() != before);
+    }
+
+    void pageContent()
+    {
+        WellData data = computedWell(45, 0);
+        auto w = open(data);
+        command(*w, "k150")->trigger(); // scale 1: 15 twips a display pixel
+        const QImage page = w->pageImage(1);
+        const double px = w->devicePixelRatioF() / 15;
+        // The dotted grey margin frame at 567 twips from the sheet's left edge.
+        const int frameX = int(std::floor(567 * px));
+        int grey = 0;
+        for (int y = 0; y < page.height(); ++y)
+            grey += page.pixelColor(frameX, y) == QColor(0xC0, 0xC0, 0xC0) ||
+                    page.pixelColor(frameX + 1, y) == QColor(0xC0, 0xC0, 0xC0);
+        QVERIFY2(grey > page.height() / 4, qPrintable(QString::number(grey)));
+        // Black rules: the top rule at 3.6 cm and the first row rule at 4.4 cm.
+        for (double yCm : {3.6, 4.4}) {
+            const int y = int(std::floor(yCm * 567 * px));
+            int dark = 0;
+            for (int x = int(4 * 567 * px); x < int(18 * 567 * px); ++x)
+                dark += qGray(page.pixel(x, y)) < 100 || qGray(page.pixel(x, y + 1)) < 100;
+            QVERIFY2(dark > int(13 * 567 * px),
+                     qPrintable(QStringLiteral("%1 cm: %2").arg(yCm).arg(dark)));
+        }
+    }
+
+    void plotHasOnePage()
+    {
+        WellData data = computedWell(201, 1);
+        auto w = open(data);
+        QCOMPARE(w->pageCount(), 1);
+        QCOMPARE(w->imageCount(), 1);
+        // The red north axis crosses the page.
+        const QImage page = w->pageImage(1);
+        int red = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+            }
+        QVERIFY(red > page.height() / 3);
+    }
+
+    void scrolling()
+    {
+        WellData data = computedWell(201, 0);
+        auto w = open(data);
+        auto* v = w->findChild<QScrollBar*>(QStringLiteral("VScroll1"));
+        auto* hbar = w->findChild<QScrollBar*>(QStringLiteral("HScroll1"));
+        QVERIFY(v && hbar);
+        QCOMPARE(v->maximum(), 10000);
+        QCOMPARE(v->singleStep(), 200);
+        QCOMPARE(hbar->pageStep(), 200);
+        const double stripH = w->stripRectTwips().height();
+        const double stripW = w->stripRectTwips().width();
+
+        v->setValue(5000); // only the strip's last 1000 twips stay in view
+        QVERIFY(std::abs(w->stripRectTwips().top() + (stripH - 1000)) < 0.5);
+        v->setValue(2500);
+        QVERIFY(std::abs(w->stripRectTwips().top() + (stripH - 1000) / 2) < 0.5);
+        hbar->setValue(10000);
+        QVERIFY(std::abs(w->stripRectTwips().left() + (stripW - 9105 + 1000)) < 0.5);
+
+        // A new scale puts the strip home; the bars stay where they were.
+        command(*w, "k200")->trigger();
+        QCOMPARE(w->stripRectTwips().topLeft(), QPointF(0, 0));
+        QCOMPARE(v->value(), 2500);
+        QCOMPARE(hbar->value(), 10000);
+    }
+
+    void pageChoice_data()
+    {
+        QTest::addColumn<QString>("answer"); // null: Cancel
+        QTest::addColumn<int>("page");       // page shown at the top; 0: unchanged
+        QTest::addColumn<bool>("message");
+        QTest::newRow("default answer") << QStringLiteral("1") << 1 << false;
+        QTest::newRow("2 in blanks") << QStringLiteral("  2 ") << 2 << false;
+        QTest::newRow("0") << QStringLiteral("0") << 0 << true;
+        QTest::newRow("full stop") << QStringLiteral("1.0") << 0 << true;
+        QTest::newRow("comma") << QStringLiteral("1,0") << 0 << true;
+        QTest::newRow("letters") << QStringLiteral("abc") << 0 << true;
+        QTest::newRow("above the page count") << QStringLiteral("3") << 0 << true;
+        QTest::newRow("blank answer") << QStringLiteral("   ") << 0 << false;
+        QTest::newRow("cancel") << QString() << 0 << false;
+    }
+    void pageChoice()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, page);
+        QFETCH(bool, message);
+        WellData data = computedWell(45, 0);
+        auto w = open(data);
+        QCOMPARE(w->imageCount(), 2);
+        // Start off home, so that "unchanged" and "page 1" differ.
+        auto* v = w->findChild<QScrollBar*>(QStringLiteral("VScroll1"));
+        v->setValue(1000);
+        const QPointF before = w->stripRectTwips().topLeft();
+
+        QString prompt, defaultText, shownMessage;
+        bool okOnly = false, noIcon = false;
+        whenModal<QInputDialog>([&](QInputDialog* dialog) {
+            prompt = dialog->labelText();
+            defaultText = dialog->textValue();
+            if (answer.isNull()) {
+                dialog->reject();
+                return;
+            }
+            if (answer != defaultText)
+                dialog->setTextValue(answer);
+            if (message)
+                whenModal<QMessageBox>([&](QMessageBox* box) {
+                    shownMessage = box->text();
+                    okOnly = box->standardButtons() == QMessageBox::Ok;
+                    noIcon = box->icon() == QMessageBox::NoIcon;
+                    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                });
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        command(*w, "xz")->trigger();
+
+        QCOMPARE(prompt, QStringLiteral("请输入欲显示的页码，"));
+        QCOMPARE(defaultText, QStringLiteral("1"));
+        if (message) {
+            QCOMPARE(shownMessage, QStringLiteral("请输入大于 0 并且不大于 2 之整数"));
+            QVERIFY(okOnly && noIcon);
+        }
+        if (page == 0) {
+            QCOMPARE(w->stripRectTwips().topLeft(), before);
+        } else {
+            const double h = w->pageImageRectTwips(1).height();
+            QVERIFY(std::abs(w->stripRectTwips().top() + (h + 100) * (page - 1)) < 1e-6);
+            QCOMPARE(w->stripRectTwips().left(), before.x());
+            QCOMPARE(v->value(), 1000); // the bar is never moved by the program
+        }
+    }
+
+    void printWithoutPrinterWritesPdf()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        WellData data = computedWell(45, 0);
+        auto w = open(data);
+        command(*w, "k200")->trigger();
+
+        // Cancelling the file dialog writes nothing.
+        whenModal<QFileDialog>([](QFileDialog* d) { d->reject(); });
+        command(*w, "print")->trigger();
+        QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+
+        const QString path = dir.filePath(QStringLiteral("report"));
+        QStringList filters;
+        whenModal<QFileDialog>([&](QFileDialog* d) {
+            filters = d->nameFilters();
+            d->selectFile(path);
+            QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
+        });
+        command(*w, "print")->trigger();
+        QVERIFY2(filters.join(QLatin1Char(' ')).contains(QStringLiteral("*.pdf")),
+                 qPrintable(filters.join(';')));
+        QVERIFY(w->isVisible()); // the preview stays open
+
+        const QVector<PdfPage> pdf = readPdf(path + QStringLiteral(".pdf"));
+        QCOMPARE(pdf.size(), 2);
+        QVERIFY(pdf[0].contains(QStringLiteral("表(第1页)")));
+        QVERIFY(pdf[1].contains(QStringLiteral("表(第2页)")));
+        // At the printed size whatever the preview's scale: rows 0.4 cm apart.
+        double first = -1, second = -1;
+        for (const Word& word : pdf[0].words) {
+            if (word.text == QStringLiteral("1") && word.xMax < 4 * PointsPerCm && first < 0)
+                first = word.yMin;
+            if (word.text == QStringLiteral("2") && word.xMax < 4 * PointsPerCm && second < 0)
+                second = word.yMin;
+        }
+        QVERIFY(std::abs(second - first - 0.4 * PointsPerCm) < 0.05);
+    }
+
+    void exitCloses()
+    {
+        WellData data = computedWell(3, 0);
+        auto w = open(data);
+        command(*w, "exit1")->trigger();
+        QVERIFY(!w->isVisible());
+    }
+};
+
+QTEST_MAIN(TestPrintPreview)
+#include "tst_print_preview.moc"
