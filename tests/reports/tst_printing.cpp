@@ -1,0 +1,134 @@
+// A real print: the preview's "打印" sends the data table to the default
+// printer of the "cups" fixture (a private cupsd with the cups-pdf queue
+// "PDF"); the test finds the printed PDF in the fixture's output folder and
+// reads it back. Where the fixture could not start a server the test exits
+// with 77, which CTest reports as skipped.
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPrinterInfo>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/computation.h"
+#include "report_test_support.h"
+#include "reports/print_preview.h"
+#include "widgets/fonts.h"
+
+using namespace norvessa;
+using namespace norvessa::test;
+
+namespace {
+
+QString cupsDir()
+{
+    return qEnvironmentVariable("NORVESSA_CUPS_DIR");
+}
+
+// The fixture's status: "ready", or the reason no server runs.
+QString fixtureStatus()
+{
+    QFile f(cupsDir() + QStringLiteral("/status"));
+    if (cupsDir().isEmpty() || !f.open(QIODevice::ReadOnly))
+        return QStringLiteral("skip: the cups fixture did not run");
+    return QString::fromUtf8(f.readAll()).trimmed();
+}
+
+} // namespace
+
+class TestPrinting final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installFontSubstitutions(); }
+
+    void printsTheTableAtThePrintedSize()
+    {
+        const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+        QCOMPARE(printer.printerName(), QStringLiteral("PDF"));
+
+        // A well number of its own finds this job among the fixture's output.
+        const QString wellNo = QStringLiteral("NVPRINT%1").arg(QDateTime::currentMSecsSinceEpoch());
+        WellData data;
+        CalculationState state;
+        QByteArray survey = spiralSurvey(45);
+        survey.replace("\n", "\r\n");
+        QCOMPARE(js(data, state, survey.toStdString(), wellNo.toStdString()).outcome,
+                 Outcome::Completed);
+        data.reportMode = 0;
+
+        yl window(data);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.hasDefaultPrinter());
+        window.findChild<QAction*>(QStringLiteral("k200"))->trigger();
+        window.findChild<QAction*>(QStringLiteral("print"))->trigger();
+        QVERIFY(window.isVisible());
+
+        // cups-pdf writes the job into the fixture's out/ folder, naming the
+        // file after the job title, which starts with the well number.
+        const QDir out(cupsDir() + QStringLiteral("/out"));
+        QString found;
+        QElapsedTimer timer;
+        timer.start();
+        while (found.isEmpty() && timer.elapsed() < 90000) {
+            QTest::qWait(200);
+            const QStringList names =
+                out.entryList({wellNo + QStringLiteral("*.pdf")}, QDir::Files);
+            if (!names.isEmpty() && !readPdf(out.filePath(names.first())).isEmpty())
+                found = names.first();
+        }
+        QVERIFY2(!found.isEmpty(), "no printed PDF with this well number appeared");
+
+        // cups-pdf passes the pages through PostScript, which turns the fonts
+        // into Type 3 glyphs without their characters: pdftotext still finds
+        // every word's box, so the layout is checked, not the characters.
+        const QVector<PdfPage> pdf = readPdf(out.filePath(found));
+        QCOMPARE(pdf.size(), 2);
+        // Lines of at least 8 words, top down: the title (its characters
+        // are spaced), the two heading lines, then the rows.
+        const auto rowTops = [](const PdfPage& page) {
+            QVector<double> tops;
+            for (const Word& w : page.words) {
+                if (std::any_of(tops.begin(), tops.end(),
+                                [&](double t) { return std::abs(t - w.yMin) < 0.5; }))
+                    continue;
+                if (page.line(w.yMin).size() >= 8)
+                    tops << w.yMin;
+            }
+            std::sort(tops.begin(), tops.end());
+            return tops.mid(3);
+        };
+        const QVector<double> first = rowTops(pdf[0]);
+        const QVector<double> second = rowTops(pdf[1]);
+        QCOMPARE(first.size(), 40);
+        QCOMPARE(second.size(), 5);
+        // Printed at scale 1 whatever the preview's scale: rows 0.4 cm apart.
+        const double pitch = (first.last() - first.first()) / 39;
+        QVERIFY2(std::abs(pitch - 0.4 * PointsPerCm) < 0.05, qPrintable(QString::number(pitch)));
+        QCOMPARE(pdf[0].width, pdf[1].width);
+        QVERIFY(std::abs(pdf[0].width - 595) < 2 && std::abs(pdf[0].height - 842) < 2);
+        QFile::remove(out.filePath(found));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    const QString status = fixtureStatus();
+    if (status != QStringLiteral("ready")) {
+        std::printf("SKIP: no CUPS server for printing (%s)\n", qPrintable(status));
+        return 77;
+    }
+    QApplication app(argc, argv);
+    TestPrinting test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_printing.moc"
