@@ -1,5 +1,7 @@
 #include "station_list_window.h"
 
+#include <algorithm>
+
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
@@ -109,8 +111,12 @@ void Form2::rebuild()
     Text10->setCursorPosition(0);
     List1->clear();
     QStringList lines;
-    lines.reserve(m_data.stationCount);
-    for (int i = 0; i < m_data.stationCount; ++i)
+    // Never past the result arrays or the survey, whatever the count says.
+    const int count =
+        std::min({m_data.stationCount, MaxStations, static_cast<int>(m_data.md.size()),
+                  static_cast<int>(m_data.incl.size()), static_cast<int>(m_data.azi.size())});
+    lines.reserve(std::max(count, 0));
+    for (int i = 0; i < count; ++i)
         lines.append(QString::fromStdString(stationLine(m_data, i)));
     List1->addItems(lines);
 }
