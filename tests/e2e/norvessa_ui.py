@@ -224,6 +224,29 @@ def wait_new_pdf(folder, before, accept=lambda path: True, timeout=40.0):
         time.sleep(0.2)
 
 
+def printed_job(cups_dir, pdf):
+    """The document of a print job as CUPS received it from the program
+    (DIR/spool/dNNNNN-001, kept by the server after the job), for the job
+    whose printer output is pdf (cups-pdf names it ...-job_N.pdf).
+
+    cups-pdf renders through PostScript, which turns the embedded fonts into
+    Type 3 glyphs without their Unicode meaning, so its file shows the page
+    but has no readable text; the program's own document has."""
+    m = re.search(r"-job_(\d+)\.pdf$", pdf)
+    if not m:
+        raise Failure("cannot tell the job of %s" % pdf)
+    path = os.path.join(cups_dir, "spool", "d%05d-001" % int(m.group(1)))
+    if not os.path.exists(path):
+        raise Failure("the spooled document %s of %s is gone" % (path, pdf))
+    return path
+
+
+def pdf_pages(path):
+    r = subprocess.run(["pdfinfo", path], capture_output=True, text=True, timeout=30)
+    info = dict(line.split(":", 1) for line in r.stdout.splitlines() if ":" in line)
+    return int(info.get("Pages", "0").strip()), info.get("Page size", "").strip()
+
+
 def pdfs_in(folder):
     return set(f for f in os.listdir(folder) if f.endswith(".pdf")) if os.path.isdir(folder) else set()
 

@@ -48,8 +48,10 @@ from norvessa_ui import (  # noqa: E402
     Program,
     close_button,
     compact,
+    pdf_pages,
     pdf_text,
     pdfs_in,
+    printed_job,
     program_env,
     table_rows,
     wait_new_pdf,
@@ -67,6 +69,7 @@ SKIP = 77
 class Session:
     def __init__(self, args):
         self.args = args
+        self.t0 = time.monotonic()
         self.work = os.path.abspath(args.work)
         self.home = os.path.join(self.work, "home")
         self.artifacts = os.path.abspath(args.artifacts or os.path.join(self.work, "artifacts"))
@@ -89,7 +92,7 @@ class Session:
             self.skipped.append("printing (no cups fixture given)")
 
     def log(self, text):
-        print(text, flush=True)
+        print("[%5.1f] %s" % (time.monotonic() - self.t0, text), flush=True)
 
     # -- helpers -------------------------------------------------------------
     def start(self, extra_env=None, scale=1):
@@ -153,9 +156,10 @@ class Session:
         if got != stations:
             raise Failure("%s: stations %r, want %r" % (path, got, stations))
 
-    def print_preview(self, preview, what):
-        """打印 from the preview's menu bar; returns the printed PDF or None
-        when printing cannot be checked here."""
+    def print_preview(self, preview, what, pages=1):
+        """打印 from the preview's menu bar. Checks that the job came out of
+        the PDF printer as A4 pages and returns the document the program sent
+        (for its text), or None when printing cannot be checked here."""
         items = self.x.menu_items(preview, self.preview_menu_height(preview))
         if len(items) != 7:
             raise Failure("preview menu bar: found %d items, want 7 (75%% 100%% 150%% 200%% 页数选择 打印 退出)"
@@ -165,11 +169,17 @@ class Session:
             return None
         before = pdfs_in(self.cups_out)
         self.x.click(preview, items[5], self.preview_menu_height(preview) // 2)
-        pdf = wait_new_pdf(self.cups_out, before, lambda f: WELL_NO in pdf_text(f, layout=False))
-        kept = os.path.join(self.artifacts, "printed-%s.pdf" % what)
-        shutil.copy(pdf, kept)
-        self.log("  printed %s -> %s" % (what, os.path.basename(kept)))
-        return kept
+        # Other tests may print to the same queue meanwhile: take this well's job.
+        printed = wait_new_pdf(self.cups_out, before,
+                               lambda f: WELL_NO in pdf_text(printed_job(self.args.cups_dir, f), layout=False))
+        count, size = pdf_pages(printed)
+        if count != pages or "A4" not in size:
+            raise Failure("the printer wrote %d page(s) of %r for the %s, want %d A4" % (count, size, what, pages))
+        job = printed_job(self.args.cups_dir, printed)
+        for src, name in ((printed, "printed-%s.pdf" % what), (job, "printed-%s-job.pdf" % what)):
+            shutil.copy(src, os.path.join(self.artifacts, name))
+        self.log("  printed %s: %s (%d A4 page)" % (what, os.path.basename(printed), count))
+        return os.path.join(self.artifacts, "printed-%s-job.pdf" % what)
 
     def preview_menu_height(self, preview):
         # The preview's menu bar has the style and height of the main

@@ -201,19 +201,30 @@ class Display:
         raise Failure("unexpected window %r (%d) appeared" % (self.name(wid), wid))
 
     # -- input -------------------------------------------------------------
+    def pointer(self):
+        out = self.xdo("getmouselocation", "--shell")
+        g = dict(line.split("=", 1) for line in out.split())
+        return int(g["X"]), int(g["Y"])
+
+    def move_to(self, x, y):
+        # --sync waits for the pointer to move, so it would hang when the
+        # pointer is there already.
+        if self.pointer() != (x, y):
+            self.xdo("mousemove", "--sync", x, y)
+
     def click(self, wid, x, y, button=1):
         """Clicks at (x, y) of the window's client area."""
         wx, wy, _, _ = self.geometry(wid)
-        self.xdo("mousemove", "--sync", wx + x, wy + y)
+        self.move_to(wx + x, wy + y)
         self.xdo("click", button)
 
     def drag(self, wid, x, y, dx, dy):
         wx, wy, _, _ = self.geometry(wid)
-        self.xdo("mousemove", "--sync", wx + x, wy + y)
+        self.move_to(wx + x, wy + y)
         self.xdo("mousedown", 1)
         steps = 8
         for i in range(1, steps + 1):
-            self.xdo("mousemove", "--sync", wx + x + dx * i // steps, wy + y + dy * i // steps)
+            self.move_to(wx + x + dx * i // steps, wy + y + dy * i // steps)
             time.sleep(0.02)
         self.xdo("mouseup", 1)
 
