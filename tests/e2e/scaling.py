@@ -107,7 +107,7 @@ class Scaling(Session):
         p.wait_exit()
         return m
 
-    def type_in(self, p, s):
+    def type_in(self, p):
         self.type_well(p)
         self.type_survey(p, EXAMPLE_SURVEY)
 
@@ -181,8 +181,8 @@ class Scaling(Session):
             self.log("  factor 1: %s" % {k: v for k, v in one.items() if k not in ("button", "page")})
             self.log("  factor 2: %s" % {k: v for k, v in two.items() if k not in ("button", "page")})
             problems += self.check(one, two)
-        except Failure as e:
-            problems.append(str(e))
+        except Exception as e:  # noqa: BLE001 - reported as a failed check
+            problems.append("%s: %s" % (type(e).__name__, e))
             try:
                 self.x.screenshot("FAILED")
             except Exception:  # noqa: BLE001
