@@ -203,8 +203,12 @@ def main():
     sw, sh = x.screen_size()
     grabber = RootGrabber(args.display)
 
-    results = {"minimal": [], "norvessa": []}
-    programs = {"minimal": ([args.minimal], "minimal"), "norvessa": ([args.norvessa], APP_TITLE)}
+    programs = {
+        "minimal": ([args.minimal], "minimal"),
+        "minimal + one line of CJK text": ([args.minimal, "--text"], "minimal"),
+        "norvessa": ([args.norvessa], APP_TITLE),
+    }
+    results = {name: [] for name in programs}
     # Both windows are placed around the screen centre; a small probe there
     # lies inside either of them.
     probe = (sw // 2 - 40, sh // 2 - 8, 16, 16)
