@@ -34,6 +34,8 @@ from norvessa_ui import (  # noqa: E402
     LIGHT_CYAN,
     LIGHT_YELLOW,
     MAIN_CLIENT,
+    TITLE_BAR_HEIGHT,
+    ZOOM_VIEWPORT,
     ZOOM_EXIT,
     ZOOM_SIZE,
     centre,
@@ -42,7 +44,7 @@ from norvessa_ui import (  # noqa: E402
     wait_new_pdf,
 )
 from session import SKIP, WELL_NO, Session  # noqa: E402
-from x11 import Failure  # noqa: E402
+from x11 import Image  # noqa: E402
 
 
 def bbox_text(pdf):
@@ -80,6 +82,8 @@ class Scaling(Session):
         form2 = p.wait_dialog("显示数据", "station list at factor %d" % factor)
         m["form2"] = self.x.geometry(form2)[2:]
         self.x.screenshot("station-list-x%d" % factor, form2)
+        # The title bar: its caption (drawn text) beside the bitmap pieces.
+        m["titlebar"] = self.x.grab_window(form2, (0, 0, m["form2"][0] * 2 // 3, TITLE_BAR_HEIGHT * s))
         ex, ey = centre(FORM2_EXIT)
         self.x.click(form2, ex * s, ey * s)
         self.x.wait_gone(form2, what="station list")
@@ -88,6 +92,8 @@ class Scaling(Session):
         zoom = p.wait_dialog("水平图显示", "projection view at factor %d" % factor)
         m["zoom"] = self.x.geometry(zoom)[2:]
         self.x.screenshot("projection-x%d" % factor, zoom)
+        vx, vy, vw, vh = ZOOM_VIEWPORT
+        m["plot"] = self.x.grab_window(zoom, ((vx + 4) * s, (vy + 4) * s, (vw - 8) * s, (vh - 8) * s))
         ex, ey = centre(ZOOM_EXIT)
         self.x.click(zoom, ex * s, ey * s)
         self.x.wait_gone(zoom, what="projection view")
@@ -136,7 +142,8 @@ class Scaling(Session):
             by -= two["menu"]
             if not near((bx, by, bw, bh), (2 * ax, 2 * ay, 2 * aw, 2 * ah), 4):
                 problems.append("%s box at factor 2 is %s, want twice %s" % (key, (bx, by, bw, bh), (ax, ay, aw, ah)))
-        for key, what in (("button", "the 计 算 button"), ("page", "the preview page")):
+        for key, what in (("button", "the 计 算 button"), ("titlebar", "the station list's title bar"),
+                          ("plot", "the projection view's plot"), ("page", "the preview page")):
             mixed = two[key].non_uniform_2x2_fraction()
             self.log("  %s at factor 2: %.1f%% of 2x2 pixel blocks not uniform" % (what, 100 * mixed))
             if mixed < 0.02:
@@ -178,8 +185,8 @@ class Scaling(Session):
         try:
             one = self.layout(1)
             two = self.layout(2)
-            self.log("  factor 1: %s" % {k: v for k, v in one.items() if k not in ("button", "page")})
-            self.log("  factor 2: %s" % {k: v for k, v in two.items() if k not in ("button", "page")})
+            self.log("  factor 1: %s" % {k: v for k, v in one.items() if not isinstance(v, Image)})
+            self.log("  factor 2: %s" % {k: v for k, v in two.items() if not isinstance(v, Image)})
             problems += self.check(one, two)
         except Exception as e:  # noqa: BLE001 - reported as a failed check
             problems.append("%s: %s" % (type(e).__name__, e))
