@@ -30,10 +30,12 @@ Form3::Form3(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form3"));
     // No frame and no caption of its own: the title bar below draws them. A
-    // tool window stays out of the taskbar.
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // tool window stays out of the taskbar. The hints give the title bar its
+    // minimise and maximise buttons.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowMaximizeButtonHint);
     setWindowTitle(QString());
-    setFixedSize(twipsToPixels(4845), twipsToPixels(4350));
+    resize(twipsToPixels(4845), twipsToPixels(4350));
 
     // Stacking order from the bottom: the title bar, the rules, then the
     // examples lying in the blank lines after rule 1.

@@ -14,10 +14,12 @@ void setUpViewWindow(QDialog* window, const QString& caption, const QIcon& icon,
                      int heightTwips, const QColor& background)
 {
     // Qt::Tool keeps the window out of the task bar; exec() keeps it modal.
-    window->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // The hints give the title bar its minimise and maximise buttons.
+    window->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowMaximizeButtonHint);
     window->setWindowTitle(caption);
     window->setWindowIcon(icon);
-    window->setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
+    window->resize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
 
     QPalette pal = window->palette();
     pal.setColor(QPalette::Window, background);

@@ -349,10 +349,52 @@ bool MicTitleBar::handleBarMouse(QObject* piece, QEvent* event)
     }
 }
 
+namespace {
+
+// A borderless window has no task-bar entry of its own, so once minimised it
+// could only come back through the window it is modal over: that window is
+// minimised with it, and restoring it restores this one too.
+class RestoreWithOpener final : public QObject {
+public:
+    RestoreWithOpener(QWidget* opener, QWidget* window)
+        : QObject(window), m_window(window), m_wasMaximised(window->isMaximized())
+    {
+        opener->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowStateChange &&
+            !static_cast<QWidget*>(watched)->isMinimized()) {
+            watched->removeEventFilter(this);
+            if (m_wasMaximised)
+                m_window->showMaximized();
+            else
+                m_window->showNormal();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    bool m_wasMaximised;
+};
+
+} // namespace
+
 void MicTitleBar::minimise()
 {
-    if (QWidget* window = host())
-        window->showMinimized();
+    if (QWidget* window = host()) {
+        QWidget* opener = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+        if (opener && window->isModal()) {
+            new RestoreWithOpener(opener, window);
+            window->showMinimized();
+            opener->showMinimized();
+        } else {
+            window->showMinimized();
+        }
+    }
     PicMinU->setLit(false);
 }
 

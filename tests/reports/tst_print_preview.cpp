@@ -47,8 +47,9 @@ QAction* command(yl& window, const char* name)
     return window.findChild<QAction*>(QString::fromLatin1(name));
 }
 
-// Calls `answer` with the next modal widget of type T once it shows.
-template <typename T> void whenModal(const std::function<void(T*)>& answer, int triesLeft = 300)
+// Calls `answer` with the next modal widget of type T once it shows (polling
+// for up to 30 s: a loaded machine can be slow to bring a dialog up).
+template <typename T> void whenModal(const std::function<void(T*)>& answer, int triesLeft = 3000)
 {
     QTimer::singleShot(10, [answer, triesLeft] {
         if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {

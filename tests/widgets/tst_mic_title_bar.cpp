@@ -73,6 +73,7 @@ private slots:
     void doubleClick();
     void maximiseTwiceRestores();
     void minimise();
+    void minimiseModalTakesOpenerAlong();
     void closeEndsExec();
     void dragMovesWindow_data();
     void dragMovesWindow();
@@ -300,6 +301,32 @@ void TestMicTitleBar::minimise()
     QVERIFY(w.show());
     QTest::mouseClick(w.bar->PicMinU, Qt::LeftButton);
     QVERIFY(w.dialog.isMinimized());
+}
+
+// A modal borderless window has no task-bar entry: minimising it minimises
+// its opener too, and restoring the opener brings the window back.
+void TestMicTitleBar::minimiseModalTakesOpenerAlong()
+{
+    QWidget opener;
+    opener.resize(300, 300);
+    opener.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&opener));
+
+    QDialog dialog(&opener);
+    dialog.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | MinMax);
+    dialog.resize(490, 448);
+    auto* bar = new MicTitleBar(&dialog);
+    dialog.setModal(true);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    QTest::mouseClick(bar->PicMinU, Qt::LeftButton);
+    QVERIFY(dialog.isMinimized());
+    QVERIFY(opener.isMinimized());
+
+    opener.showNormal();
+    QTRY_VERIFY(!dialog.isMinimized());
+    QVERIFY(dialog.isVisible());
 }
 
 // The windows are modal dialogs run by exec(): the close button ends it.
