@@ -145,6 +145,20 @@ class Program:
         return self.x.wait_window(self.pid, pattern, exclude={self.main, *exclude}, timeout=timeout, what=what,
                                   size=size)
 
+    def popup(self, what, before):
+        """Waits for a drop-down list or menu that was not open before (any
+        new window but a tool tip: Qt marks a combo box's list as NORMAL)."""
+        deadline = time.monotonic() + 5
+        while True:
+            for wid in set(self.x.windows(pid=self.pid)) - set(before):
+                if self.x.window_type(wid) != "TOOLTIP":
+                    return wid
+            if time.monotonic() > deadline:
+                new = ["%d %s %s" % (w, self.x.window_type(w), self.x.geometry(w))
+                       for w in set(self.x.windows(pid=self.pid)) - set(before)]
+                raise Failure("no %s opened (new windows: %s)" % (what, new))
+            time.sleep(0.05)
+
     def no_dialog(self, name, exclude=(), settle=0.6):
         """Asserts that no such window shows up within a short while."""
         try:

@@ -213,7 +213,10 @@ class Session:
             raise Failure("main window at %d,%d; want %d,%d" % (x, y, want_x, (sh - h) // 2))
 
         self.type_well(p)
-        self.type_survey(p, EXAMPLE_SURVEY)
+        # The survey box takes only digits, "." and "," from the keyboard: the
+        # letter, the blank and the minus typed into the first depth must not
+        # arrive (if they did, the depth would read 3 and the saved file show it).
+        self.type_survey(p, ["3a0 0-,1.5,345.56"] + EXAMPLE_SURVEY[1:])
         p.button("计算")
         p.no_dialog(re.escape(APP_TITLE))
         self.x.screenshot("computed", p.main)
@@ -291,8 +294,9 @@ class Session:
         at100 = self.x.grab_window(zoom, inner)
         self.x.screenshot("projection-100", zoom)
         cx, cy = ZOOM_COMBO[0] + ZOOM_COMBO[2] - 6, ZOOM_COMBO[1] + ZOOM_COMBO[3] // 2
+        before = self.x.windows(pid=p.pid)
         self.x.click(zoom, cx, cy)
-        time.sleep(0.3)  # the drop-down list opens
+        p.popup("drop-down list of 放大比例", before)
         self.x.key("Down", "Down", "Down", "Return")
         at400 = self.wait_changed(zoom, inner, at100, "the plot at 400%")
         if at400.count_of(LIGHT_CYAN) <= at100.count_of(LIGHT_CYAN):
@@ -376,11 +380,12 @@ class Session:
         if not os.path.exists(well1):
             raise Failure("needs the well saved by the input session")
         p = self.start()
+        before = self.x.windows(pid=p.pid)
         p.menu(0)
-        time.sleep(0.3)  # the history menu drops down
+        menu = p.popup("history menu [历史记录]", before)
         self.x.screenshot("history-menu")
         self.x.key("1")  # entry &1 <path>
-        time.sleep(0.2)
+        self.x.wait_gone(menu, what="history menu")
         self.x.screenshot("history-reopened", p.main)
         again = self.save_as(p, os.path.join(self.home, "well2.txt"))
         if open(again, "rb").read() != open(well1, "rb").read():
