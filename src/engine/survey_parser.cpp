@@ -58,6 +58,33 @@ std::string_view trimSpaces(std::string_view text)
 
 namespace {
 
+// The exponent at the cursor: "E" or "e", an optional sign, digits. It counts
+// only when digits follow the sign. Its size saturates: any exponent that
+// large is out of a double's range anyway.
+std::optional<long long> readExponent(FieldCursor cur)
+{
+    if (cur.atEnd() || (cur.peek() != 'E' && cur.peek() != 'e')) {
+        return std::nullopt;
+    }
+    cur.advance();
+    bool negative = false;
+    if (!cur.atEnd() && (cur.peek() == '+' || cur.peek() == '-')) {
+        negative = cur.peek() == '-';
+        cur.advance();
+    }
+    if (cur.atEnd() || !isDigit(cur.peek())) {
+        return std::nullopt;
+    }
+    long long exponent = 0;
+    while (!cur.atEnd() && isDigit(cur.peek())) {
+        if (exponent < 1'000'000'000) {
+            exponent = exponent * 10 + (cur.peek() - '0');
+        }
+        cur.advance();
+    }
+    return negative ? -exponent : exponent;
+}
+
 // Exact powers of ten as doubles: 10^0 .. 10^22 all fit in 53 bits of mantissa.
 constexpr double ExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
@@ -113,25 +140,11 @@ bool readSimpleNumber(std::string_view field, double& value)
         value = 0;
         return true;
     }
-    if (!cur.atEnd() && (cur.peek() == 'E' || cur.peek() == 'e')) {
-        FieldCursor probe = cur;
-        probe.advance();
-        bool negExp = false;
-        if (!probe.atEnd() && (probe.peek() == '+' || probe.peek() == '-')) {
-            negExp = probe.peek() == '-';
-            probe.advance();
+    if (const std::optional<long long> exponent = readExponent(cur)) {
+        if (*exponent > 1000 || *exponent < -1000) {
+            return false;
         }
-        if (!probe.atEnd() && isDigit(probe.peek())) {
-            int exponent = 0;
-            while (!probe.atEnd() && isDigit(probe.peek())) {
-                if (exponent > 1000) {
-                    return false;
-                }
-                exponent = exponent * 10 + (probe.peek() - '0');
-                probe.advance();
-            }
-            exp10 += negExp ? -exponent : exponent;
-        }
+        exp10 += static_cast<int>(*exponent);
     }
     if (mantissa == 0) {
         value = 0;
@@ -205,32 +218,13 @@ std::optional<double> readLenientNumber(std::string_view field)
     if (!anyDigit) {
         return 0.0; // no number at all, also "-" or "." or "E5"
     }
-    if (!cur.atEnd() && (cur.peek() == 'E' || cur.peek() == 'e')) {
-        // The exponent counts only when digits follow its optional sign.
-        FieldCursor probe = cur;
-        probe.advance();
-        bool negExp = false;
-        if (!probe.atEnd() && (probe.peek() == '+' || probe.peek() == '-')) {
-            negExp = probe.peek() == '-';
-            probe.advance();
+    if (const std::optional<long long> exponent = readExponent(cur)) {
+        if (!seenNonZero) {
+            return 0.0; // zero times any power of ten
         }
-        if (!probe.atEnd() && isDigit(probe.peek())) {
-            long long exponent = 0;
-            while (!probe.atEnd() && isDigit(probe.peek())) {
-                // Saturate: any exponent beyond this is out of range anyway.
-                if (exponent < 1'000'000'000) {
-                    exponent = exponent * 10 + (probe.peek() - '0');
-                }
-                probe.advance();
-            }
-            if (!seenNonZero) {
-                return 0.0; // zero times any power of ten
-            }
-            exponent = negExp ? -exponent : exponent;
-            magnitude += exponent;
-            number.push_back('e');
-            number += std::to_string(exponent);
-        }
+        magnitude += *exponent;
+        number.push_back('e');
+        number += std::to_string(*exponent);
     }
     if (!seenNonZero) {
         return 0.0; // zero, also "-0": stored as +0
