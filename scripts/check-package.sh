@@ -68,6 +68,12 @@ desktop="$dest/usr/share/applications/norvessa.desktop"
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
 fi
+# Without desktop-file-validate, at least the syntax: one group, then only
+# comments, blank lines and Key[locale]=value lines, each key once.
+bad=$(grep -nvE '^(\[Desktop Entry\]|[A-Za-z0-9-]+(\[[A-Za-z_@.]+\])?=.*|#.*|)$' "$desktop" || true)
+[ -z "$bad" ] || fail "desktop entry lines that are no Key=value: $bad"
+dups=$(grep -oE '^[A-Za-z0-9-]+(\[[A-Za-z_@.]+\])?=' "$desktop" | sort | uniq -d)
+[ -z "$dups" ] || fail "desktop entry keys given twice: $dups"
 key() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(head -n1 "$desktop")" = "[Desktop Entry]" ] || fail "desktop entry does not start with [Desktop Entry]"
 [ "$(key Type)" = Application ] || fail "desktop Type is not Application"
