@@ -238,7 +238,7 @@ void Form1::buildControls()
     Text8 = readout("Text8", twipsRect(3000, 720, 855, 270));
 
     Label1_5 = makeLabel(m_client, QStringLiteral("Label1_5"),
-                         QStringLiteral("Norvessa 定向井轨迹计算\n半径曲率法"),
+                         QStringLiteral("Norvessa 定向井轨迹计算\n曲率半径法"),
                          twipsRect(1200, 5760, 2655, 495));
     Label1_5->setAlignment(Qt::AlignCenter);
     setRole(Label1_5, QPalette::WindowText, storedColor(0xFF0000));
