@@ -19,14 +19,12 @@ sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 
 import argparse  # noqa: E402
 import os
-import re
 import subprocess
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from norvessa_ui import (  # noqa: E402
-    APP_TITLE,
     BUTTONS,
     EXAMPLE_SURVEY,
     FORM2_EXIT,
@@ -39,11 +37,8 @@ from norvessa_ui import (  # noqa: E402
     ZOOM_EXIT,
     ZOOM_SIZE,
     centre,
-    pdf_text,
-    pdfs_in,
-    wait_new_pdf,
 )
-from session import SKIP, WELL_NO, Session  # noqa: E402
+from session import SKIP, Session  # noqa: E402
 from x11 import Image  # noqa: E402
 
 
@@ -126,6 +121,9 @@ class Scaling(Session):
         if (w1, h1 - one["menu"]) != MAIN_CLIENT:
             problems.append("main window client area %dx%d at factor 1, want %dx%d"
                             % (w1, h1 - one["menu"], *MAIN_CLIENT))
+        for key, want in (("form2", FORM2_SIZE), ("zoom", ZOOM_SIZE)):
+            if not near(one[key], want, 1):
+                problems.append("%s is %s at factor 1, want %s" % (key, one[key], want))
         for key in ("main", "form2", "zoom", "preview"):
             want = tuple(2 * v for v in one[key])
             if not near(two[key], want, 4):
