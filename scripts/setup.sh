@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-    build-essential cmake ninja-build pkg-config dpkg-dev file
+    build-essential cmake ninja-build pkg-config dpkg-dev file desktop-file-utils
     qt6-base-dev libgl-dev
     fonts-arphic-uming fonts-arphic-ukai
     xvfb xauth xdotool x11-apps imagemagick
