@@ -61,9 +61,14 @@ namespace {
 // The exponent at the cursor: "E" or "e", an optional sign, digits. It counts
 // only when digits follow the sign. Its size saturates: any exponent that
 // large is out of a double's range anyway.
+bool atExponent(const FieldCursor& cur)
+{
+    return !cur.atEnd() && (cur.peek() == 'E' || cur.peek() == 'e');
+}
+
 std::optional<long long> readExponent(FieldCursor cur)
 {
-    if (cur.atEnd() || (cur.peek() != 'E' && cur.peek() != 'e')) {
+    if (!atExponent(cur)) {
         return std::nullopt;
     }
     cur.advance();
@@ -140,7 +145,9 @@ bool readSimpleNumber(std::string_view field, double& value)
         value = 0;
         return true;
     }
-    if (const std::optional<long long> exponent = readExponent(cur)) {
+    // (The test before the call keeps the common case free of it.)
+    if (const std::optional<long long> exponent =
+            atExponent(cur) ? readExponent(cur) : std::nullopt) {
         if (*exponent > 1000 || *exponent < -1000) {
             return false;
         }
