@@ -18,20 +18,12 @@ pidfile="$dir/xvfb.pid"
 # Large enough for every window at QT_SCALE_FACTOR=2.
 screen=${NORVESSA_XVFB_SCREEN:-2048x1536x24}
 
-running() { [ -f "$pidfile" ] && kill -0 "$(cat "$pidfile")" 2>/dev/null; }
+# shellcheck source=../support/server_process.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/server_process.sh"
 answers() { [ -f "$dir/display" ] && DISPLAY=$(cat "$dir/display") xdotool getdisplaygeometry >/dev/null 2>&1; }
 
 stop() {
-    if running; then
-        local pid
-        pid=$(cat "$pidfile")
-        kill "$pid" 2>/dev/null || true
-        for _ in $(seq 1 50); do
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -9 "$pid" 2>/dev/null || true
-    fi
+    kill_server
     rm -f "$pidfile" "$dir/display"
 }
 

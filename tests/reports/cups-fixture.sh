@@ -29,9 +29,8 @@ pidfile="$dir/cupsd.pid"
 queue_id="norvessa-$(printf '%s' "$dir" | md5sum | cut -c1-10)"
 pdfconf="/etc/cups/cups-pdf-$queue_id.conf"
 
-running() {
-    [ -f "$pidfile" ] && kill -0 "$(cat "$pidfile")" 2>/dev/null
-}
+# shellcheck source=../support/server_process.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/server_process.sh"
 
 answers() {
     [ -S "$sock" ] && LC_ALL=C CUPS_SERVER="$sock" lpstat -r 2>/dev/null | grep -q 'scheduler is running'
@@ -45,16 +44,7 @@ skip() {
 }
 
 stop_server() {
-    if running; then
-        local pid
-        pid=$(cat "$pidfile")
-        kill "$pid" 2>/dev/null || true
-        for _ in $(seq 1 50); do
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -9 "$pid" 2>/dev/null || true
-    fi
+    kill_server
     rm -f "$pidfile" "$sock"
 }
 
