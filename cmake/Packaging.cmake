@@ -59,7 +59,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6printsupport6 (>= 6.4), fonts-arphic-uming, fonts-arphic-ukai")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups-client")
+# The translations give Qt's own dialogs their Chinese buttons.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups-client, qt6-translations-l10n")
 # CPack writes the summary as the synopsis line and indents these lines itself.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Norvessa reads the survey stations of one directional well (measured depth,

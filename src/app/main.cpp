@@ -6,6 +6,8 @@
 #include "widgets/fonts.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -13,6 +15,15 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("norvessa"));
     QApplication::setApplicationDisplayName(QStringLiteral("Norvessa"));
     QApplication::setWindowIcon(norvessa::programIcon());
+
+    // The interface is Chinese whatever the desktop's language, so Qt's own
+    // dialogs (file dialogs, message and input box buttons) are too. Without
+    // the translation files they stay in English.
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QStringLiteral("qtbase_zh_CN"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
+
     norvessa::installFontSubstitutions();
     norvessa::Form1 window;
     window.show();
