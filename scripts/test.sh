@@ -31,8 +31,14 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_
 cmake --build build-fuzz --parallel
 if [ -x build-fuzz/fuzz/fuzz_survey ]; then
     mkdir -p build-fuzz/corpus
-    build-fuzz/fuzz/fuzz_survey -max_total_time="${NORVESSA_FUZZ_SECONDS:-60}" -max_len=4096 \
-        -print_final_stats=1 build-fuzz/corpus fuzz/corpus
+    # The fuzzer's progress lines go to a log; its verdict and final stats are shown.
+    if ! build-fuzz/fuzz/fuzz_survey -max_total_time="${NORVESSA_FUZZ_SECONDS:-60}" -max_len=4096 \
+        -print_final_stats=1 build-fuzz/corpus fuzz/corpus >build-fuzz/fuzz.log 2>&1; then
+        tail -n 60 build-fuzz/fuzz.log
+        echo "fuzzing found a fault (crash input saved in this folder)"
+        exit 1
+    fi
+    grep -E '^(Done|stat::number_of_executed_units|stat::new_units_added)' build-fuzz/fuzz.log
 fi
 
 if [ -f scripts/check-package.sh ]; then
