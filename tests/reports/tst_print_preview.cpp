@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+#include "../support/modal_dialogs.h"
 #include "engine/computation.h"
 #include "report_test_support.h"
 #include "reports/print_preview.h"
@@ -45,20 +46,6 @@ WellData computedWell(int stations, int reportMode)
 QAction* command(yl& window, const char* name)
 {
     return window.findChild<QAction*>(QString::fromLatin1(name));
-}
-
-// Calls `answer` with the next modal widget of type T once it shows (polling
-// for up to 30 s: a loaded machine can be slow to bring a dialog up).
-template <typename T> void whenModal(const std::function<void(T*)>& answer, int triesLeft = 3000)
-{
-    QTimer::singleShot(10, [answer, triesLeft] {
-        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            answer(w);
-            return;
-        }
-        if (triesLeft > 0)
-            whenModal<T>(answer, triesLeft - 1);
-    });
 }
 
 } // namespace
@@ -264,7 +251,7 @@ private slots:
 
         QString prompt, defaultText, shownMessage;
         bool okOnly = false, noIcon = false;
-        whenModal<QInputDialog>([&](QInputDialog* dialog) {
+        test::whenModalShows<QInputDialog>([&](QInputDialog* dialog) {
             prompt = dialog->labelText();
             defaultText = dialog->textValue();
             if (answer.isNull()) {
@@ -274,7 +261,7 @@ private slots:
             if (answer != defaultText)
                 dialog->setTextValue(answer);
             if (message)
-                whenModal<QMessageBox>([&](QMessageBox* box) {
+                test::whenModalShows<QMessageBox>([&](QMessageBox* box) {
                     shownMessage = box->text();
                     okOnly = box->standardButtons() == QMessageBox::Ok;
                     noIcon = box->icon() == QMessageBox::NoIcon;
@@ -309,13 +296,13 @@ private slots:
         command(*w, "k200")->trigger();
 
         // Cancelling the file dialog writes nothing.
-        whenModal<QFileDialog>([](QFileDialog* d) { d->reject(); });
+        test::whenModalShows<QFileDialog>([](QFileDialog* d) { d->reject(); });
         command(*w, "print")->trigger();
         QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 
         const QString path = dir.filePath(QStringLiteral("report"));
         QStringList filters;
-        whenModal<QFileDialog>([&](QFileDialog* d) {
+        test::whenModalShows<QFileDialog>([&](QFileDialog* d) {
             filters = d->nameFilters();
             d->selectFile(path);
             QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);

@@ -264,11 +264,13 @@ void ProjectionViewTest::typedTextWaitsForActivation()
 
     int modeInPreview = -1;
     QString previewName;
-    test::whenModalShows(&view, [&](QWidget* modal) {
-        previewName = modal->objectName();
-        modeInPreview = well.reportMode;
-        modal->close();
-    });
+    test::whenModalShows<QWidget>(
+        [&](QWidget* modal) {
+            previewName = modal->objectName();
+            modeInPreview = well.reportMode;
+            modal->close();
+        },
+        &view);
     QTest::mouseClick(view.MyButton5, Qt::LeftButton);
     QCOMPARE(previewName, QStringLiteral("yl"));
     QCOMPARE(modeInPreview, 1);

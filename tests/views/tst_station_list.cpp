@@ -196,13 +196,15 @@ void StationListTest::rebuiltAfterPreview()
 
     bool previewSeen = false;
     int modeInPreview = -1;
-    test::whenModalShows(&form, [&](QWidget* modal) {
-        previewSeen = modal->objectName() == QLatin1String("yl");
-        modeInPreview = well.reportMode;
-        well.stationCount = 1;
-        well.md[0] = 123.0;
-        modal->close();
-    });
+    test::whenModalShows<QWidget>(
+        [&](QWidget* modal) {
+            previewSeen = modal->objectName() == QLatin1String("yl");
+            modeInPreview = well.reportMode;
+            well.stationCount = 1;
+            well.md[0] = 123.0;
+            modal->close();
+        },
+        &form);
     QTest::mouseClick(form.MyButton5, Qt::LeftButton);
     QVERIFY(previewSeen);
     QCOMPARE(modeInPreview, 0);

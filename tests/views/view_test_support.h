@@ -1,15 +1,12 @@
 #pragma once
 
 // Helpers shared by the view tests: wells filled by hand, and answering a
-// modal window from inside the event loop that shows it.
+// modal window from inside the event loop that shows it (modal_dialogs.h).
 
 #include <functional>
 #include <vector>
 
-#include <QApplication>
-#include <QTimer>
-#include <QWidget>
-
+#include "../support/modal_dialogs.h"
 #include "engine/well_data.h"
 
 namespace norvessa::test {
@@ -38,23 +35,6 @@ inline WellData wellOf(const std::vector<Station>& stations)
         well.minEast = std::min(well.minEast, s.east);
     }
     return well;
-}
-
-// Calls `answer` with the first modal window other than `opener` once it
-// shows; polls, since the window appears inside an exec() that has not returned.
-inline void whenModalShows(QWidget* opener, std::function<void(QWidget*)> answer)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, opener, answer] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal != opener && modal->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            answer(modal);
-        }
-    });
-    timer->start();
 }
 
 } // namespace norvessa::test
