@@ -6,6 +6,7 @@
 #include "widgets/fonts.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -25,6 +26,10 @@ int main(int argc, char* argv[])
         QApplication::installTranslator(&qtTranslator);
 
     norvessa::installFontSubstitutions();
+    // The windows' own font is also the program's default (menus, dialogs), as
+    // on a Chinese desktop. It spares every Chinese menu text a search for a
+    // fallback font, which is a good part of the start-up time.
+    QApplication::setFont(QFont(QStringLiteral("宋体"), 9));
     norvessa::Form1 window;
     window.show();
     return QApplication::exec();
