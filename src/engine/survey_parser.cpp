@@ -113,7 +113,9 @@ bool readSimpleNumber(std::string_view field, double& value)
     int digits = 0;
     int exp10 = 0;
     bool anyDigit = false;
-    while (!cur.atEnd() && isDigit(cur.peek())) {
+    // Adds the digit under the cursor to the mantissa; false when the number
+    // has more significant digits than the exact integer can hold.
+    const auto takeDigit = [&] {
         const int d = cur.peek() - '0';
         if (digits > 0 || d != 0) {
             if (digits == MaxDigits) {
@@ -124,21 +126,20 @@ bool readSimpleNumber(std::string_view field, double& value)
         }
         anyDigit = true;
         cur.advance();
+        return true;
+    };
+    while (!cur.atEnd() && isDigit(cur.peek())) {
+        if (!takeDigit()) {
+            return false;
+        }
     }
     if (!cur.atEnd() && cur.peek() == '.') {
         cur.advance();
         while (!cur.atEnd() && isDigit(cur.peek())) {
-            const int d = cur.peek() - '0';
-            if (digits > 0 || d != 0) {
-                if (digits == MaxDigits) {
-                    return false;
-                }
-                mantissa = mantissa * 10 + static_cast<std::uint64_t>(d);
-                ++digits;
+            if (!takeDigit()) {
+                return false;
             }
             --exp10;
-            anyDigit = true;
-            cur.advance();
         }
     }
     if (!anyDigit) {
