@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/number_format.h"
-#include "views/projection.h"
+#include "engine/projection_window.h"
 
 namespace norvessa {
 

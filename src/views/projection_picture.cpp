@@ -8,7 +8,7 @@
 #include <QPen>
 
 #include "engine/number_format.h"
-#include "views/projection.h"
+#include "engine/projection_window.h"
 
 namespace norvessa {
 

@@ -12,7 +12,7 @@
 
 #include "engine/computation.h"
 #include "view_test_support.h"
-#include "views/projection.h"
+#include "engine/projection_window.h"
 #include "views/projection_picture.h"
 #include "widgets/fonts.h"
 #include "widgets/my_button.h"

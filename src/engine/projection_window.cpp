@@ -1,5 +1,5 @@
 // The projection window rule and the grid steps derived from its span.
-#include "projection.h"
+#include "projection_window.h"
 
 #include <cmath>
 

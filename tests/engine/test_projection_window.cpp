@@ -1,5 +1,5 @@
 // The projection window rule and the grid steps derived from its span.
-#include "views/projection.h"
+#include "engine/projection_window.h"
 
 #include <cmath>
 
@@ -153,4 +153,4 @@ void ProjectionWindowTest::gridSteps()
 }
 
 QTEST_GUILESS_MAIN(ProjectionWindowTest)
-#include "tst_projection.moc"
+#include "test_projection_window.moc"

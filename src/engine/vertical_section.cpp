@@ -1,0 +1,86 @@
+// VS per station, the extents and window of the section, and the projection
+// azimuth's default and reading.
+#include "vertical_section.h"
+
+#include "number_format.h"
+#include "roc_calculation.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace norvessa {
+
+double verticalSection(const WellData& data, std::int32_t k, double azimuthDeg)
+{
+    const auto i = static_cast<std::size_t>(k);
+    return data.displacement[i] * std::cos((azimuthDeg - data.closureAzi[i]) * P / 180);
+}
+
+SectionExtents sectionExtents(const WellData& data, double azimuthDeg)
+{
+    SectionExtents e;
+    for (std::int32_t k = 0; k < data.stationCount; ++k) {
+        const double vs = verticalSection(data, k, azimuthDeg);
+        const double tvd = data.tvd[static_cast<std::size_t>(k)];
+        e.minSection = std::min(e.minSection, vs);
+        e.maxSection = std::max(e.maxSection, vs);
+        e.minTvd = std::min(e.minTvd, tvd);
+        e.maxTvd = std::max(e.maxTvd, tvd);
+    }
+    return e;
+}
+
+ProjectionWindow sectionWindow(const WellData& data, double azimuthDeg)
+{
+    const SectionExtents e = sectionExtents(data, azimuthDeg);
+    return projectionWindow(-e.minTvd, -e.maxTvd, e.maxSection, e.minSection);
+}
+
+double defaultSectionAzimuth(const WellData& data)
+{
+    if (data.stationCount <= 0)
+        return 0;
+    return roundTo2(data.closureAzi[static_cast<std::size_t>(data.stationCount - 1)]);
+}
+
+std::optional<double> parseSectionAzimuth(std::string_view text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+
+    // Only sign, digits and one point with digits on at least one side: no
+    // exponent, no "inf" or "nan", nothing after the number.
+    std::size_t i = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
+    std::size_t digits = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9')
+            ++digits;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            return std::nullopt;
+    }
+    if (digits == 0)
+        return std::nullopt;
+
+    if (text.front() == '+')
+        text.remove_prefix(1);
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value,
+                                           std::chars_format::fixed);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    if (value == 0)
+        value = 0; // "-0" is 0
+    if (value < 0 || value > MaxSectionAzimuth)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace norvessa
