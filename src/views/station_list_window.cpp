@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 
 #include "reports/print_preview.h"
 #include "views/station_line.h"
+#include "views/station_table_export.h"
 #include "widgets/assets.h"
 #include "widgets/my_button.h"
 #include "widgets/twips.h"
@@ -59,7 +61,17 @@ Form2::Form2(WellData& wellData, QWidget* parent) : QDialog(parent), m_data(well
     List1->setGeometry(twipsRect(240, 720, 8055, 5250));
     List1->setFont(listFont());
     List1->setUniformItemSizes(true);
+    List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     setColors(List1, QColor(192, 255, 255), palette().color(QPalette::WindowText));
+    List1->installEventFilter(this);
+
+    copyAllAction = new QAction(QStringLiteral("复制全部"), this);
+    exportCsvAction = new QAction(QStringLiteral("导出 CSV…"), this);
+    connect(copyAllAction, &QAction::triggered, this, &Form2::copyAllRows);
+    connect(exportCsvAction, &QAction::triggered, this,
+            [this] { exportStationTableCsv(this, m_data); });
+    List1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(List1, &QWidget::customContextMenuRequested, this, &Form2::showListMenu);
 
     MyButton5 = makeCommandButton(this, QStringLiteral("MyButton5"), QStringLiteral("打印"),
                                   twipsRect(6480, 6120, 825, 315), QColor(255, 0, 0));
@@ -80,6 +92,15 @@ bool Form2::event(QEvent* e)
 
 bool Form2::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched == List1) {
+        // The list's own copy takes only the current line's text.
+        if (e->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(e)->matches(QKeySequence::Copy)) {
+            copySelectedRows();
+            return true;
+        }
+        return QDialog::eventFilter(watched, e);
+    }
     if (watched != Text10)
         return QDialog::eventFilter(watched, e);
     switch (e->type()) {
@@ -111,14 +132,47 @@ void Form2::rebuild()
     Text10->setCursorPosition(0);
     List1->clear();
     QStringList lines;
+    const int count = listedStations();
+    lines.reserve(count);
+    for (int i = 0; i < count; ++i)
+        lines.append(QString::fromStdString(stationLine(m_data, i)));
+    List1->addItems(lines);
+}
+
+int Form2::listedStations() const
+{
     // Never past the result arrays or the survey, whatever the count says.
     const int count =
         std::min({m_data.stationCount, MaxStations, static_cast<int>(m_data.md.size()),
                   static_cast<int>(m_data.incl.size()), static_cast<int>(m_data.azi.size())});
-    lines.reserve(std::max(count, 0));
-    for (int i = 0; i < count; ++i)
-        lines.append(QString::fromStdString(stationLine(m_data, i)));
-    List1->addItems(lines);
+    return std::max(count, 0);
+}
+
+void Form2::copySelectedRows()
+{
+    std::vector<std::size_t> rows;
+    for (const QModelIndex& index : List1->selectionModel()->selectedRows())
+        rows.push_back(static_cast<std::size_t>(index.row()));
+    if (rows.empty())
+        return;
+    std::sort(rows.begin(), rows.end());
+    copyStationRows(m_data, rows);
+}
+
+void Form2::copyAllRows()
+{
+    std::vector<std::size_t> rows(static_cast<std::size_t>(listedStations()));
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        rows[k] = k;
+    copyStationRows(m_data, rows);
+}
+
+void Form2::showListMenu(const QPoint& pos)
+{
+    QMenu menu(this);
+    menu.addAction(copyAllAction);
+    menu.addAction(exportCsvAction);
+    menu.exec(List1->viewport()->mapToGlobal(pos));
 }
 
 void Form2::printReport()

@@ -1,0 +1,68 @@
+// The report's table values per station and their spreadsheet texts.
+#include "station_table.h"
+
+#include "number_format.h"
+
+#include <algorithm>
+
+namespace norvessa {
+
+std::array<double, StationTableValueCount> stationTableValues(const WellData& data, std::size_t k)
+{
+    const double segLength = k == 0 ? data.md[0] : data.md[k] - data.md[k - 1];
+    return {data.md[k],
+            data.incl[k],
+            data.azi[k],
+            segLength,
+            data.east[k],
+            data.north[k],
+            data.displacement[k],
+            data.closureAzi[k],
+            data.projDisplacement[k],
+            data.tvd[k],
+            data.dogleg[k] / 4};
+}
+
+const std::array<std::string, StationTableValueCount + 1>& stationTableHeadings()
+{
+    static const std::array<std::string, StationTableValueCount + 1> headings = {
+        "序号",     "测深(米)", "井斜(度)",     "方位(度)",     "段长(米)", "东西(米)",
+        "南北(米)", "位移(米)", "闭合方位(度)", "投影位移(米)", "垂深(米)", "狗腿(度/25m)"};
+    return headings;
+}
+
+std::string stationTableText(const WellData& data, const std::vector<std::size_t>& stations,
+                             char separator)
+{
+    std::string out;
+    const auto endRow = [&out] { out += "\r\n"; };
+    for (const std::string& heading : stationTableHeadings()) {
+        if (&heading != &stationTableHeadings().front())
+            out += separator;
+        out += heading;
+    }
+    endRow();
+    for (std::size_t k : stations) {
+        out += std::to_string(k + 1);
+        for (double value : stationTableValues(data, k)) {
+            out += separator;
+            out += formatFixed2(value);
+        }
+        endRow();
+    }
+    return out;
+}
+
+std::string stationTableCsv(const WellData& data)
+{
+    // Never past the result arrays or the survey, whatever the count says.
+    std::size_t count = data.stationCount > 0 ? static_cast<std::size_t>(data.stationCount) : 0;
+    count = std::min({count, static_cast<std::size_t>(MaxStations), data.md.size(),
+                      data.incl.size(), data.azi.size()});
+    std::vector<std::size_t> all(count);
+    for (std::size_t k = 0; k < count; ++k)
+        all[k] = k;
+    return "\xEF\xBB\xBF" + stationTableText(data, all, ',');
+}
+
+} // namespace norvessa

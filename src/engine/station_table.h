@@ -1,0 +1,38 @@
+#pragma once
+
+// The computed table of a well as the data table report shows it: for every
+// station the running number and eleven values, and the same table as text
+// for a spreadsheet (tab-separated for the clipboard, CSV for a file).
+// norvessa-compute prints the same values in its own CSV.
+
+#include "well_data.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace norvessa {
+
+// Values of the report's columns after the running number, in column order.
+constexpr std::size_t StationTableValueCount = 11;
+
+// md, incl, azi, segment length (md(0) for the first station), east, north,
+// displacement, closureAzi, projDisplacement, tvd, dogleg per 25 m.
+std::array<double, StationTableValueCount> stationTableValues(const WellData& data, std::size_t k);
+
+// The twelve column titles of the report with their units, UTF-8:
+// "序号", "测深(米)", ... "狗腿(度/25m)".
+const std::array<std::string, StationTableValueCount + 1>& stationTableHeadings();
+
+// Rows for spreadsheets: the heading row, then one row per listed station
+// (0-based, in the order given) with its running number and the values in
+// "0.00", the fields separated by `separator` and every row ending in CR LF.
+std::string stationTableText(const WellData& data, const std::vector<std::size_t>& stations,
+                             char separator);
+
+// The whole table as a CSV file a spreadsheet opens with the Chinese intact:
+// a UTF-8 byte-order mark, then stationTableText with commas for every station.
+std::string stationTableCsv(const WellData& data);
+
+} // namespace norvessa

@@ -1,0 +1,35 @@
+#include "station_table_export.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QString>
+
+#include "engine/station_table.h"
+#include "fileio/atomic_file.h"
+#include "widgets/program_dialogs.h"
+
+namespace norvessa {
+
+void copyStationRows(const WellData& data, const std::vector<std::size_t>& stations)
+{
+    const std::string text = stationTableText(data, stations, '\t');
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+bool exportStationTableCsv(QWidget* owner, const WellData& data)
+{
+    const QString path =
+        askSaveFilePath(owner, QStringLiteral("导出 CSV"),
+                        {QStringLiteral("CSV 文件 (*.csv)"), QStringLiteral("所有文件 (*)")},
+                        QStringLiteral(".csv"));
+    if (path.isEmpty())
+        return false;
+    std::string error;
+    if (!writeFileAtomically(path.toStdString(), stationTableCsv(data), &error)) {
+        showProgramMessage(owner, saveFailedMessage(path, QString::fromStdString(error)));
+        return false;
+    }
+    return true;
+}
+
+} // namespace norvessa

@@ -1,0 +1,34 @@
+#pragma once
+
+// The program's own small dialogs, alike in every window: a message with an
+// OK button only, no icon and the program's title; a Yes/No question in the
+// same style; and the save dialog of the export commands.
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace norvessa {
+
+// Title of the program's message boxes.
+QString programTitle();
+
+// Shows `text` modally over `owner` with an OK button only.
+void showProgramMessage(QWidget* owner, const QString& text);
+
+// Asks a Yes/No question; true for Yes. No is the default, so Enter keeps files.
+bool askProgramQuestion(QWidget* owner, const QString& text);
+
+// The message of a failed save: "无法保存文件：<path>" and the reason on a line
+// of its own; a long path is elided in the middle.
+QString saveFailedMessage(const QString& path, const QString& reason);
+
+// A save dialog (Qt's own, starting in the documents folder) for a file that
+// must end in `suffix` (".pdf", ".csv"): the suffix is appended when the chosen
+// name does not end in it (in any case), and a file of the completed name
+// that exists is replaced only when the user says so. Empty when cancelled.
+QString askSaveFilePath(QWidget* owner, const QString& title, const QStringList& nameFilters,
+                        const QString& suffix);
+
+} // namespace norvessa

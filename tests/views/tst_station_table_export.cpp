@@ -1,0 +1,281 @@
+// The station list's table for spreadsheets: Ctrl+C on the selected lines,
+// the context menu's "复制全部" and "导出 CSV…", and the CSV file on disk.
+#include "views/station_list_window.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "../support/small_tmpfs.h"
+#include "engine/computation.h"
+#include "engine/station_table.h"
+#include "view_test_support.h"
+#include "widgets/fonts.h"
+
+using namespace norvessa;
+
+namespace {
+
+const char* const ExampleSurvey =
+    "300,1.5,345.56\r\n400,4.5,245.56\r\n800,10.67,123\r\n1300,16.5,89";
+
+// Rows of the example survey as the data table report shows them (the
+// example table's values; dogleg per 25 m worked out by hand).
+const QStringList Headings = {
+    QStringLiteral("序号"),         QStringLiteral("测深(米)"), QStringLiteral("井斜(度)"),
+    QStringLiteral("方位(度)"),     QStringLiteral("段长(米)"), QStringLiteral("东西(米)"),
+    QStringLiteral("南北(米)"),     QStringLiteral("位移(米)"), QStringLiteral("闭合方位(度)"),
+    QStringLiteral("投影位移(米)"), QStringLiteral("垂深(米)"), QStringLiteral("狗腿(度/25m)")};
+const QStringList Rows = {
+    QStringLiteral("1,300.00,1.50,345.56,300.00,-0.98,3.80,3.93,345.56,3.80,299.97,0.38"),
+    QStringLiteral("2,400.00,4.50,245.56,100.00,-5.12,5.78,7.73,318.47,5.78,399.82,1.51"),
+    QStringLiteral("3,800.00,10.67,123.00,400.00,-8.35,-37.37,38.29,192.60,-37.37,796.13,1.08"),
+    QStringLiteral("4,1300.00,16.50,89.00,500.00,102.84,-69.25,123.99,123.95,-69.25,1281.93,0.49")};
+
+QString tsv(const QList<int>& rows)
+{
+    QString text = Headings.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
+    for (int r : rows)
+        text +=
+            QString(Rows[r]).replace(QLatin1Char(','), QLatin1Char('\t')) + QStringLiteral("\r\n");
+    return text;
+}
+
+QByteArray csvFileBytes()
+{
+    QString text = Headings.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    for (const QString& row : Rows)
+        text += row + QStringLiteral("\r\n");
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+WellData exampleWell()
+{
+    WellData data;
+    CalculationState state;
+    js(data, state, ExampleSurvey, "");
+    return data;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Opens the list's context menu as a right click does and triggers `choice`
+// in it once it shows.
+void chooseFromListMenu(Form2& form, const QString& choice, QStringList* shownItems = nullptr)
+{
+    QTimer::singleShot(0, [choice, shownItems] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (shownItems)
+                shownItems->append(action->text());
+            if (action->text() == choice)
+                chosen = action;
+        }
+        menu->close();
+        if (chosen)
+            chosen->trigger();
+    });
+    const QPoint at(20, 10);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, form.List1->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(form.List1->viewport(), &event);
+}
+
+// Answers the save dialog with `path` as if typed and accepted.
+void answerSaveDialog(const QString& path)
+{
+    test::whenModalShows<QFileDialog>([path](QFileDialog* dialog) {
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+    });
+}
+
+} // namespace
+
+class StationTableExportTest final : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void ctrlCCopiesSelectedRows();
+    void copyAllFromMenu();
+    void exportWritesCsv();
+    void exportAppendsSuffixAndAsks_data();
+    void exportAppendsSuffixAndAsks();
+    void exportOnFullDiskKeepsOldFile();
+    void csvMatchesCommandLine();
+};
+
+void StationTableExportTest::initTestCase()
+{
+    installFontSubstitutions();
+}
+
+void StationTableExportTest::ctrlCCopiesSelectedRows()
+{
+    WellData well = exampleWell();
+    Form2 form(well);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(form.List1->count(), 4);
+
+    // Stations 4 and 2 picked with Ctrl in that order: copied in list order.
+    QTest::mouseClick(form.List1->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      form.List1->visualItemRect(form.List1->item(3)).center());
+    QTest::mouseClick(form.List1->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      form.List1->visualItemRect(form.List1->item(1)).center());
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(form.List1, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), tsv({1, 3}));
+}
+
+void StationTableExportTest::copyAllFromMenu()
+{
+    WellData well = exampleWell();
+    Form2 form(well);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QGuiApplication::clipboard()->clear();
+    QStringList items;
+    chooseFromListMenu(form, QStringLiteral("复制全部"), &items);
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), tsv({0, 1, 2, 3}));
+    QCOMPARE(items, QStringList({QStringLiteral("复制全部"), QStringLiteral("导出 CSV…")}));
+}
+
+void StationTableExportTest::exportWritesCsv()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("井A.csv"));
+    WellData well = exampleWell();
+    Form2 form(well);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    answerSaveDialog(path);
+    chooseFromListMenu(form, QStringLiteral("导出 CSV…"));
+    QTRY_VERIFY(QFile::exists(path));
+    QCOMPARE(fileBytes(path), csvFileBytes());
+}
+
+void StationTableExportTest::exportAppendsSuffixAndAsks_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("new name") << false << false << true;
+    QTest::newRow("existing, replaced") << true << true << true;
+    QTest::newRow("existing, kept") << true << false << false;
+}
+
+void StationTableExportTest::exportAppendsSuffixAndAsks()
+{
+    QFETCH(bool, exists);
+    QFETCH(bool, replace);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    const QString typed = dir.filePath(QStringLiteral("table"));
+    const QString completed = typed + QStringLiteral(".csv");
+    const QByteArray old("old contents");
+    if (exists) {
+        QFile f(completed);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+
+    WellData well = exampleWell();
+    Form2 form(well);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto question = std::make_shared<QString>();
+    test::whenModalShows<QFileDialog>([typed, exists, replace, question](QFileDialog* dialog) {
+        dialog->selectFile(typed);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+        if (!exists)
+            return;
+        test::whenModalShows<QMessageBox>([replace, question](QMessageBox* box) {
+            *question = box->text();
+            box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+    });
+    chooseFromListMenu(form, QStringLiteral("导出 CSV…"));
+    if (exists)
+        QTRY_COMPARE(*question, QStringLiteral("table.csv 已存在。\n要替换它吗？"));
+    QTRY_COMPARE(fileBytes(completed), written ? csvFileBytes() : old);
+    QVERIFY(!QFile::exists(typed));
+}
+
+void StationTableExportTest::exportOnFullDiskKeepsOldFile()
+{
+    test::SmallTmpfs disk(16);
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.reason()));
+    const QString path = disk.path() + QStringLiteral("/table.csv");
+    const QByteArray old("a table saved earlier\r\n");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    disk.fill();
+
+    WellData well = exampleWell();
+    Form2 form(well);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // The dialog asks before replacing the file it names; then the write fails.
+    auto message = std::make_shared<QString>();
+    test::whenModalShows<QFileDialog>([path, message](QFileDialog* dialog) {
+        test::whenModalShows<QMessageBox>([message](QMessageBox* replace) {
+            replace->button(QMessageBox::Yes)->click();
+            test::whenModalShows<QMessageBox>([message](QMessageBox* box) {
+                *message = box->text();
+                box->accept();
+            });
+        });
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+    });
+    chooseFromListMenu(form, QStringLiteral("导出 CSV…"));
+    QTRY_VERIFY(!message->isEmpty());
+    QVERIFY2(message->startsWith(QStringLiteral("无法保存文件：") + path), qPrintable(*message));
+    QVERIFY2(message->contains(QStringLiteral("No space left on device")), qPrintable(*message));
+    QCOMPARE(fileBytes(path), old);
+    QCOMPARE(disk.entries(), QStringList{QStringLiteral("table.csv")});
+}
+
+// The exported rows are the rows norvessa-compute prints, value for value.
+void StationTableExportTest::csvMatchesCommandLine()
+{
+    QProcess cli;
+    cli.start(QStringLiteral(NORVESSA_COMPUTE_PATH), {});
+    QVERIFY(cli.waitForStarted());
+    cli.write(ExampleSurvey);
+    cli.closeWriteChannel();
+    QVERIFY(cli.waitForFinished(30000));
+    QCOMPARE(cli.exitCode(), 0);
+    QStringList cliRows =
+        QString::fromUtf8(cli.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    cliRows.removeFirst(); // its own English header
+
+    QString exported = QString::fromUtf8(QByteArray::fromStdString(stationTableCsv(exampleWell())));
+    QStringList csvRows = exported.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    csvRows.removeFirst();
+    QCOMPARE(csvRows, cliRows);
+}
+
+QTEST_MAIN(StationTableExportTest)
+#include "tst_station_table_export.moc"
