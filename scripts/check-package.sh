@@ -80,10 +80,14 @@ key() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(key Name)" = "Norvessa 井眼轨迹" ] || fail "desktop Name is '$(key Name)'"
 [ "$(key 'Name\[zh_CN\]')" = "Norvessa 井眼轨迹" ] || fail "desktop Name[zh_CN] is '$(key 'Name\[zh_CN\]')'"
 [ -n "$(key Comment)" ] || fail "desktop entry has no Comment"
-[ "$(key Exec)" = norvessa ] || fail "desktop Exec is '$(key Exec)'"
+# "Open with" hands the program one local file; text/plain is what a well
+# file is taken for.
+[ "$(key Exec)" = "norvessa %f" ] || fail "desktop Exec is '$(key Exec)', not 'norvessa %f'"
+grep -Eq '^MimeType=(.*;)?text/plain;' "$desktop" || fail "desktop MimeType lacks text/plain;"
 [ "$(key Icon)" = norvessa ] || fail "desktop Icon is '$(key Icon)'"
 grep -Eq '^Categories=(.*;)?Engineering;' "$desktop" || fail "desktop Categories lack Engineering;"
-[ -x "$dest/usr/bin/$(key Exec)" ] || fail "desktop Exec names no installed program"
+exec_program=$(key Exec | cut -d' ' -f1)
+[ -x "$dest/usr/bin/$exec_program" ] || fail "desktop Exec names no installed program"
 
 # Icons: every size drawn into assets/ must be installed, as a PNG of its size.
 shopt -s nullglob

@@ -6,6 +6,7 @@
 #include "widgets/fonts.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -32,5 +33,13 @@ int main(int argc, char* argv[])
     QApplication::setFont(QFont(QStringLiteral("宋体"), 9));
     norvessa::Form1 window;
     window.show();
+    // `norvessa FILE` (a file manager's "Open with") opens the file as 打 开
+    // would, once the window is up.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1 && !arguments.at(1).isEmpty()) {
+        const QString path = QFileInfo(arguments.at(1)).absoluteFilePath();
+        QMetaObject::invokeMethod(
+            &window, [&window, path] { window.openWellFileAt(path); }, Qt::QueuedConnection);
+    }
     return QApplication::exec();
 }

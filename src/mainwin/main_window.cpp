@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <QScreen>
 
+#include "file_drop.h"
 #include "help_window.h"
 #include "recent_files.h"
 #include "reports/print_preview.h"
@@ -111,7 +113,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
 
     settingsApp = QStringLiteral("Demo3");
     settingsSection = QStringLiteral("RFile3");
+    m_recentStore = openRecentFileStore(settingsApp, settingsSection);
     LoadRecentFiles();
+    new WellFileDropFilter(this, [this](const QString& path) { openWellFileAt(path); });
 
     placeOnScreen();
 
@@ -267,6 +271,8 @@ void Form1::buildMenus()
 {
     ls = menuBar()->addMenu(QStringLiteral("[历史记录]"));
     ls->setObjectName(QStringLiteral("ls"));
+    // The separator l1 opens the menu; collapsed, it would never show.
+    ls->setSeparatorsCollapsible(false);
     l1 = ls->addSeparator();
     l1->setObjectName(QStringLiteral("l1"));
     for (int i = 0; i < RecentSlots; ++i) {
@@ -330,8 +336,7 @@ void Form1::ShowCaretPos()
 
 void Form1::LoadRecentFiles()
 {
-    const SettingsRecentFileStore store(settingsApp, settingsSection);
-    const QStringList entries = recentFiles(store);
+    const QStringList entries = recentFiles(*m_recentStore);
     for (int i = 0; i < RecentSlots; ++i) {
         QAction* entry = mLastFile[i];
         if (i < entries.size()) {
@@ -352,8 +357,7 @@ void Form1::LoadRecentFiles()
 
 void Form1::AddRecentFile(const QString& path)
 {
-    SettingsRecentFileStore store(settingsApp, settingsSection);
-    addRecentFile(store, path);
+    addRecentFile(*m_recentStore, path);
     LoadRecentFiles();
 }
 
@@ -361,8 +365,7 @@ void Form1::UpdateRecentFiles(int index)
 {
     if (index == 0)
         return; // already the most recent: nothing is written, nothing rebuilt
-    SettingsRecentFileStore store(settingsApp, settingsSection);
-    updateRecentFiles(store, index);
+    updateRecentFiles(*m_recentStore, index);
     LoadRecentFiles();
 }
 
@@ -381,8 +384,8 @@ void Form1::ReadWellFile(const QString& path)
     QString error;
     const std::optional<WellFileContent> content = readWellFile(path, &error);
     if (!content) {
-        showMessage(QStringLiteral("无法读取文件：") + QDir::toNativeSeparators(path) +
-                    QLatin1Char('\n') + error);
+        showMessage(QStringLiteral("无法读取文件：") + pathForMessage(path) + QLatin1Char('\n') +
+                    error);
         return;
     }
     Text2->setText(QString::fromStdString(content->header.wellNo));
@@ -406,6 +409,11 @@ void Form1::openWellFile()
         currentFile.clear();
         return;
     }
+    openWellFileAt(path);
+}
+
+void Form1::openWellFileAt(const QString& path)
+{
     currentFile = path;
     // The list changes before the file is read, so a file that then fails to
     // read stays listed and can be tried again.
@@ -425,6 +433,11 @@ void Form1::saveWellFile()
     }
     const WellFileHeader header{Text2->text().toStdString(), Text3->text().toStdString(),
                                 Text4->text().toStdString()};
+    const QString quoteProblem = headerQuoteProblem(header);
+    if (!quoteProblem.isEmpty()) {
+        showMessage(quoteProblem);
+        return;
+    }
     js();
     if (inputError)
         return;
@@ -432,11 +445,15 @@ void Form1::saveWellFile()
     if (chosen.isEmpty())
         return;
     const QString path = withTxtSuffix(chosen);
+    // The dialog saw the name without ".txt"; a file under the longer name
+    // has not been confirmed by anyone yet.
+    if (path != chosen && QFileInfo::exists(path) && !QFileInfo(path).isDir() &&
+        !askYesNo(pathForMessage(QFileInfo(path).fileName()) +
+                  QStringLiteral(" 已存在。\n要替换它吗？")))
+        return;
     QString error;
-    if (!writeWellFile(path, formatWellFile(header, m_wellData), &error)) {
-        showMessage(QStringLiteral("无法保存文件：") + QDir::toNativeSeparators(path) +
-                    QLatin1Char('\n') + error);
-    }
+    if (!writeWellFile(path, formatWellFile(header, m_wellData), &error))
+        showMessage(QStringLiteral("无法保存文件：") + pathForMessage(path) + QLatin1Char('\n') + error);
 }
 
 void Form1::showStations()
@@ -490,6 +507,14 @@ void Form1::showMessage(const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, ProgramTitle, text, QMessageBox::Ok, this);
     box.exec();
+}
+
+bool Form1::askYesNo(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, ProgramTitle, text, QMessageBox::Yes | QMessageBox::No,
+                    this);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 } // namespace norvessa

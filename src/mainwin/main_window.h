@@ -11,6 +11,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <memory>
+
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -21,6 +23,7 @@ class QWidget;
 namespace norvessa {
 
 class MyButton;
+class RecentFileStore;
 class SurveyTextEdit;
 
 // Name of the program as its windows and message boxes show it.
@@ -50,6 +53,11 @@ public:
     // nothing; a file that cannot be read is named in a message and changes no box.
     void ReadWellFile(const QString& path);
 
+    // Opens `path` as 打 开 does once its dialog has chosen it: currentFile,
+    // the history, then the reading with its messages. The command line and a
+    // drop onto the window open files this way.
+    void openWellFileAt(const QString& path);
+
     bool isInputError() const { return inputError; }
     const QString& currentFilePath() const { return currentFile; }
     const WellData& wellData() const { return m_wellData; }
@@ -70,6 +78,7 @@ private:
     void openRecentEntry(int index); // menu mLastFile(index)
 
     void showMessage(const QString& text);
+    bool askYesNo(const QString& text); // a Yes/No question in the message box's style
 
     WellData m_wellData;
     CalculationState m_calculation;
@@ -77,6 +86,8 @@ private:
     QString currentFile;
     QString settingsApp;
     QString settingsSection;
+    // The history's store: the settings file, or memory when that file cannot be used.
+    std::shared_ptr<RecentFileStore> m_recentStore;
 
     QWidget* m_client = nullptr;
     QLabel* Label1_0 = nullptr;

@@ -4,7 +4,11 @@
 #include <limits>
 #include <utility>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+
+#include <sys/stat.h>
 
 namespace norvessa {
 
@@ -29,26 +33,81 @@ int nextSlot(int slot)
 } // namespace
 
 SettingsRecentFileStore::SettingsRecentFileStore(QString application, QString section)
-    : m_application(std::move(application)), m_section(std::move(section))
+    : m_application(std::move(application)), m_section(std::move(section)),
+      m_fileName(settingsFilePath(m_application))
 {}
 
 QString SettingsRecentFileStore::read(const QString& key, const QString& defaultValue) const
 {
+    if (!settingsFileProblem(m_fileName).isEmpty())
+        return defaultValue;
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_application);
     settings.beginGroup(m_section);
     // A value written by hand as a list or group is not text; treat it as the default.
     const QVariant value = settings.value(key);
     if (!value.isValid() || !value.canConvert<QString>())
         return defaultValue;
-    return value.toString();
+    const QString text = value.toString();
+    // No path is this long; a menu entry of megabytes would stall the window.
+    if (text.size() > MaxRecentPathBytes || text.toUtf8().size() > MaxRecentPathBytes)
+        return defaultValue;
+    return text;
 }
 
 void SettingsRecentFileStore::write(const QString& key, const QString& value)
 {
+    if (!settingsFileProblem(m_fileName).isEmpty())
+        return;
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_application);
     settings.beginGroup(m_section);
     settings.setValue(key, value);
     settings.sync();
+}
+
+QString MemoryRecentFileStore::read(const QString& key, const QString& defaultValue) const
+{
+    return m_values.value(key, defaultValue);
+}
+
+void MemoryRecentFileStore::write(const QString& key, const QString& value)
+{
+    m_values.insert(key, value);
+}
+
+QString settingsFilePath(const QString& application)
+{
+    // QSettings reads its file as soon as it is made, so the folder is learnt
+    // from a name that has no file (its fallbacks, the folder's own
+    // "<folder>.conf" files, do not exist either for such a name).
+    const QString probeName = QStringLiteral("norvessa-settings-probe-") + application;
+    const QSettings probe(QSettings::NativeFormat, QSettings::UserScope, probeName);
+    const QFileInfo probeFile(probe.fileName());
+    return probeFile.path() + QLatin1Char('/') + application + QLatin1Char('.') +
+           probeFile.suffix();
+}
+
+QString settingsFileProblem(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {}; // not there yet (or a dangling link): QSettings creates it
+    if (!S_ISREG(st.st_mode))
+        return QStringLiteral("not a regular file");
+    if (st.st_size > MaxSettingsFileBytes)
+        return QStringLiteral("larger than %1 bytes").arg(MaxSettingsFileBytes);
+    return {};
+}
+
+std::unique_ptr<RecentFileStore> openRecentFileStore(const QString& application,
+                                                     const QString& section, QString* problem)
+{
+    auto settings = std::make_unique<SettingsRecentFileStore>(application, section);
+    const QString why = settingsFileProblem(settings->fileName());
+    if (why.isEmpty())
+        return settings;
+    if (problem)
+        *problem = settings->fileName() + QStringLiteral(": ") + why;
+    return std::make_unique<MemoryRecentFileStore>();
 }
 
 double leadingNumber(const QString& text)

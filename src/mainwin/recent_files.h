@@ -7,8 +7,11 @@
 // know nothing of menus; the main window turns recentFiles() into its history
 // entries after every change.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 namespace norvessa {
 
@@ -25,17 +28,60 @@ public:
 };
 
 // The per-user settings store: QSettings in the native format, organisation
-// `application`, group `section`. Every write is synced at once.
+// `application`, group `section`. Every write is synced at once. A value longer
+// than a path can be (MaxRecentPathBytes) reads as the default. Before each
+// access the file is checked again; while it is not a usable settings file
+// (see settingsFileProblem) reads give the default and writes are dropped.
 class SettingsRecentFileStore final : public RecentFileStore {
 public:
     SettingsRecentFileStore(QString application, QString section);
     QString read(const QString& key, const QString& defaultValue) const override;
     void write(const QString& key, const QString& value) override;
 
+    // The file QSettings keeps the application's values in.
+    const QString& fileName() const { return m_fileName; }
+
 private:
     QString m_application;
     QString m_section;
+    QString m_fileName;
 };
+
+// A store that lives only for this run: the history of a run whose settings
+// file cannot be used.
+class MemoryRecentFileStore final : public RecentFileStore {
+public:
+    QString read(const QString& key, const QString& defaultValue) const override;
+    void write(const QString& key, const QString& value) override;
+
+private:
+    QHash<QString, QString> m_values;
+};
+
+// Longest history entry taken from the settings (the platform's path limit).
+constexpr int MaxRecentPathBytes = 4096;
+
+// Largest settings file read. Four entries of MaxRecentPathBytes, even with
+// every character escaped, stay well below it; a larger file is not ours, and
+// parsing it whole would hold the window up for seconds.
+constexpr qint64 MaxSettingsFileBytes = 64 * 1024;
+
+// Path of the file in which QSettings keeps `application`'s values in the
+// native format and user scope, found without reading that file.
+QString settingsFilePath(const QString& application);
+
+// Why the settings file at `path` must not be handed to QSettings (it is a
+// FIFO, a device, a folder, or larger than MaxSettingsFileBytes), or an empty
+// text when it is a regular file of a sensible size or does not exist yet.
+// Only stat(2) looks at it: nothing is opened.
+QString settingsFileProblem(const QString& path);
+
+// The store for the window's history: the settings store, or, when its file
+// cannot be used (settingsFileProblem), a store in memory that starts empty
+// and leaves the file alone. `problem` receives the reason in that case.
+std::unique_ptr<RecentFileStore> openRecentFileStore(const QString& application,
+                                                     const QString& section,
+                                                     QString* problem = nullptr);
 
 // The leading number of a text as a whole number: blanks skipped, optional
 // sign, digits, optional "." and digits, optional exponent; no number reads 0.

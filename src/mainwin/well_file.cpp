@@ -1,18 +1,19 @@
 #include "well_file.h"
 
+#include "fileio/atomic_file.h"
+#include "fileio/file_reading.h"
+#include "fileio/text_decoding.h"
+
+#include <cstring>
+
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QSaveFile>
 #include <QStandardPaths>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace norvessa {
 
 namespace {
-
-const char* const WellFileEncoding = "GB18030";
 
 QStringList wellFileFilters()
 {
@@ -74,31 +75,26 @@ QString askOpenWellFilePath(QWidget* owner)
     return chosenPath(dialog);
 }
 
+QString headerQuoteProblem(const WellFileHeader& header)
+{
+    const struct {
+        const std::string& text;
+        const char* box;
+    } boxes[] = {{header.wellNo, "井号"}, {header.date, "时间"}, {header.operatorName, "操作员"}};
+    for (const auto& b : boxes) {
+        if (b.text.find('"') != std::string::npos)
+            return QString::fromUtf8(b.box) + QStringLiteral("中不能含有双引号(\")");
+    }
+    return {};
+}
+
 bool writeWellFile(const QString& path, const std::string& text, QString* error)
 {
-    QStringEncoder encoder(WellFileEncoding);
-    if (!encoder.isValid()) {
+    std::string reason;
+    const std::optional<std::string> bytes = encodeWellFileText(text, &reason);
+    if (!bytes || !writeFileAtomically(QFile::encodeName(path).toStdString(), *bytes, &reason)) {
         if (error)
-            *error = QStringLiteral("系统不支持 GB18030 编码");
-        return false;
-    }
-    const QByteArray bytes = encoder.encode(QString::fromStdString(text));
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
+            *error = QString::fromLocal8Bit(reason.c_str());
         return false;
     }
     return true;
@@ -112,37 +108,47 @@ std::optional<WellFileContent> readWellFile(const QString& path, QString* error)
         return std::nullopt;
     };
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(file.errorString());
-    if (file.size() > MaxWellFileBytes)
+    const FileReadResult read = readRegularFile(QFile::encodeName(path).toStdString(),
+                                                static_cast<std::size_t>(MaxWellFileBytes));
+    switch (read.failure) {
+    case ReadFailure::None:
+        break;
+    case ReadFailure::CannotOpen:
+    case ReadFailure::ReadError:
+        return fail(QString::fromLocal8Bit(std::strerror(read.errorNumber)));
+    case ReadFailure::NotRegularFile:
+        return fail(QStringLiteral("不是普通文件（文件夹、管道或设备）"));
+    case ReadFailure::TooLarge:
         return fail(QStringLiteral("文件太大，不是井数据文件"));
-    const QByteArray bytes = file.read(MaxWellFileBytes + 1);
-    const bool readFailed = file.error() != QFileDevice::NoError;
-    const QString readError = file.errorString();
-    file.close();
-    if (readFailed)
-        return fail(readError);
-    if (bytes.size() > MaxWellFileBytes)
-        return fail(QStringLiteral("文件太大，不是井数据文件"));
-
-    QStringDecoder decoder(WellFileEncoding);
-    if (!decoder.isValid())
-        return fail(QStringLiteral("系统不支持 GB18030 编码"));
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError()) {
-        // Not GB18030. A file edited by hand on a UTF-8 desktop is still
-        // taken as it was meant; anything else keeps GB18030's replacements.
-        QStringDecoder utf8(QStringDecoder::Utf8);
-        const QString asUtf8 = utf8.decode(bytes);
-        if (!utf8.hasError())
-            text = asUtf8;
     }
+    if (read.bytes.empty())
+        return fail(QStringLiteral("文件是空的"));
 
-    std::optional<WellFileContent> content = parseWellFile(text.toStdString());
+    std::string reason;
+    const std::optional<std::string> text = decodeWellFileText(read.bytes, &reason);
+    if (!text)
+        return fail(QString::fromLocal8Bit(reason.c_str()));
+
+    std::optional<WellFileContent> content = parseWellFile(*text);
     if (!content)
         return fail(QStringLiteral("文件不完整：最后一组数据不足三项（井深、井斜、方位）"));
     return content;
+}
+
+QString pathForMessage(const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    if (shown.size() <= MaxMessagePathChars)
+        return shown;
+    // Cut between whole characters: never inside a surrogate pair.
+    const qsizetype keep = (MaxMessagePathChars - 1) / 2;
+    qsizetype headEnd = keep;
+    if (shown.at(headEnd - 1).isHighSurrogate())
+        --headEnd;
+    qsizetype tailStart = shown.size() - keep;
+    if (shown.at(tailStart).isLowSurrogate())
+        ++tailStart;
+    return shown.left(headEnd) + QChar(0x2026) + shown.mid(tailStart);
 }
 
 } // namespace norvessa

@@ -24,24 +24,39 @@ QString withTxtSuffix(const QString& path);
 // folder when there is none.
 QString wellFileStartFolder();
 
-// The save dialog ("保存文件的路径及文件名..."); accepts new names, replaces
-// without asking. Returns the chosen path, or an empty text when cancelled.
+// The save dialog ("保存文件的路径及文件名..."); accepts new names and does not
+// ask about the name it shows: the save command asks itself when ".txt" makes
+// it another name. Returns the chosen path, or an empty text when cancelled.
 QString askSaveWellFilePath(QWidget* owner);
 
 // The open dialog ("打开文件"); only existing files. Empty when cancelled.
 QString askOpenWellFilePath(QWidget* owner);
 
-// Writes `text` (UTF-8) as GB18030 to `path` through a QSaveFile, so an
-// existing file stays as it was unless the whole new file was written.
-// On failure returns false and a readable reason in `error`.
+// The header record has no escape for a double quote: such a text would not
+// read back. The message for the first header box holding one, e.g.
+// "井号中不能含有双引号(\")", or an empty text when the header can be saved.
+QString headerQuoteProblem(const WellFileHeader& header);
+
+// Writes `text` (UTF-8) as GB18030 to `path` atomically: every write and the
+// flush are checked, and on any failure the old file stays byte for byte and
+// no temporary is left. On failure returns false and the reason in `error`.
 bool writeWellFile(const QString& path, const std::string& text, QString* error);
 
-// Reads and checks the whole file. Nothing when it cannot be read, is too large
-// to be a well file, or ends inside a triple; `error` then says why.
+// Reads and checks the whole file. Only regular files are read (a FIFO or a
+// device is refused at once). Nothing when it cannot be read, is empty, is too
+// large to be a well file, or ends inside a triple; `error` then says why.
 std::optional<WellFileContent> readWellFile(const QString& path, QString* error);
 
 // Largest file readWellFile accepts (a survey of thousands of stations is a
 // few hundred kilobytes; anything near this is not a well file).
 constexpr qint64 MaxWellFileBytes = 16 * 1024 * 1024;
+
+// A path as messages show it: native separators, and a path too long for a
+// message box shortened in the middle with "…", so both its start and the
+// file name stay readable.
+QString pathForMessage(const QString& path);
+
+// Longest path (in characters) that pathForMessage shows whole.
+constexpr int MaxMessagePathChars = 120;
 
 } // namespace norvessa
