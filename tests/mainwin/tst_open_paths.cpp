@@ -1,0 +1,297 @@
+// The ways into a well file besides 打 开: the program's command line (the
+// real norvessa, as a file manager's "Open with" starts it), a file dropped
+// onto the main window, and the history menu with its separator.
+
+#include "mainwin/main_window.h"
+#include "modal_answers.h"
+#include "widgets/fonts.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+
+#include <sys/stat.h>
+
+using namespace norvessa;
+using norvessa::test::MessageSeen;
+using norvessa::test::ModalAnswers;
+
+namespace {
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Delivers a drag and its drop at `pos` (window coordinates) the way the
+// platform does: to the widget under the point that takes drops, or the
+// nearest of its parents that does. Returns whether that widget accepted the
+// drag.
+bool dragAndDrop(QWidget* window, const QPoint& pos, const QMimeData& data, bool drop = true)
+{
+    QWidget* target = window->childAt(pos);
+    if (!target)
+        target = window;
+    while (target != window && !target->acceptDrops())
+        target = target->parentWidget();
+    if (!target->acceptDrops())
+        return false;
+    const QPoint local = target->mapFrom(window, pos);
+    QDragEnterEvent enter(local, Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    if (drop) {
+        QDropEvent dropEvent(QPointF(local), Qt::CopyAction | Qt::LinkAction, &data,
+                             Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &dropEvent);
+    } else {
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(target, &leave);
+    }
+    return true;
+}
+
+QMimeData* filesData(const QStringList& paths)
+{
+    auto* data = new QMimeData;
+    QList<QUrl> urls;
+    for (const QString& path : paths)
+        urls.append(QUrl::fromLocalFile(path));
+    data->setUrls(urls);
+    // File managers offer the names as text too; the text boxes would take that.
+    data->setText(paths.join(QLatin1Char('\n')));
+    return data;
+}
+
+} // namespace
+
+class OpenPathsTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void historySeparatorShows();
+    void commandLineOpensTheFile_data();
+    void commandLineOpensTheFile();
+    void droppedFileOpens_data();
+    void droppedFileOpens();
+    void droppedFifoIsRefused();
+    void otherDropsAreLeftToTheControls();
+
+private:
+    template <class T> T* child(const char* name) const
+    {
+        T* found = m_window->findChild<T*>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("missing control %s", name);
+        return found;
+    }
+    QString boxes() const
+    {
+        return child<QLineEdit>("Text2")->text() + QLatin1Char('|') +
+               child<QLineEdit>("Text3")->text() + QLatin1Char('|') +
+               child<QLineEdit>("Text4")->text() + QLatin1Char('|') +
+               child<QPlainTextEdit>("Text1")->toPlainText();
+    }
+    QPoint centreOf(const char* name) const
+    {
+        QWidget* w = child<QWidget>(name);
+        return w->mapTo(m_window.get(), w->rect().center());
+    }
+
+    QTemporaryDir m_settings;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Form1> m_window;
+};
+
+void OpenPathsTest::initTestCase()
+{
+    installFontSubstitutions();
+    QVERIFY(m_settings.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+}
+
+void OpenPathsTest::init()
+{
+    QFile::remove(m_settings.path() + QStringLiteral("/Demo3.conf"));
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_window = std::make_unique<Form1>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void OpenPathsTest::cleanup()
+{
+    m_window.reset();
+    m_dir.reset();
+}
+
+void OpenPathsTest::historySeparatorShows()
+{
+    auto* menu = m_window->findChild<QMenu*>(QStringLiteral("ls"));
+    auto* separator = m_window->findChild<QAction*>(QStringLiteral("l1"));
+    QVERIFY(menu);
+    QVERIFY(separator);
+    QVERIFY(separator->isSeparator());
+    // Empty history (the placeholder below it) and a listed file.
+    for (bool withFile : {false, true}) {
+        if (withFile) {
+            const QString well = m_dir->filePath(QStringLiteral("s.txt"));
+            QVERIFY(writeBytes(well, "\"H\",\"D\",\"O\"\r\n"));
+            m_window->openWellFileAt(well);
+        }
+        menu->popup(m_window->mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const QRect at = menu->actionGeometry(separator);
+        QVERIFY2(at.height() > 0 && at.width() > 0, qPrintable(QStringLiteral("%1x%2")
+                                                                  .arg(at.width())
+                                                                  .arg(at.height())));
+        // It is the menu's first line, above the first entry.
+        auto* first = m_window->findChild<QAction*>(QStringLiteral("mLastFile0"));
+        QVERIFY(at.bottom() <= menu->actionGeometry(first).top());
+        menu->hide();
+    }
+}
+
+void OpenPathsTest::commandLineOpensTheFile_data()
+{
+    QTest::addColumn<bool>("relative"); // given as a name in the working folder
+    QTest::newRow("absolute path") << false;
+    QTest::newRow("name relative to the working folder") << true;
+}
+
+void OpenPathsTest::commandLineOpensTheFile()
+{
+    // The installed program's way: `norvessa FILE` lists the file in the
+    // history (before reading it, as 打 开 does) under its full path.
+    QFETCH(bool, relative);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString well = m_dir->filePath(QStringLiteral("cli.txt"));
+    QVERIFY(writeBytes(well, "\"CLI\",\"D\",\"O\"\r\n300,1,2\r\n"));
+
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(m_dir->path());
+    program.start(QStringLiteral(NORVESSA_PROGRAM),
+                  {relative ? QStringLiteral("cli.txt") : well});
+    QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
+
+    const QString conf = home.path() + QStringLiteral("/.config/Demo3.conf");
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray stored;
+    while (!clock.hasExpired(30000) && program.state() == QProcess::Running) {
+        stored = readBytes(conf);
+        if (stored.contains("File3="))
+            break;
+        QTest::qWait(50);
+    }
+    const bool running = program.state() == QProcess::Running;
+    program.kill();
+    program.waitForFinished(10000);
+    QVERIFY2(running, qPrintable(QString::fromLocal8Bit(program.readAllStandardError())));
+    QSettings settings(conf, QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("RFile3"));
+    QCOMPARE(settings.value(QStringLiteral("FirstFile")).toString(), QStringLiteral("3"));
+    QCOMPARE(settings.value(QStringLiteral("File3")).toString(), well);
+}
+
+void OpenPathsTest::droppedFileOpens_data()
+{
+    QTest::addColumn<QByteArray>("where"); // the control under the drop
+    QTest::newRow("survey box") << QByteArray("Text1");
+    QTest::newRow("well number box") << QByteArray("Text2");
+    QTest::newRow("a label of the window") << QByteArray("Label1_5");
+}
+
+void OpenPathsTest::droppedFileOpens()
+{
+    QFETCH(QByteArray, where);
+    const QString well = m_dir->filePath(QStringLiteral("drop.txt"));
+    QVERIFY(writeBytes(well, "\"DW\",\"2024\",\"op\"\r\n300,1.5,345.56\r\n"));
+    const QString other = m_dir->filePath(QStringLiteral("other.txt"));
+    QVERIFY(writeBytes(other, "\"X\",\"X\",\"X\"\r\n"));
+    child<QPlainTextEdit>("Text1")->setPlainText(QStringLiteral("9,9,9"));
+
+    // Two files dropped: the first is opened.
+    std::unique_ptr<QMimeData> data(filesData({well, other}));
+    ModalAnswers answers;
+    QVERIFY(dragAndDrop(m_window.get(), centreOf(where.constData()), *data));
+    QTRY_COMPARE(m_window->currentFilePath(), well);
+    QCOMPARE(boxes(), QStringLiteral("DW|2024|op|300,1.5,345.56\n"));
+    QCOMPARE(m_window->FindRecentFile(well), 0);
+    QCOMPARE(m_window->FindRecentFile(other), 5);
+    QCOMPARE(answers.seen(), 0);
+}
+
+void OpenPathsTest::droppedFifoIsRefused()
+{
+    const QString fifo = m_dir->filePath(QStringLiteral("pipe.txt"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    child<QPlainTextEdit>("Text1")->setPlainText(QStringLiteral("9,9,9"));
+    const QString before = boxes();
+
+    std::unique_ptr<QMimeData> data(filesData({fifo}));
+    ModalAnswers answers;
+    MessageSeen message;
+    answers.expect(norvessa::test::readAndAnswerMessage(&message));
+    QVERIFY(dragAndDrop(m_window.get(), centreOf("Text1"), *data));
+    QTRY_COMPARE(answers.seen(), 1);
+    QVERIFY2(message.text.startsWith(QStringLiteral("无法读取文件：") + fifo + QLatin1Char('\n')),
+             qPrintable(message.text));
+    QCOMPARE(message.title, QStringLiteral("Norvessa"));
+    QCOMPARE(boxes(), before);
+    // Listed all the same, as 打 开 lists a file before reading it.
+    QCOMPARE(m_window->FindRecentFile(fifo), 0);
+}
+
+void OpenPathsTest::otherDropsAreLeftToTheControls()
+{
+    // Plain text still goes into the survey box; a web address opens nothing.
+    QMimeData text;
+    text.setText(QStringLiteral("300,1,2"));
+    QVERIFY(dragAndDrop(m_window.get(), centreOf("Text1"), text));
+    QCOMPARE(child<QPlainTextEdit>("Text1")->toPlainText(), QStringLiteral("300,1,2"));
+
+    QMimeData web;
+    web.setUrls({QUrl(QStringLiteral("https://example.org/well.txt"))});
+    QVERIFY(!dragAndDrop(m_window.get(), centreOf("Label1_5"), web));
+    QTest::qWait(20);
+    QCOMPARE(m_window->currentFilePath(), QString());
+    QCOMPARE(m_window->FindRecentFile(QStringLiteral("https://example.org/well.txt")), 5);
+}
+
+QTEST_MAIN(OpenPathsTest)
+#include "tst_open_paths.moc"
