@@ -453,7 +453,8 @@ void Form1::saveWellFile()
         return;
     QString error;
     if (!writeWellFile(path, formatWellFile(header, m_wellData), &error))
-        showMessage(QStringLiteral("无法保存文件：") + pathForMessage(path) + QLatin1Char('\n') + error);
+        showMessage(QStringLiteral("无法保存文件：") + pathForMessage(path) + QLatin1Char('\n') +
+                    error);
 }
 
 void Form1::showStations()

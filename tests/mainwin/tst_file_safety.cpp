@@ -4,10 +4,10 @@
 // be read back, a name that ".txt" turns into an existing file, and a settings
 // file that is no settings file.
 
+#include "../support/small_tmpfs.h"
 #include "mainwin/main_window.h"
 #include "mainwin/recent_files.h"
 #include "modal_answers.h"
-#include "../support/small_tmpfs.h"
 #include "widgets/fonts.h"
 #include "widgets/my_button.h"
 
@@ -164,9 +164,8 @@ private:
     }
     QString boxes() const
     {
-        return box("Text2")->text() + QLatin1Char('|') + box("Text3")->text() +
-               QLatin1Char('|') + box("Text4")->text() + QLatin1Char('|') +
-               survey()->toPlainText();
+        return box("Text2")->text() + QLatin1Char('|') + box("Text3")->text() + QLatin1Char('|') +
+               box("Text4")->text() + QLatin1Char('|') + survey()->toPlainText();
     }
     QStringList shownEntries() const
     {
@@ -275,8 +274,8 @@ void FileSafetyTest::fullDiskKeepsTheOldFile()
     QCOMPARE(message.title, QStringLiteral("Norvessa"));
     QCOMPARE(message.icon, QMessageBox::NoIcon);
     QCOMPARE(message.buttonCount, 1);
-    QCOMPARE(message.text, QStringLiteral("无法保存文件：") + path +
-                               QStringLiteral("\nNo space left on device"));
+    QCOMPARE(message.text,
+             QStringLiteral("无法保存文件：") + path + QStringLiteral("\nNo space left on device"));
     // The old file byte for byte, and no temporary left beside it.
     QCOMPARE(readBytes(path), good);
     QCOMPARE(disk.entries(), QStringList{QStringLiteral("well.txt")});
@@ -346,9 +345,9 @@ void FileSafetyTest::txtSuffixAsksBeforeReplacing_data()
     QTest::newRow("a.txt typed replaces without asking")
         << "a.txt"
         << "a.txt" << int(QMessageBox::NoButton) << true;
-    QTest::newRow("WELL.TXT over WELL.TXT.txt, no") << "WELL.TXT"
-                                                    << "WELL.TXT.txt" << int(QMessageBox::No)
-                                                    << false;
+    QTest::newRow("WELL.TXT over WELL.TXT.txt, no")
+        << "WELL.TXT"
+        << "WELL.TXT.txt" << int(QMessageBox::No) << false;
     QTest::newRow("nothing there, nothing asked") << "b"
                                                   << "" << int(QMessageBox::NoButton) << true;
 }
@@ -374,15 +373,15 @@ void FileSafetyTest::txtSuffixAsksBeforeReplacing()
     QCOMPARE(save(answers), answer != QMessageBox::NoButton ? 2 : 1);
 
     if (answer != QMessageBox::NoButton) {
-        QCOMPARE(question.text, QFileInfo(written).fileName() + QStringLiteral(" 已存在。\n要替换它吗？"));
+        QCOMPARE(question.text,
+                 QFileInfo(written).fileName() + QStringLiteral(" 已存在。\n要替换它吗？"));
         QCOMPARE(question.title, QStringLiteral("Norvessa"));
         QCOMPARE(question.icon, QMessageBox::NoIcon);
         QCOMPARE(question.buttons.size(), 2);
         QVERIFY(question.buttons.contains(QMessageBox::Yes));
         QVERIFY(question.buttons.contains(QMessageBox::No));
     }
-    QCOMPARE(readBytes(written),
-             replaced ? QByteArray("\"new\",\"d\",\"o\"\r\n5,6,7\r\n") : old);
+    QCOMPARE(readBytes(written), replaced ? QByteArray("\"new\",\"d\",\"o\"\r\n5,6,7\r\n") : old);
     // Nothing else written: neither the typed name nor a temporary.
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{QFileInfo(written).fileName()});
@@ -392,11 +391,16 @@ void FileSafetyTest::onlyRegularFilesAreRead_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason"); // the message's second line, when fixed
-    QTest::newRow("FIFO") << "fifo" << "";
-    QTest::newRow("character device") << "device" << "";
-    QTest::newRow("folder") << "folder" << "";
-    QTest::newRow("empty file") << "empty" << "文件是空的";
-    QTest::newRow("missing file") << "missing" << "No such file or directory";
+    QTest::newRow("FIFO") << "fifo"
+                          << "";
+    QTest::newRow("character device") << "device"
+                                      << "";
+    QTest::newRow("folder") << "folder"
+                            << "";
+    QTest::newRow("empty file") << "empty"
+                                << "文件是空的";
+    QTest::newRow("missing file") << "missing"
+                                  << "No such file or directory";
 }
 
 void FileSafetyTest::onlyRegularFilesAreRead()
@@ -547,8 +551,8 @@ void FileSafetyTest::overlongHistoryEntriesAreIgnored_data()
     QTest::newRow("4096 bytes") << QLatin1Char('/') + QString(4095, QLatin1Char('a')) << true;
     QTest::newRow("4097 bytes") << QLatin1Char('/') + QString(4096, QLatin1Char('a')) << false;
     // 1367 characters, but 4099 bytes in UTF-8: a path's limit is in bytes.
-    QTest::newRow("4099 bytes of Chinese") << QLatin1Char('/') + QString(1366, QChar(0x4E95))
-                                           << false;
+    QTest::newRow("4099 bytes of Chinese")
+        << QLatin1Char('/') + QString(1366, QChar(0x4E95)) << false;
 }
 
 void FileSafetyTest::overlongHistoryEntriesAreIgnored()

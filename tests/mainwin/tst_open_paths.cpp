@@ -64,8 +64,8 @@ bool dragAndDrop(QWidget* window, const QPoint& pos, const QMimeData& data, bool
     if (!enter.isAccepted())
         return false;
     if (drop) {
-        QDropEvent dropEvent(QPointF(local), Qt::CopyAction | Qt::LinkAction, &data,
-                             Qt::LeftButton, Qt::NoModifier);
+        QDropEvent dropEvent(QPointF(local), Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton,
+                             Qt::NoModifier);
         QApplication::sendEvent(target, &dropEvent);
     } else {
         QDragLeaveEvent leave;
@@ -170,9 +170,8 @@ void OpenPathsTest::historySeparatorShows()
         menu->popup(m_window->mapToGlobal(QPoint(0, 0)));
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         const QRect at = menu->actionGeometry(separator);
-        QVERIFY2(at.height() > 0 && at.width() > 0, qPrintable(QStringLiteral("%1x%2")
-                                                                  .arg(at.width())
-                                                                  .arg(at.height())));
+        QVERIFY2(at.height() > 0 && at.width() > 0,
+                 qPrintable(QStringLiteral("%1x%2").arg(at.width()).arg(at.height())));
         // It is the menu's first line, above the first entry.
         auto* first = m_window->findChild<QAction*>(QStringLiteral("mLastFile0"));
         QVERIFY(at.bottom() <= menu->actionGeometry(first).top());
@@ -204,8 +203,7 @@ void OpenPathsTest::commandLineOpensTheFile()
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(m_dir->path());
-    program.start(QStringLiteral(NORVESSA_PROGRAM),
-                  {relative ? QStringLiteral("cli.txt") : well});
+    program.start(QStringLiteral(NORVESSA_PROGRAM), {relative ? QStringLiteral("cli.txt") : well});
     QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
 
     const QString conf = home.path() + QStringLiteral("/.config/Demo3.conf");
