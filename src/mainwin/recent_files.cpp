@@ -99,14 +99,11 @@ QString settingsFileProblem(const QString& path)
 }
 
 std::unique_ptr<RecentFileStore> openRecentFileStore(const QString& application,
-                                                     const QString& section, QString* problem)
+                                                     const QString& section)
 {
     auto settings = std::make_unique<SettingsRecentFileStore>(application, section);
-    const QString why = settingsFileProblem(settings->fileName());
-    if (why.isEmpty())
+    if (settingsFileProblem(settings->fileName()).isEmpty())
         return settings;
-    if (problem)
-        *problem = settings->fileName() + QStringLiteral(": ") + why;
     return std::make_unique<MemoryRecentFileStore>();
 }
 

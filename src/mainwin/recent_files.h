@@ -78,9 +78,9 @@ QString settingsFileProblem(const QString& path);
 
 // The store for the window's history: the settings store, or, when its file
 // cannot be used (settingsFileProblem), a store in memory that starts empty
-// and leaves the file alone. `problem` receives the reason in that case.
-std::unique_ptr<RecentFileStore>
-openRecentFileStore(const QString& application, const QString& section, QString* problem = nullptr);
+// and leaves the file alone for the rest of the run.
+std::unique_ptr<RecentFileStore> openRecentFileStore(const QString& application,
+                                                     const QString& section);
 
 // The leading number of a text as a whole number: blanks skipped, optional
 // sign, digits, optional "." and digits, optional exponent; no number reads 0.
