@@ -12,7 +12,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -27,6 +26,7 @@
 #include "well_file.h"
 #include "widgets/assets.h"
 #include "widgets/my_button.h"
+#include "widgets/program_dialogs.h"
 #include "widgets/twips.h"
 
 namespace norvessa {
@@ -105,7 +105,7 @@ void execOnce(QDialog* dialog)
 Form1::Form1(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(ProgramTitle);
+    setWindowTitle(programTitle());
     setWindowIcon(programIcon());
 
     buildControls();
@@ -448,13 +448,11 @@ void Form1::saveWellFile()
     // The dialog saw the name without ".txt"; a file under the longer name
     // has not been confirmed by anyone yet.
     if (path != chosen && QFileInfo::exists(path) && !QFileInfo(path).isDir() &&
-        !askYesNo(pathForMessage(QFileInfo(path).fileName()) +
-                  QStringLiteral(" 已存在。\n要替换它吗？")))
+        !askToReplace(this, path))
         return;
     QString error;
     if (!writeWellFile(path, formatWellFile(header, m_wellData), &error))
-        showMessage(QStringLiteral("无法保存文件：") + pathForMessage(path) + QLatin1Char('\n') +
-                    error);
+        showMessage(saveFailedMessage(path, error));
 }
 
 void Form1::showStations()
@@ -506,16 +504,7 @@ void Form1::openRecentEntry(int index)
 
 void Form1::showMessage(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, ProgramTitle, text, QMessageBox::Ok, this);
-    box.exec();
-}
-
-bool Form1::askYesNo(const QString& text)
-{
-    QMessageBox box(QMessageBox::NoIcon, ProgramTitle, text, QMessageBox::Yes | QMessageBox::No,
-                    this);
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    showProgramMessage(this, text);
 }
 
 } // namespace norvessa

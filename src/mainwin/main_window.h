@@ -26,9 +26,6 @@ class MyButton;
 class RecentFileStore;
 class SurveyTextEdit;
 
-// Name of the program as its windows and message boxes show it.
-inline const QString ProgramTitle = QStringLiteral("Norvessa");
-
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -78,7 +75,6 @@ private:
     void openRecentEntry(int index); // menu mLastFile(index)
 
     void showMessage(const QString& text);
-    bool askYesNo(const QString& text); // a Yes/No question in the message box's style
 
     WellData m_wellData;
     CalculationState m_calculation;

@@ -135,20 +135,4 @@ std::optional<WellFileContent> readWellFile(const QString& path, QString* error)
     return content;
 }
 
-QString pathForMessage(const QString& path)
-{
-    const QString shown = QDir::toNativeSeparators(path);
-    if (shown.size() <= MaxMessagePathChars)
-        return shown;
-    // Cut between whole characters: never inside a surrogate pair.
-    const qsizetype keep = (MaxMessagePathChars - 1) / 2;
-    qsizetype headEnd = keep;
-    if (shown.at(headEnd - 1).isHighSurrogate())
-        --headEnd;
-    qsizetype tailStart = shown.size() - keep;
-    if (shown.at(tailStart).isLowSurrogate())
-        ++tailStart;
-    return shown.left(headEnd) + QChar(0x2026) + shown.mid(tailStart);
-}
-
 } // namespace norvessa

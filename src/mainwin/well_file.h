@@ -51,12 +51,4 @@ std::optional<WellFileContent> readWellFile(const QString& path, QString* error)
 // few hundred kilobytes; anything near this is not a well file).
 constexpr qint64 MaxWellFileBytes = 16 * 1024 * 1024;
 
-// A path as messages show it: native separators, and a path too long for a
-// message box shortened in the middle with "…", so both its start and the
-// file name stay readable.
-QString pathForMessage(const QString& path);
-
-// Longest path (in characters) that pathForMessage shows whole.
-constexpr int MaxMessagePathChars = 120;
-
 } // namespace norvessa

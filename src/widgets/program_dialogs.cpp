@@ -10,18 +10,6 @@ namespace norvessa {
 
 namespace {
 
-// Longest path shown in a message, in characters; longer ones keep their start
-// and their file name.
-constexpr int MaxShownPathLength = 120;
-
-QString elidedPath(const QString& path)
-{
-    if (path.size() <= MaxShownPathLength)
-        return path;
-    const int keep = (MaxShownPathLength - 1) / 2;
-    return path.left(keep) + QStringLiteral("…") + path.right(keep);
-}
-
 QString startFolder()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -51,9 +39,31 @@ bool askProgramQuestion(QWidget* owner, const QString& text)
     return box.exec() == QMessageBox::Yes;
 }
 
+QString pathForMessage(const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    if (shown.size() <= MaxMessagePathChars)
+        return shown;
+    // Cut between whole characters: never inside a surrogate pair.
+    const qsizetype keep = (MaxMessagePathChars - 1) / 2;
+    qsizetype headEnd = keep;
+    if (shown.at(headEnd - 1).isHighSurrogate())
+        --headEnd;
+    qsizetype tailStart = shown.size() - keep;
+    if (shown.at(tailStart).isLowSurrogate())
+        ++tailStart;
+    return shown.left(headEnd) + QChar(0x2026) + shown.mid(tailStart);
+}
+
 QString saveFailedMessage(const QString& path, const QString& reason)
 {
-    return QStringLiteral("无法保存文件：%1\n%2").arg(elidedPath(path), reason);
+    return QStringLiteral("无法保存文件：") + pathForMessage(path) + QLatin1Char('\n') + reason;
+}
+
+bool askToReplace(QWidget* owner, const QString& path)
+{
+    return askProgramQuestion(owner, pathForMessage(QFileInfo(path).fileName()) +
+                                         QStringLiteral(" 已存在。\n要替换它吗？"));
 }
 
 QString askSaveFilePath(QWidget* owner, const QString& title, const QStringList& nameFilters,

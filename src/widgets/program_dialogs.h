@@ -20,9 +20,20 @@ void showProgramMessage(QWidget* owner, const QString& text);
 // Asks a Yes/No question; true for Yes. No is the default, so Enter keeps files.
 bool askProgramQuestion(QWidget* owner, const QString& text);
 
+// A path as messages show it: native separators, and a path too long for a
+// message box shortened in the middle with "…", so both its start and the
+// file name stay readable.
+QString pathForMessage(const QString& path);
+
+// Longest path (in characters) that pathForMessage shows whole.
+constexpr int MaxMessagePathChars = 120;
+
 // The message of a failed save: "无法保存文件：<path>" and the reason on a line
-// of its own; a long path is elided in the middle.
+// of its own.
 QString saveFailedMessage(const QString& path, const QString& reason);
+
+// Asks "<file name> 已存在。\n要替换它吗？"; true for Yes.
+bool askToReplace(QWidget* owner, const QString& path);
 
 // A save dialog (Qt's own, starting in the documents folder) for a file that
 // must end in `suffix` (".pdf", ".csv"): the suffix is appended when the chosen
