@@ -11,6 +11,13 @@
 
 namespace norvessa {
 
+std::int32_t sectionStationCount(const WellData& data)
+{
+    // A computation that stopped at the station limit leaves stationCount
+    // above the slots that hold results.
+    return data.stationCount < 0 ? 0 : std::min(data.stationCount, MaxStations);
+}
+
 double verticalSection(const WellData& data, std::int32_t k, double azimuthDeg)
 {
     const auto i = static_cast<std::size_t>(k);
@@ -20,7 +27,7 @@ double verticalSection(const WellData& data, std::int32_t k, double azimuthDeg)
 SectionExtents sectionExtents(const WellData& data, double azimuthDeg)
 {
     SectionExtents e;
-    for (std::int32_t k = 0; k < data.stationCount; ++k) {
+    for (std::int32_t k = 0; k < sectionStationCount(data); ++k) {
         const double vs = verticalSection(data, k, azimuthDeg);
         const double tvd = data.tvd[static_cast<std::size_t>(k)];
         e.minSection = std::min(e.minSection, vs);
@@ -39,9 +46,10 @@ ProjectionWindow sectionWindow(const WellData& data, double azimuthDeg)
 
 double defaultSectionAzimuth(const WellData& data)
 {
-    if (data.stationCount <= 0)
+    const std::int32_t count = sectionStationCount(data);
+    if (count <= 0)
         return 0;
-    return roundTo2(data.closureAzi[static_cast<std::size_t>(data.stationCount - 1)]);
+    return roundTo2(data.closureAzi[static_cast<std::size_t>(count - 1)]);
 }
 
 std::optional<double> parseSectionAzimuth(std::string_view text)

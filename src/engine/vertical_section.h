@@ -24,6 +24,9 @@ namespace norvessa {
 // Largest projection azimuth, degrees; the smallest is 0.
 constexpr double MaxSectionAzimuth = 360.0;
 
+// Stations that carry results: stationCount, kept within 0 .. MaxStations.
+std::int32_t sectionStationCount(const WellData& data);
+
 // VS of station k (0 <= k < stationCount) on the projection azimuth, m.
 double verticalSection(const WellData& data, std::int32_t k, double azimuthDeg);
 
