@@ -52,6 +52,16 @@ double defaultSectionAzimuth(const WellData& data)
     return roundTo2(data.closureAzi[static_cast<std::size_t>(count - 1)]);
 }
 
+double maxInclination(const WellData& data)
+{
+    const auto count =
+        std::min(static_cast<std::size_t>(sectionStationCount(data)), data.incl.size());
+    double largest = 0;
+    for (std::size_t k = 0; k < count; ++k)
+        largest = std::max(largest, data.incl[k]);
+    return largest;
+}
+
 std::optional<double> parseSectionAzimuth(std::string_view text)
 {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };

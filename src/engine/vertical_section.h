@@ -47,6 +47,9 @@ ProjectionWindow sectionWindow(const WellData& data, double azimuthDeg);
 // last station rounded to two decimals (0 without stations).
 double defaultSectionAzimuth(const WellData& data);
 
+// The largest inclination of the survey, degrees (0 without stations).
+double maxInclination(const WellData& data);
+
 // Reads a projection azimuth typed by the user or given on the command line:
 // blanks around it are ignored; the rest must be a plain decimal number
 // (optional sign, digits, optional "." and digits) from 0 to 360. Anything

@@ -22,6 +22,7 @@
 #include "reports/print_preview.h"
 #include "survey_text_edit.h"
 #include "views/projection_view.h"
+#include "views/section_view.h"
 #include "views/station_list_window.h"
 #include "well_file.h"
 #include "widgets/assets.h"
@@ -280,6 +281,9 @@ void Form1::buildMenus()
         mLastFile[i]->setObjectName(QStringLiteral("mLastFile") + QString::number(i));
         connect(mLastFile[i], &QAction::triggered, this, [this, i] { openRecentEntry(i); });
     }
+    section = menuBar()->addAction(QStringLiteral("垂直投影"));
+    section->setObjectName(QStringLiteral("section"));
+    connect(section, &QAction::triggered, this, &Form1::showSection);
     help = menuBar()->addAction(QStringLiteral("帮助"));
     help->setObjectName(QStringLiteral("help"));
     connect(help, &QAction::triggered, this, &Form1::showHelp);
@@ -469,6 +473,14 @@ void Form1::showPlanView()
     if (inputError || m_wellData.stationCount == 0)
         return;
     execOnce(new frmZoom(m_wellData, this));
+}
+
+void Form1::showSection()
+{
+    js();
+    if (inputError || m_wellData.stationCount == 0)
+        return;
+    execOnce(new frmSection(m_wellData, this));
 }
 
 void Form1::showReport(int mode)

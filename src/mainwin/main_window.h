@@ -71,6 +71,7 @@ private:
     void showPlanView();             // MyButton3 显示图形
     void showReport(int mode);       // MyButton6 数 据 (0), MyButton5 图 形 (1)
     void exitProgram();              // MyButton2 退 出
+    void showSection();              // menu 垂直投影
     void showHelp();                 // menu 帮助
     void openRecentEntry(int index); // menu mLastFile(index)
 
@@ -120,6 +121,7 @@ private:
     QMenu* ls = nullptr;
     QAction* l1 = nullptr;
     QAction* mLastFile[4] = {};
+    QAction* section = nullptr; // 垂直投影, the vertical section view
     QAction* help = nullptr;
 };
 

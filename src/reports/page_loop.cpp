@@ -5,6 +5,7 @@
 
 #include "data_table_report.h"
 #include "projection_report.h"
+#include "section_report.h"
 
 namespace norvessa {
 
@@ -16,10 +17,22 @@ const QColor MarginFrameColour(0xC0, 0xC0, 0xC0); // &HC0C0C0
 
 std::int32_t reportPageCount(const WellData& data)
 {
-    if (data.reportMode == 1)
+    if (data.reportMode == 1 || data.reportMode == 2)
         return 1;
     const std::int32_t count = data.stationCount > 0 ? data.stationCount : 0;
     return count / DataTableRowsPerPage + 1;
+}
+
+QString reportDocumentTitle(const WellData& data)
+{
+    switch (data.reportMode) {
+    case 1:
+        return projectionReportTitle(data);
+    case 2:
+        return sectionReportTitle(data);
+    default:
+        return dataTableTitle(data, 1);
+    }
 }
 
 float previewScale(std::int32_t zoom)
@@ -75,6 +88,8 @@ bool PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd, con
         std::int32_t page = i;
         if (data.reportMode == 1)
             sp(dest, hj, page, data);
+        else if (data.reportMode == 2)
+            sv(dest, hj, page, data);
         else
             sj(dest, hj, page, data, ddd);
 

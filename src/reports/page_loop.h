@@ -2,8 +2,8 @@
 
 // PrintResult: the one page loop of the reports. It prepares the surface,
 // decides the page count and calls the page routine of the report chosen by
-// WellData::reportMode once per page: sj, the data table (0), or sp, the
-// projection plot (1). On the preview picture each finished page is handed to
+// WellData::reportMode once per page: sj, the data table (0), sp, the
+// projection plot (1), or sv, the vertical section (2). On the preview picture each finished page is handed to
 // `keepPage`; on a paged device pages are separated by new pages and the
 // document is ended at the end, which sends it to the printer.
 //
@@ -37,9 +37,13 @@ struct PageMargins {
 // The report font, and the point size of its body text at the printed size.
 inline const QString ReportFontName = QStringLiteral("标楷体");
 
-// Page count of a report: 1 for the plot; Int(stationCount / 40) + 1 for the
+// Page count of a report: 1 for the two plots; Int(stationCount / 40) + 1 for the
 // table (the whole quotient plus one, so 40 stations give a second page).
 std::int32_t reportPageCount(const WellData& data);
+
+// The name of the report chosen by data.reportMode, as its document is
+// titled: the title of its first page.
+QString reportDocumentTitle(const WellData& data);
 
 // Drawing scale of the preview for a scale value (percent of the printed
 // size), rounded to one decimal in single precision: 80 gives 0.8f.

@@ -365,8 +365,7 @@ void yl::printReport()
         return;
     }
     const PageMetrics metrics = setUpPrinter(printer);
-    printer.setDocName(m_data.reportMode == 1 ? projectionReportTitle(m_data)
-                                              : dataTableTitle(m_data, 1));
+    printer.setDocName(reportDocumentTitle(m_data));
     ReportSurface surface(&printer, metrics);
     QString error;
     // Printing is always at the printed size; zoom is not read on a printer.

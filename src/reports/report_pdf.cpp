@@ -11,9 +11,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
-#include "data_table_report.h"
 #include "page_loop.h"
-#include "projection_report.h"
 #include "report_surface.h"
 
 namespace norvessa {
@@ -40,8 +38,7 @@ bool writeReportPdf(const WellData& data, const QString& pdfPath, QString* error
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(0, 0, 0, 0), QPageLayout::Point));
         writer.setCreator(QStringLiteral("Norvessa"));
-        writer.setTitle(data.reportMode == 1 ? projectionReportTitle(data)
-                                             : dataTableTitle(data, 1));
+        writer.setTitle(reportDocumentTitle(data));
 
         const QRectF sheet = writer.pageLayout().fullRectPoints();
         PageMetrics metrics;

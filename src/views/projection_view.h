@@ -5,6 +5,7 @@
 // moved by the two scroll bars; Combo1 picks one of four zoom levels.
 
 #include "engine/well_data.h"
+#include "views/plot_viewport.h"
 #include "views/view_window.h"
 
 #include <QDialog>
@@ -18,17 +19,6 @@ namespace norvessa {
 
 class MyButton;
 class ProjectionPicture;
-
-// Zoom factor of a combo text: "100%" 1, "200%" 3, "300%" 6, "400%" 9, by
-// exact comparison; any other text 1.
-int zoomFactorFor(const QString& comboText);
-// Side of the square plot picture at a zoom factor, twips.
-constexpr int pictureSideTwips(int zoomFactor)
-{
-    return zoomFactor * 800 + 5000;
-}
-// One scroll-bar unit moves the picture this far, twips.
-constexpr int TwipsPerScrollUnit = 20;
 
 class frmZoom : public QDialog {
     Q_OBJECT
@@ -54,14 +44,13 @@ public:
 
 protected:
     bool event(QEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void refresh();
     void printReport();
 
     WellData& m_data;
-    QWidget* m_viewport = nullptr; // inner area of PicScroll, inside its border
+    PlotViewport* m_plot = nullptr;
     ActivationTracker m_activation;
 };
 

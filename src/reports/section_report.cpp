@@ -1,0 +1,214 @@
+// The vertical section report page.
+#include "section_report.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <QRectF>
+
+#include "engine/number_format.h"
+#include "engine/vertical_section.h"
+
+namespace norvessa {
+
+namespace {
+
+const QColor Black(0, 0, 0);
+const QColor Red(255, 0, 0);
+
+constexpr double Sin30 = 0.5;
+const double Cos30 = std::sqrt(3.0) / 2;
+
+// Least widths of lines on paper, points: the path, and every other line.
+constexpr double PathLinePoints = 0.6;
+constexpr double RuleLinePoints = 0.25;
+constexpr double TwipsPerPoint = 20;
+
+// Line height of a text as a multiple of its point size, in twips per point.
+constexpr double LineHeightTwipsPerPoint = 1.2 * TwipsPerPoint;
+
+QString fixed2(double value)
+{
+    return QString::fromStdString(formatFixed2(value));
+}
+
+// Pen width, in device pixels, of a line at least `points` wide on paper; the
+// preview keeps its one-pixel lines.
+int lineWidthFor(const ReportSurface& dest, double points)
+{
+    if (!dest.isPrinter())
+        return 1;
+    const double pixels = std::ceil(points * TwipsPerPoint * dest.devicePixelsPerTwip() - 1e-9);
+    return std::max(1, static_cast<int>(pixels));
+}
+
+// Writes `text` centred over [left, left + band] at `y` in the current font
+// of `size` points, made smaller in steps until it fits the band.
+void writeFitted(ReportSurface& dest, const QString& text, double left, double band, double y,
+                 double size)
+{
+    dest.setFontSize(size);
+    double width = dest.textWidth(text);
+    for (int step = 0; width > band && step < 40; ++step) {
+        size *= std::max(0.5, std::min(0.95, band / width));
+        dest.setFontSize(size);
+        width = dest.textWidth(text);
+    }
+    dest.setTextPosition(left + (band - width) / 2, y);
+    dest.writeText(text);
+}
+
+} // namespace
+
+QString sectionReportTitle(const WellData& data)
+{
+    return QString::fromStdString(data.wellNo) + QStringLiteral("垂直投影图");
+}
+
+void sv(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, const WellData& data)
+{
+    const double theta = data.sectionAzimuth;
+    const ProjectionWindow w = sectionWindow(data, theta);
+    const double zoom = hj / 567;
+    const int ruleWidth = lineWidthFor(dest, RuleLinePoints);
+
+    // The double frame of the projection report: 3.8..18.5 x 3..22 cm and
+    // 0.05 cm further out.
+    dest.setLineWidth(ruleWidth);
+    const auto cm = [&](double v) { return v * hj; };
+    dest.line(cm(3.8), cm(3), cm(18.5), cm(3), Black);
+    dest.line(cm(3.8), cm(22), cm(18.5), cm(22), Black);
+    dest.line(cm(3.8), cm(3), cm(3.8), cm(22), Black);
+    dest.line(cm(18.5), cm(3), cm(18.5), cm(22), Black);
+    dest.line(cm(3.75), cm(2.95), cm(18.55), cm(2.95), Black);
+    dest.line(cm(3.75), cm(22.05), cm(18.55), cm(22.05), Black);
+    dest.line(cm(3.75), cm(2.95), cm(3.75), cm(22.05), Black);
+    dest.line(cm(18.55), cm(2.95), cm(18.55), cm(22.05), Black);
+
+    // Title, 13 pt bold, centred over the 14 cm band inside the frame.
+    dest.setFontBold(true);
+    writeFitted(dest, sectionReportTitle(data), cm(4), cm(14), cm(3.5), 13 * zoom);
+    dest.setFontBold(false);
+    dest.setFontSize(10 * zoom);
+
+    const std::int32_t stations = std::min(sectionStationCount(data),
+                                           static_cast<std::int32_t>(data.md.size()));
+    if (stations < 1) {
+        dest.setFontSize(8 * zoom);
+        dest.setTwipsScale();
+        return;
+    }
+    const auto last = static_cast<std::size_t>(stations - 1);
+
+    // Summary lines ("0.00"), two columns as in the projection report.
+    const QString lines[] = {
+        QStringLiteral("投影方位: ") + fixed2(theta) + QStringLiteral("度"),
+        QStringLiteral("最大井斜: ") + fixed2(maxInclination(data)) + QStringLiteral("度"),
+        QStringLiteral("完钻垂深: ") + fixed2(data.tvd[last]) + QStringLiteral("米"),
+        QStringLiteral("完钻斜深: ") + fixed2(data.md[last]) + QStringLiteral("米"),
+        QStringLiteral("闭合距: ") + fixed2(data.displacement[last]) + QStringLiteral("米"),
+        QStringLiteral("闭合方位: ") + fixed2(data.closureAzi[last]) + QStringLiteral("度"),
+    };
+    for (int n = 0; n < 6; ++n) {
+        dest.setTextPosition(cm(n % 2 == 0 ? 6 : 11), cm(4.5 + 0.5 * (n / 2)));
+        dest.writeText(lines[n]);
+    }
+
+    // Every later text is 8 pt.
+    const double labelPoints = 8 * zoom;
+    dest.setFontSize(labelPoints);
+
+    // The projection report's page mapping: the window fills 14 cm of page
+    // width, cmLen metres a centimetre; VS to the right, -tvd up.
+    const double cmLen = (w.plotRight - w.plotLeft) / 14;
+    const double step = reportTickStep(w.plotSpan);
+    dest.setUserScale(w.plotLeft - 4 * cmLen, w.plotTop + 6 * cmLen, w.plotRight + 3 * cmLen,
+                      w.plotBottom - 9 * cmLen);
+    // Height of a line of 8 pt text in metres of the plot.
+    const double textHeight = labelPoints * LineHeightTwipsPerPoint / hj * cmLen;
+    const double a = w.arrowLen;
+
+    // What tick labels must keep clear of (boxes in plot metres, y up): the
+    // two arrowheads and the two axis names beside them. "视平移" stands
+    // above the VS axis and ends at its tip; "垂深" right of the depth tip.
+    const QString vsName = QStringLiteral("视平移");
+    const QString depthName = QStringLiteral("垂深");
+    const double vsNameWidth = dest.textWidth(vsName);
+    const double depthNameWidth = dest.textWidth(depthName);
+    const QRectF vsNameBox(QPointF(w.plotRight - vsNameWidth, 0.01 * w.plotSpan),
+                           QSizeF(vsNameWidth, textHeight));
+    const QRectF depthNameBox(QPointF(0.02 * w.plotSpan, w.plotBottom),
+                              QSizeF(depthNameWidth, textHeight));
+    const std::vector<QRectF> keepClear = {
+        QRectF(QPointF(w.plotRight - a * Cos30, -a * Sin30), QPointF(w.plotRight, a * Sin30)),
+        QRectF(QPointF(-a * Sin30, w.plotBottom), QPointF(a * Sin30, w.plotBottom + a * Cos30)),
+        vsNameBox, depthNameBox};
+    // A label written with its top-left corner at (x, y) covers x .. x + its
+    // width and y - textHeight .. y.
+    const auto clear = [&](double x, double y, const QString& text) {
+        const QRectF box(QPointF(x, y - textHeight), QSizeF(dest.textWidth(text), textHeight));
+        return std::none_of(keepClear.begin(), keepClear.end(),
+                            [&](const QRectF& r) { return r.intersects(box); });
+    };
+    const auto label = [&](double x, double y, double value) {
+        const QString text = QString::fromStdString(formatPrinted(value)) + QLatin1Char(' ');
+        if (!clear(x, y, text))
+            return;
+        dest.setTextPosition(x, y);
+        dest.writeNumber(value);
+    };
+
+    // Ticks on the depth axis, 1..20 steps below the surface (labelled with
+    // the depth) and above it (negative depths), inside the window.
+    dest.setLineWidth(ruleWidth);
+    const double tickLen = 0.015 * w.plotSpan;
+    for (int n = 1; n <= 20; ++n) {
+        const double v = n * step;
+        if (-v >= w.plotBottom) {
+            dest.line(0, -v, tickLen, -v, Black);
+            label(0.01 * w.plotSpan, -v, v);
+        }
+        if (v <= w.plotTop) {
+            dest.line(0, v, tickLen, v, Black);
+            label(0.01 * w.plotSpan, v, -v);
+        }
+    }
+    // Ticks on the VS axis, 0..20 steps each way, strictly inside; the
+    // origin once.
+    for (int n = 0; n <= 20; ++n) {
+        const double v = n * step;
+        if (n > 0 && -v > w.plotLeft) {
+            dest.line(-v, 0, -v, tickLen, Black);
+            label(-v, 0, -v);
+        }
+        if (v < w.plotRight) {
+            dest.line(v, 0, v, tickLen, Black);
+            label(v, 0, v);
+        }
+    }
+
+    // The red axes through the wellhead: the surface line with its arrowhead
+    // along VS, and the VS = 0 line with its arrowhead down the depth.
+    dest.line(w.plotLeft, 0, w.plotRight, 0, Red);
+    dest.line(w.plotRight, 0, w.plotRight - a * Cos30, a * Sin30, Red);
+    dest.line(w.plotRight, 0, w.plotRight - a * Cos30, -a * Sin30, Red);
+    dest.line(0, w.plotTop, 0, w.plotBottom, Red);
+    dest.line(0, w.plotBottom, a * Sin30, w.plotBottom + a * Cos30, Red);
+    dest.line(0, w.plotBottom, -a * Sin30, w.plotBottom + a * Cos30, Red);
+    dest.setTextPosition(vsNameBox.left(), vsNameBox.bottom());
+    dest.writeText(vsName);
+    dest.setTextPosition(depthNameBox.left(), depthNameBox.bottom());
+    dest.writeText(depthName);
+
+    // The path from the wellhead through every station.
+    dest.setLineWidth(std::max(2, lineWidthFor(dest, PathLinePoints)));
+    dest.line(0, 0, verticalSection(data, 0, theta), -data.tvd[0], Black);
+    for (std::int32_t k = 0; k < stations; ++k)
+        dest.lineTo(verticalSection(data, k, theta), -data.tvd[static_cast<std::size_t>(k)],
+                    Black);
+
+    dest.setTwipsScale();
+}
+
+} // namespace norvessa

@@ -1,0 +1,32 @@
+#pragma once
+
+// sv: the one page of the vertical section report, in the frame and the
+// fonts of the projection report. The title wellNo + "垂直投影图" centred
+// over 4..18 cm (drawn smaller when it would not fit), six summary lines
+// (projection azimuth, largest inclination, depths, closure of the last
+// station), and the section on WellData::sectionAzimuth: VS to the right,
+// tvd downward, the square section window from 4 to 18 cm across, ticks every
+// reportTickStep(plotSpan) metres with their labels (no grid), red axes
+// through the wellhead with arrowheads along VS and down the depth, the axis
+// names "垂深" and "视平移", the path. On paper the path is at least 0.6 pt
+// wide and the other lines at least 0.25 pt; the preview keeps one-pixel
+// lines. A tick label that would run into an arrowhead or an axis name is
+// left out. Without stations only the frame and the title are drawn. The
+// surface is left in twips.
+
+#include "report_surface.h"
+
+#include "engine/well_data.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace norvessa {
+
+// The title: wellNo followed directly by "垂直投影图".
+QString sectionReportTitle(const WellData& data);
+
+void sv(ReportSurface& dest, double& hj, std::int32_t& i, const WellData& data);
+
+} // namespace norvessa

@@ -1,0 +1,139 @@
+// The scrolled, zoomed plot area of the two plot views.
+#include "plot_viewport.h"
+
+#include <cmath>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QScopeGuard>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include "views/plot_picture.h"
+#include "widgets/twips.h"
+
+namespace norvessa {
+
+namespace {
+
+const QStringList ZoomEntries = {QStringLiteral("100%"), QStringLiteral("200%"),
+                                 QStringLiteral("300%"), QStringLiteral("400%")};
+constexpr int ZoomFactors[] = {1, 3, 6, 9};
+
+// Scroll range for a picture of `pictureTwips` in a viewport of `innerTwips`:
+// at Max the far edges meet; a page step is the whole picture.
+void setUpScrollBar(QScrollBar* bar, bool on, int pictureTwips, int innerTwips)
+{
+    if (!on) {
+        bar->setEnabled(false);
+        return;
+    }
+    bar->setEnabled(true);
+    bar->setMinimum(0);
+    bar->setMaximum(static_cast<int>(
+        std::lround(static_cast<double>(pictureTwips - innerTwips) / TwipsPerScrollUnit)));
+    bar->setSingleStep(20);
+    bar->setPageStep(
+        static_cast<int>(std::lround(static_cast<double>(pictureTwips) / TwipsPerScrollUnit)));
+    bar->setValue(bar->minimum());
+}
+
+} // namespace
+
+int zoomFactorFor(const QString& comboText)
+{
+    const auto index = ZoomEntries.indexOf(comboText);
+    return index < 0 ? 1 : ZoomFactors[index];
+}
+
+PlotViewport::PlotViewport(QWidget* window) : QObject(window)
+{
+    // The sunken border is 2 pixels; the picture moves inside it, clipped by
+    // the inner viewport widget.
+    PicScroll = new QFrame(window);
+    PicScroll->setObjectName(QStringLiteral("PicScroll"));
+    PicScroll->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    PicScroll->setLineWidth(2);
+    PicScroll->setGeometry(twipsRect(120, 360, 6000, 6000));
+    m_viewport = new QWidget(PicScroll);
+    m_viewport->setObjectName(QStringLiteral("PicScrollViewport"));
+    m_viewport->setGeometry(PicScroll->contentsRect());
+    m_viewport->installEventFilter(this);
+
+    VSImage = new QScrollBar(Qt::Vertical, window);
+    VSImage->setObjectName(QStringLiteral("VSImage"));
+    VSImage->setGeometry(twipsRect(6120, 360, 255, 5985));
+    HSImage = new QScrollBar(Qt::Horizontal, window);
+    HSImage->setObjectName(QStringLiteral("HSImage"));
+    HSImage->setGeometry(twipsRect(120, 6360, 5970, 255));
+    connect(VSImage, &QScrollBar::valueChanged, this, [this](int value) {
+        if (vScrollOn && m_picture)
+            m_picture->move(m_picture->x(), twipsToPixels(-value * TwipsPerScrollUnit));
+    });
+    connect(HSImage, &QScrollBar::valueChanged, this, [this](int value) {
+        if (hScrollOn && m_picture)
+            m_picture->move(twipsToPixels(-value * TwipsPerScrollUnit), m_picture->y());
+    });
+
+    Label1 = new QLabel(QStringLiteral("放大比例"), window);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(twipsRect(6480, 600, 855, 255));
+    Label1->setAutoFillBackground(true);
+
+    // Typed text is never added to the list.
+    Combo1 = new QComboBox(window);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setGeometry(twipsRect(6480, 840, 855, 300));
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->setCompleter(nullptr);
+    Combo1->addItems(ZoomEntries);
+    Combo1->setCurrentIndex(0);
+}
+
+void PlotViewport::setPicture(PlotPicture* picture)
+{
+    m_picture = picture;
+    picture->setGeometry(twipsRect(0, 120, 5000, 5000));
+    picture->installEventFilter(this);
+}
+
+void PlotViewport::applyZoom()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+
+    const int innerWidth = m_viewport->width() * TwipsPerPixel;
+    const int innerHeight = m_viewport->height() * TwipsPerPixel;
+    const int side = pictureSideTwips(zoomFactorFor(Combo1->currentText()));
+    hScrollOn = side > innerWidth;
+    vScrollOn = side > innerHeight;
+
+    if (m_picture) {
+        m_picture->setGeometry(0, 0, twipsToPixels(side), twipsToPixels(side));
+        m_picture->clearPicture();
+    }
+    setUpScrollBar(VSImage, vScrollOn, side, innerHeight);
+    setUpScrollBar(HSImage, hScrollOn, side, innerWidth);
+}
+
+bool PlotViewport::eventFilter(QObject* watched, QEvent* e)
+{
+    // The wheel over the plot scrolls it like the bars do (Shift or a
+    // sideways wheel: horizontally).
+    if ((watched == m_viewport || (m_picture && watched == m_picture)) &&
+        e->type() == QEvent::Wheel) {
+        const auto* wheel = static_cast<QWheelEvent*>(e);
+        const bool sideways =
+            wheel->angleDelta().x() != 0 || wheel->modifiers().testFlag(Qt::ShiftModifier);
+        QScrollBar* bar = sideways ? HSImage : VSImage;
+        if (bar->isEnabled())
+            QCoreApplication::sendEvent(bar, e);
+        return true;
+    }
+    return QObject::eventFilter(watched, e);
+}
+
+} // namespace norvessa

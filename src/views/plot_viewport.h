@@ -1,0 +1,69 @@
+#pragma once
+
+// The plot area that the projection view and the vertical section view
+// share: the sunken viewport PicScroll (6000 twips square at 120,360)
+// clipping a square plot picture, the scroll bars VSImage and HSImage, and
+// the zoom label "放大比例" with its combo Combo1 of four levels. Only a pick
+// from the list counts as a change (the window connects Combo1's activated
+// signal); typed text waits for the next layout. The wheel over the plot
+// scrolls it like the bars do.
+
+#include <QObject>
+#include <QString>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QScrollBar;
+class QWidget;
+
+namespace norvessa {
+
+class PlotPicture;
+
+// Zoom factor of a combo text: "100%" 1, "200%" 3, "300%" 6, "400%" 9, by
+// exact comparison; any other text 1.
+int zoomFactorFor(const QString& comboText);
+// Side of the square plot picture at a zoom factor, twips.
+constexpr int pictureSideTwips(int zoomFactor)
+{
+    return zoomFactor * 800 + 5000;
+}
+// One scroll-bar unit moves the picture this far, twips.
+constexpr int TwipsPerScrollUnit = 20;
+
+class PlotViewport : public QObject {
+    Q_OBJECT
+public:
+    // Builds the controls on `window`; the picture comes with setPicture.
+    explicit PlotViewport(QWidget* window);
+
+    // Where the picture lives: the inner area of PicScroll, inside its border.
+    QWidget* viewport() const { return m_viewport; }
+    // Takes `picture` (a child of viewport()) as the plot, at its design
+    // place 0,120 and 5000 twips square.
+    void setPicture(PlotPicture* picture);
+
+    // Lays out the picture for the combo's zoom level and sets the scroll
+    // bars: each scrolls only when the picture is larger than the viewport
+    // that way; at Max the far edges meet; a page step is the whole picture.
+    void applyZoom();
+
+    QFrame* PicScroll = nullptr;
+    QScrollBar* VSImage = nullptr;
+    QScrollBar* HSImage = nullptr;
+    QLabel* Label1 = nullptr;
+    QComboBox* Combo1 = nullptr;
+
+    bool hScrollOn = false; // the picture is wider than the viewport
+    bool vScrollOn = false; // the picture is taller than the viewport
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    QWidget* m_viewport = nullptr;
+    PlotPicture* m_picture = nullptr;
+};
+
+} // namespace norvessa

@@ -1,0 +1,25 @@
+// The plot of the vertical section view.
+#include "section_picture.h"
+
+#include "engine/vertical_section.h"
+
+namespace norvessa {
+
+PlotFigure sectionFigure(const WellData& well, double azimuthDeg)
+{
+    PlotFigure figure;
+    figure.window = sectionWindow(well, azimuthDeg);
+    figure.depthDown = true;
+    const std::int32_t count = sectionStationCount(well);
+    figure.stations.reserve(static_cast<std::size_t>(count));
+    for (std::int32_t k = 0; k < count; ++k)
+        figure.stations.emplace_back(verticalSection(well, k, azimuthDeg),
+                                     -well.tvd[static_cast<std::size_t>(k)]);
+    return figure;
+}
+
+SectionPicture::SectionPicture(const WellData& well, const double& azimuthDeg, QWidget* parent)
+    : PlotPicture([&well, &azimuthDeg] { return sectionFigure(well, azimuthDeg); }, parent)
+{}
+
+} // namespace norvessa

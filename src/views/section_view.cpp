@@ -1,0 +1,131 @@
+#include "section_view.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include "engine/number_format.h"
+#include "engine/vertical_section.h"
+#include "reports/print_preview.h"
+#include "views/section_picture.h"
+#include "widgets/assets.h"
+#include "widgets/my_button.h"
+#include "widgets/twips.h"
+
+namespace norvessa {
+
+frmSection::frmSection(WellData& wellData, QWidget* parent) : QDialog(parent), m_data(wellData)
+{
+    setObjectName(QStringLiteral("frmSection"));
+    setFont(QFont(QStringLiteral("宋体"), 9));
+    setUpViewWindow(this, QStringLiteral("垂直投影图显示"), viewWindowIcon(), 7350, 6720,
+                    Qt::white);
+
+    m_azimuth = defaultSectionAzimuth(m_data);
+
+    m_plot = new PlotViewport(this);
+    PicScroll = m_plot->PicScroll;
+    VSImage = m_plot->VSImage;
+    HSImage = m_plot->HSImage;
+    Label1 = m_plot->Label1;
+    Combo1 = m_plot->Combo1;
+    PicSection = new SectionPicture(m_data, m_azimuth, m_plot->viewport());
+    PicSection->setObjectName(QStringLiteral("PicSection"));
+    m_plot->setPicture(PicSection);
+    connect(Combo1, &QComboBox::activated, this, &frmSection::refresh);
+
+    Label2 = new QLabel(QStringLiteral("投影方位"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(twipsRect(6480, 1260, 855, 255));
+    Label2->setAutoFillBackground(true);
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(twipsRect(6480, 1500, 855, 300));
+    showAzimuth();
+    // Enter and leaving the box both end the editing.
+    connect(Text1, &QLineEdit::editingFinished, this, &frmSection::takeAzimuth);
+
+    MyButton5 = makeCommandButton(this, QStringLiteral("MyButton5"), QStringLiteral("打印"),
+                                  twipsRect(6480, 5520, 825, 420), QColor(255, 0, 0));
+    MyButton1 = makeCommandButton(this, QStringLiteral("MyButton1"), QStringLiteral("退出"),
+                                  twipsRect(6480, 6120, 855, 375), QColor(0, 0, 255));
+    createDefaultSkinPicture(this, twipsRect(0, 0, 2250, 315));
+    connect(MyButton5, &MyButton::Click, this, &frmSection::printReport);
+    connect(MyButton1, &MyButton::Click, this, &QDialog::close);
+}
+
+void frmSection::ApplyZoom()
+{
+    m_plot->applyZoom();
+    hScrollOn = m_plot->hScrollOn;
+    vScrollOn = m_plot->vScrollOn;
+}
+
+void frmSection::DrawSection()
+{
+    PicSection->drawSection();
+}
+
+void frmSection::refresh()
+{
+    ApplyZoom();
+    DrawSection();
+}
+
+void frmSection::showAzimuth()
+{
+    Text1->setText(QString::fromStdString(formatFixed2(m_azimuth)));
+}
+
+bool frmSection::takeAzimuth()
+{
+    // The message box takes the focus from the box, which ends the editing
+    // once more; that second call has nothing to do.
+    if (m_takingAzimuth)
+        return false;
+    m_takingAzimuth = true;
+    const QByteArray typed = Text1->text().toUtf8();
+    const std::optional<double> azimuth =
+        parseSectionAzimuth(std::string_view(typed.constData(), std::size_t(typed.size())));
+    if (!azimuth) {
+        showAzimuth();
+        QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+                        SectionAzimuthMessage, QMessageBox::Ok, this);
+        box.exec();
+        m_takingAzimuth = false;
+        return false;
+    }
+    if (*azimuth != m_azimuth) {
+        m_azimuth = *azimuth;
+        DrawSection();
+    }
+    m_takingAzimuth = false;
+    return true;
+}
+
+bool frmSection::event(QEvent* e)
+{
+    if (m_activation.rebuildOn(this, e->type()))
+        refresh();
+    return QDialog::event(e);
+}
+
+void frmSection::printReport()
+{
+    // The box may still hold an azimuth being typed: take it first, and
+    // print nothing on one that is refused.
+    if (!takeAzimuth())
+        return;
+    m_data.reportMode = 2;
+    m_data.sectionAzimuth = m_azimuth;
+    {
+        yl preview(m_data, this);
+        preview.exec();
+    }
+    m_activation.markFresh();
+    refresh();
+}
+
+} // namespace norvessa
