@@ -31,6 +31,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.getcwd(), "tests", "e2e"))
 from norvessa_ui import (APP_TITLE, EXAMPLE_SURVEY, FORM2_EXIT, HELP_SIZE, TEXT1, TEXT2, ZOOM_COMBO, ZOOM_EXIT,
+                         ZOOM_PRINT,
                          Program, close_button, program_env)
 from x11 import Display, centre
 
@@ -102,7 +103,19 @@ try:
         shot(name, w)
         preview_exit(w)
 
+    # The vertical section on the closure azimuth, and its report.
     p.menu(1)
+    w = p.wait_dialog("垂直投影图显示", "vertical section view")
+    time.sleep(0.4)
+    shot("section-view", w)
+    x.click(w, *centre(ZOOM_PRINT))
+    pw = p.wait_dialog("预览", "preview", exclude={w})
+    shot("preview-section", pw)
+    preview_exit(pw)
+    x.click(w, *centre(ZOOM_EXIT))
+    x.wait_gone(w)
+
+    p.menu(2)
     w = p.wait_dialog("|" + re.escape(APP_TITLE), "help window", size=HELP_SIZE)
     shot("help-window", w)
     x.click(w, *close_button(x.geometry(w)[2]))

@@ -353,7 +353,8 @@ class Session:
         self.close_preview(p, preview)
 
         # Help window: move it by its title bar, close it with its close button.
-        p.menu(1)
+        # The menu bar: [历史记录], 垂直投影, 帮助.
+        p.menu(2)
         helpw = p.wait_dialog("|" + re.escape(APP_TITLE), "help window (no caption)", size=HELP_SIZE)
         self.x.screenshot("help", helpw)
         x0, y0, w, _ = self.x.geometry(helpw)

@@ -1,0 +1,379 @@
+// The vertical section view: the projection azimuth box, the plot checked
+// on the picture's pixels (axes through the wellhead, a ring on every
+// station at its VS and depth, a vertical well), and the print command.
+// Also run at a scale factor of 2.
+#include "views/section_view.h"
+
+#include <cmath>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QtTest>
+
+#include "engine/computation.h"
+#include "engine/vertical_section.h"
+#include "view_test_support.h"
+#include "views/section_picture.h"
+#include "widgets/fonts.h"
+#include "widgets/my_button.h"
+
+using namespace norvessa;
+
+namespace {
+
+const QColor Red(255, 0, 0);
+const QColor Blue(0, 0, 255);
+const QColor Silver(192, 192, 192);
+const QColor Black(0, 0, 0);
+
+constexpr const char* ExampleSurvey =
+    "300,1.5,345.56\r\n400,4.5,245.56\r\n800,10.67,123\r\n1300,16.5,89";
+
+// Depths of the example's stations, and their VS on three azimuths, worked
+// out apart from the program (radius of curvature with P = 3.14159).
+const double ExampleTvd[] = {299.9657, 399.8173, 796.1258, 1281.9274};
+const double ExampleVsAtClosure[] = {-2.935993, -7.480465, 13.939449, 123.987020}; // 123.95
+const double ExampleVsAt90[] = {-0.979236, -5.123330, -8.352553, 102.844559};
+const double ExampleVsAt0[] = {3.802704, 5.784617, -37.366656, -69.251420};
+
+WellData computed(const char* survey)
+{
+    WellData well;
+    CalculationState state;
+    const ComputeResult result = js(well, state, survey, "X1");
+    if (result.outcome != Outcome::Completed)
+        qFatal("the survey did not compute");
+    return well;
+}
+
+void showActive(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+// Where a point of the section (VS, depth) lands on the picture's image, in
+// device pixels, for a section window given from outside the view.
+class SectionProbe {
+public:
+    SectionProbe(const SectionPicture* picture, const ProjectionWindow& window)
+        : m_image(picture->image()), m_window(window), m_ratio(m_image.devicePixelRatio()),
+          m_logical(picture->size())
+    {}
+    const QImage& image() const { return m_image; }
+    QPointF at(double vs, double depth) const
+    {
+        const double x = (vs - m_window.plotLeft) / (m_window.plotRight - m_window.plotLeft);
+        const double y = (m_window.plotTop + depth) / (m_window.plotTop - m_window.plotBottom);
+        return {x * m_logical.width() * m_ratio, y * m_logical.height() * m_ratio};
+    }
+    int countIn(const QPointF& p, double inner, double outer, const QColor& color) const
+    {
+        int n = 0;
+        const int r = static_cast<int>(std::ceil(outer));
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx) {
+                const int x = static_cast<int>(std::floor(p.x())) + dx;
+                const int y = static_cast<int>(std::floor(p.y())) + dy;
+                if (!m_image.rect().contains(x, y))
+                    continue;
+                const double d = std::hypot(x + 0.5 - p.x(), y + 0.5 - p.y());
+                if (d >= inner && d <= outer && m_image.pixelColor(x, y) == color)
+                    ++n;
+            }
+        return n;
+    }
+    bool colorNear(const QPointF& p, const QColor& color, double reach = 1.5) const
+    {
+        return countIn(p, 0, reach, color) > 0;
+    }
+    double pixelsPerMetre() const
+    {
+        return m_logical.width() * m_ratio / (m_window.plotRight - m_window.plotLeft);
+    }
+    // A ring of 0.0064 * plotSpan round (vs, depth).
+    bool ringAt(double vs, double depth) const
+    {
+        const double ring = 0.0064 * m_window.plotSpan * pixelsPerMetre();
+        return countIn(at(vs, depth), ring - 1.5, ring + 1.5, Blue) >= 4;
+    }
+
+private:
+    QImage m_image;
+    ProjectionWindow m_window;
+    double m_ratio;
+    QSizeF m_logical;
+};
+
+// The example's section window on an azimuth, from the values above: the
+// depth range 1281.9274 is the span; the VS range is centred in the square.
+ProjectionWindow exampleWindow(const double (&vs)[4])
+{
+    double lo = 0, hi = 0;
+    for (double v : vs) {
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    }
+    const double span = 1281.9274;
+    const double pad = (span - (hi - lo)) / 2 + 0.1 * span;
+    ProjectionWindow w;
+    w.plotSpan = span;
+    w.plotLeft = lo - pad;
+    w.plotRight = hi + pad;
+    w.plotTop = 0.1 * span;
+    w.plotBottom = -span - 0.1 * span;
+    w.arrowLen = 0.02 * span;
+    return w;
+}
+
+void typeAzimuth(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    // Qt Test types ASCII only; other text arrives as an input method would
+    // commit it.
+    bool ascii = true;
+    for (QChar c : text)
+        ascii = ascii && c.unicode() < 128;
+    if (ascii)
+        QTest::keyClicks(box, text);
+    else
+        box->insert(text);
+}
+
+} // namespace
+
+class SectionViewTest final : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void windowChrome();
+    void drawsAxesPathAndRings();
+    void verticalWell();
+    void enterRedrawsOnTypedAzimuth();
+    void leavingTheBoxRedraws();
+    void refusedAzimuth_data();
+    void refusedAzimuth();
+    void zoomScrollsLikeThePlanView();
+    void printOpensSectionReport();
+};
+
+void SectionViewTest::initTestCase()
+{
+    installFontSubstitutions();
+}
+
+void SectionViewTest::windowChrome()
+{
+    WellData well = computed(ExampleSurvey);
+    frmSection view(well);
+    QVERIFY(view.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(view.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    QCOMPARE(view.windowTitle(), QStringLiteral("垂直投影图显示"));
+    QCOMPARE(view.size(), QSize(490, 448)); // 7350 x 6720 twips
+    QVERIFY(view.findChild<QWidget*>(QStringLiteral("MicTitleBar1")));
+    QCOMPARE(view.Label1->text(), QStringLiteral("放大比例"));
+    QCOMPARE(view.Combo1->count(), 4);
+    QCOMPARE(view.Combo1->currentText(), QStringLiteral("100%"));
+    QCOMPARE(view.Label2->text(), QStringLiteral("投影方位"));
+    // Below the zoom combo.
+    QVERIFY(view.Label2->geometry().top() >= view.Combo1->geometry().bottom());
+    QVERIFY(view.Text1->geometry().top() >= view.Label2->geometry().bottom());
+    QCOMPARE(view.MyButton5->text(), QStringLiteral("打印"));
+    QCOMPARE(view.MyButton1->text(), QStringLiteral("退出"));
+    QVERIFY(view.PicScroll->isAncestorOf(view.PicSection));
+    // The closure azimuth of the last station, 123.9548, to two decimals.
+    QCOMPARE(view.Text1->text(), QStringLiteral("123.95"));
+    QCOMPARE(view.sectionAzimuth(), 123.95);
+}
+
+void SectionViewTest::drawsAxesPathAndRings()
+{
+    WellData well = computed(ExampleSurvey);
+    frmSection view(well);
+    showActive(view);
+    const ProjectionWindow w = exampleWindow(ExampleVsAtClosure);
+    const SectionProbe probe(view.PicSection, w);
+
+    // The wellhead near the top (a tenth of the span below the top of a
+    // window 1.2 spans tall), the red axes through it.
+    QVERIFY(std::abs(probe.at(0, 0).y() / probe.image().height() - 1.0 / 12) < 0.01);
+    QVERIFY(probe.colorNear(probe.at(0, 0), Red));
+    QVERIFY(probe.colorNear(probe.at(w.plotLeft + 20, 0), Red));
+    QVERIFY(probe.colorNear(probe.at(w.plotRight - 40, 0), Red));
+    QVERIFY(probe.colorNear(probe.at(0, -w.plotBottom - 40), Red));
+    // The depth arrow points down: its barbs rise from the bottom tip.
+    const double barb = w.arrowLen * 0.7;
+    QVERIFY(probe.colorNear(probe.at(barb * 0.5, -w.plotBottom - barb * 0.866), Red, 2));
+    QVERIFY(probe.colorNear(probe.at(-barb * 0.5, -w.plotBottom - barb * 0.866), Red, 2));
+
+    // Silver grid every Int(1281.93 / 10) + 1 = 129 m of depth.
+    QVERIFY(probe.colorNear(probe.at(w.plotRight - 20, 129 * 9), Silver, 1));
+    QVERIFY(!probe.colorNear(probe.at(w.plotRight - 20, 129 * 9 + 64), Silver, 1));
+
+    // A ring on every station at its VS and depth; path between them.
+    for (int k = 0; k < 4; ++k)
+        QVERIFY2(probe.ringAt(ExampleVsAtClosure[k], ExampleTvd[k]),
+                 qPrintable(QString::number(k)));
+    QVERIFY(probe.colorNear(probe.at((13.939449 + 123.987020) / 2, (796.1258 + 1281.9274) / 2),
+                            Black));
+}
+
+// Every station straight below the wellhead: VS 0 throughout, the depth
+// range sets the square, centred on VS = 0.
+void SectionViewTest::verticalWell()
+{
+    WellData well = computed("100,0,0\r\n200,0,0\r\n300,0,0");
+    frmSection view(well);
+    showActive(view);
+    QCOMPARE(view.Text1->text(), QStringLiteral("0.00"));
+    ProjectionWindow w;
+    w.plotSpan = 300;
+    w.plotLeft = -180;
+    w.plotRight = 180;
+    w.plotTop = 30;
+    w.plotBottom = -330;
+    const SectionProbe probe(view.PicSection, w);
+    QVERIFY(std::abs(probe.at(0, 0).x() - probe.image().width() / 2.0) < 1);
+    for (double depth : {100.0, 200.0, 300.0})
+        QVERIFY2(probe.ringAt(0, depth), qPrintable(QString::number(depth)));
+    QVERIFY(probe.colorNear(probe.at(-150, 0), Red));
+    QVERIFY(probe.colorNear(probe.at(150, 0), Red));
+    // The path covers the VS = 0 line between the stations.
+    QVERIFY(probe.colorNear(probe.at(0, 150), Black));
+}
+
+void SectionViewTest::enterRedrawsOnTypedAzimuth()
+{
+    WellData well = computed(ExampleSurvey);
+    frmSection view(well);
+    showActive(view);
+    const qint64 before = view.PicSection->image().cacheKey();
+
+    typeAzimuth(view.Text1, QStringLiteral("90"));
+    QCOMPARE(view.sectionAzimuth(), 123.95); // typing alone redraws nothing
+    QTest::keyClick(view.Text1, Qt::Key_Return);
+    QCOMPARE(view.sectionAzimuth(), 90.0);
+    QVERIFY(view.PicSection->image().cacheKey() != before);
+    const SectionProbe probe(view.PicSection, exampleWindow(ExampleVsAt90));
+    for (int k = 0; k < 4; ++k)
+        QVERIFY2(probe.ringAt(ExampleVsAt90[k], ExampleTvd[k]), qPrintable(QString::number(k)));
+}
+
+void SectionViewTest::leavingTheBoxRedraws()
+{
+    WellData well = computed(ExampleSurvey);
+    frmSection view(well);
+    showActive(view);
+    typeAzimuth(view.Text1, QStringLiteral(" 0 "));
+    view.Combo1->setFocus(); // the box loses the focus
+    QTRY_COMPARE(view.sectionAzimuth(), 0.0);
+    const SectionProbe probe(view.PicSection, exampleWindow(ExampleVsAt0));
+    for (int k = 0; k < 4; ++k)
+        QVERIFY2(probe.ringAt(ExampleVsAt0[k], ExampleTvd[k]), qPrintable(QString::number(k)));
+}
+
+void SectionViewTest::refusedAzimuth_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("letters") << "abc";
+    QTest::newRow("above 360") << "360.5";
+    QTest::newRow("negative") << "-1";
+    QTest::newRow("empty") << "";
+    QTest::newRow("comma") << "12,5";
+    QTest::newRow("unit") << "45度";
+}
+
+void SectionViewTest::refusedAzimuth()
+{
+    QFETCH(QString, typed);
+    WellData well = computed(ExampleSurvey);
+    frmSection view(well);
+    showActive(view);
+    typeAzimuth(view.Text1, QStringLiteral("200"));
+    QTest::keyClick(view.Text1, Qt::Key_Return);
+    QCOMPARE(view.sectionAzimuth(), 200.0);
+    const qint64 drawn = view.PicSection->image().cacheKey();
+
+    int messages = 0;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    int buttons = 0;
+    test::whenModalShows<QMessageBox>(
+        [&](QMessageBox* box) {
+            ++messages;
+            text = box->text();
+            icon = box->icon();
+            buttons = int(box->buttons().size());
+            box->button(QMessageBox::Ok)->click();
+        },
+        &view);
+    typeAzimuth(view.Text1, typed);
+    QTest::keyClick(view.Text1, Qt::Key_Return);
+    QTRY_COMPARE(messages, 1);
+    QCOMPARE(text, QStringLiteral("投影方位必须是 0 到 360 之间的数"));
+    QCOMPARE(icon, QMessageBox::NoIcon);
+    QCOMPARE(buttons, 1);
+    QCOMPARE(view.sectionAzimuth(), 200.0);
+    QCOMPARE(view.Text1->text(), QStringLiteral("200.00"));
+    QCOMPARE(view.PicSection->image().cacheKey(), drawn);
+    // Only one message, though the box lost the focus to it.
+    QTest::qWait(50);
+    QCOMPARE(messages, 1);
+}
+
+void SectionViewTest::zoomScrollsLikeThePlanView()
+{
+    WellData well = computed(ExampleSurvey);
+    frmSection view(well);
+    showActive(view);
+    QVERIFY(!view.VSImage->isEnabled());
+    view.Combo1->setCurrentIndex(3);
+    emit view.Combo1->activated(3); // a pick of "400%" from the list
+    QCOMPARE(view.PicSection->size(), QSize(813, 813)); // 12200 twips
+    QVERIFY(view.VSImage->isEnabled() && view.HSImage->isEnabled());
+    QCOMPARE(view.VSImage->maximum(), 313);
+    view.VSImage->setValue(200);
+    QCOMPARE(view.PicSection->pos(), QPoint(0, -267));
+    // The azimuth is kept across the zoom, and the section drawn at it.
+    const SectionProbe probe(view.PicSection, exampleWindow(ExampleVsAtClosure));
+    QVERIFY(probe.ringAt(ExampleVsAtClosure[3], ExampleTvd[3]));
+}
+
+// 打印 hands the azimuth in the box to the section report.
+void SectionViewTest::printOpensSectionReport()
+{
+    WellData well = computed(ExampleSurvey);
+    frmSection view(well);
+    showActive(view);
+    typeAzimuth(view.Text1, QStringLiteral("45.5"));
+    QTest::keyClick(view.Text1, Qt::Key_Return);
+
+    QString shown;
+    int mode = -1;
+    double azimuth = -1;
+    test::whenModalShows<QWidget>(
+        [&](QWidget* modal) {
+            shown = modal->objectName();
+            mode = well.reportMode;
+            azimuth = well.sectionAzimuth;
+            modal->close();
+        },
+        &view);
+    QTest::mouseClick(view.MyButton5, Qt::LeftButton);
+    QCOMPARE(shown, QStringLiteral("yl"));
+    QCOMPARE(mode, 2);
+    QCOMPARE(azimuth, 45.5);
+    // Back from the preview the section is drawn again on the same azimuth.
+    QCOMPARE(view.sectionAzimuth(), 45.5);
+    QVERIFY(!view.PicSection->image().isNull());
+}
+
+QTEST_MAIN(SectionViewTest)
+#include "tst_section_view.moc"
