@@ -3,9 +3,10 @@
 // PrintResult: the one page loop of the reports. It prepares the surface,
 // decides the page count and calls the page routine of the report chosen by
 // WellData::reportMode once per page: sj, the data table (0), sp, the
-// projection plot (1), or sv, the vertical section (2). On the preview picture each finished page is handed to
-// `keepPage`; on a paged device pages are separated by new pages and the
-// document is ended at the end, which sends it to the printer.
+// projection plot (1), or sv, the vertical section (2). On the preview
+// picture each finished page is handed to `keepPage`; on a paged device pages
+// are separated by new pages and the document is ended at the end, which
+// sends it to the printer.
 //
 // Page routine contract: routine(dest, hj, i) with hj the length of one
 // centimetre on the surface (567 twips times the scale) and i the page number

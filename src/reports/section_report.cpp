@@ -92,8 +92,8 @@ void sv(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, con
     dest.setFontBold(false);
     dest.setFontSize(10 * zoom);
 
-    const std::int32_t stations = std::min(sectionStationCount(data),
-                                           static_cast<std::int32_t>(data.md.size()));
+    const std::int32_t stations =
+        std::min(sectionStationCount(data), static_cast<std::int32_t>(data.md.size()));
     if (stations < 1) {
         dest.setFontSize(8 * zoom);
         dest.setTwipsScale();
@@ -205,8 +205,7 @@ void sv(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, con
     dest.setLineWidth(std::max(2, lineWidthFor(dest, PathLinePoints)));
     dest.line(0, 0, verticalSection(data, 0, theta), -data.tvd[0], Black);
     for (std::int32_t k = 0; k < stations; ++k)
-        dest.lineTo(verticalSection(data, k, theta), -data.tvd[static_cast<std::size_t>(k)],
-                    Black);
+        dest.lineTo(verticalSection(data, k, theta), -data.tvd[static_cast<std::size_t>(k)], Black);
 
     dest.setTwipsScale();
 }

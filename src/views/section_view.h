@@ -46,10 +46,10 @@ public:
     SectionPicture* PicSection = nullptr;
     QScrollBar* VSImage = nullptr;
     QScrollBar* HSImage = nullptr;
-    QLabel* Label1 = nullptr;   // "放大比例"
+    QLabel* Label1 = nullptr; // "放大比例"
     QComboBox* Combo1 = nullptr;
-    QLabel* Label2 = nullptr;   // "投影方位"
-    QLineEdit* Text1 = nullptr; // the projection azimuth
+    QLabel* Label2 = nullptr;      // "投影方位"
+    QLineEdit* Text1 = nullptr;    // the projection azimuth
     MyButton* MyButton5 = nullptr; // "打印"
     MyButton* MyButton1 = nullptr; // "退出"
 

@@ -63,10 +63,9 @@ void VerticalSectionTest::exampleSection_data()
     // Due east: VS is the east coordinate (up to the traces of P).
     QTest::newRow("90") << 90.0 << QVector<double>{-0.979236, -5.123330, -8.352553, 102.844559};
     // The closure of the last station: its VS is nearly its displacement.
-    QTest::newRow("123.95")
-        << 123.95 << QVector<double>{-2.935993, -7.480465, 13.939449, 123.987020};
-    QTest::newRow("360") << 360.0
-                         << QVector<double>{3.802709, 5.784644, -37.366612, -69.251966};
+    QTest::newRow("123.95") << 123.95
+                            << QVector<double>{-2.935993, -7.480465, 13.939449, 123.987020};
+    QTest::newRow("360") << 360.0 << QVector<double>{3.802709, 5.784644, -37.366612, -69.251966};
 }
 
 void VerticalSectionTest::exampleSection()

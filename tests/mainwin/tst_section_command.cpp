@@ -91,9 +91,12 @@ void SectionCommandTest::stops_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message"); // empty: nothing shown at all
-    QTest::newRow("bad line") << "300,1.5,345.56\n400,4.5" << "输入错误：第2行有错";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("blanks only") << "   " << "";
+    QTest::newRow("bad line") << "300,1.5,345.56\n400,4.5"
+                              << "输入错误：第2行有错";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("blanks only") << "   "
+                                 << "";
 }
 
 void SectionCommandTest::stops()

@@ -58,9 +58,9 @@ QImage rasterise(const QString& pdf, int dpi)
     QTemporaryDir dir;
     QProcess p;
     const QString stem = dir.filePath(QStringLiteral("page"));
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi),
-                                         QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                                         pdf, stem});
+    p.start(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+             QStringLiteral("-singlefile"), pdf, stem});
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return {};
     return QImage(stem + QStringLiteral(".png"));
@@ -105,8 +105,7 @@ bool darkNear(const QImage& page, const QPointF& cm, double reach)
     const int r = int(std::ceil(reach));
     for (int dy = -r; dy <= r; ++dy)
         for (int dx = -r; dx <= r; ++dx)
-            if (page.rect().contains(cx + dx, cy + dy) &&
-                qGray(page.pixel(cx + dx, cy + dy)) < 100)
+            if (page.rect().contains(cx + dx, cy + dy) && qGray(page.pixel(cx + dx, cy + dy)) < 100)
                 return true;
     return false;
 }
@@ -288,11 +287,14 @@ void SectionReportTest::longTitleFits()
     QVERIFY(title.first().xMin >= 4 * PointsPerCm - 1);
     QVERIFY(title.last().xMax <= 18 * PointsPerCm + 1);
     // Smaller than a title that fits.
-    const QString shortPdf = writeSection(computed(ExampleSurvey), 10, m_dir, QStringLiteral("short"));
+    const QString shortPdf =
+        writeSection(computed(ExampleSurvey), 10, m_dir, QStringLiteral("short"));
     const QVector<Word> normal = titleLine(test::readPdf(shortPdf).value(0));
     QVERIFY(!normal.isEmpty());
-    QVERIFY2(title.last().yMax - title.last().yMin < 0.9 * (normal.last().yMax - normal.last().yMin),
-             qPrintable(QStringLiteral("%1 %2").arg(title.last().yMax - title.last().yMin)
+    QVERIFY2(title.last().yMax - title.last().yMin <
+                 0.9 * (normal.last().yMax - normal.last().yMin),
+             qPrintable(QStringLiteral("%1 %2")
+                            .arg(title.last().yMax - title.last().yMin)
                             .arg(normal.last().yMax - normal.last().yMin)));
 }
 

@@ -221,8 +221,8 @@ void SectionViewTest::drawsAxesPathAndRings()
     for (int k = 0; k < 4; ++k)
         QVERIFY2(probe.ringAt(ExampleVsAtClosure[k], ExampleTvd[k]),
                  qPrintable(QString::number(k)));
-    QVERIFY(probe.colorNear(probe.at((13.939449 + 123.987020) / 2, (796.1258 + 1281.9274) / 2),
-                            Black));
+    QVERIFY(
+        probe.colorNear(probe.at((13.939449 + 123.987020) / 2, (796.1258 + 1281.9274) / 2), Black));
 }
 
 // Every station straight below the wellhead: VS 0 throughout, the depth
@@ -335,7 +335,7 @@ void SectionViewTest::zoomScrollsLikeThePlanView()
     showActive(view);
     QVERIFY(!view.VSImage->isEnabled());
     view.Combo1->setCurrentIndex(3);
-    emit view.Combo1->activated(3); // a pick of "400%" from the list
+    emit view.Combo1->activated(3);                     // a pick of "400%" from the list
     QCOMPARE(view.PicSection->size(), QSize(813, 813)); // 12200 twips
     QVERIFY(view.VSImage->isEnabled() && view.HSImage->isEnabled());
     QCOMPARE(view.VSImage->maximum(), 313);
