@@ -140,10 +140,14 @@ void sv(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, con
                            QSizeF(vsNameWidth, textHeight));
     const QRectF depthNameBox(QPointF(0.02 * w.plotSpan, w.plotBottom),
                               QSizeF(depthNameWidth, textHeight));
-    const std::vector<QRectF> keepClear = {
+    // Boxes that only touch count as running into each other.
+    const double gap = 0.005 * w.plotSpan;
+    std::vector<QRectF> keepClear = {
         QRectF(QPointF(w.plotRight - a * Cos30, -a * Sin30), QPointF(w.plotRight, a * Sin30)),
         QRectF(QPointF(-a * Sin30, w.plotBottom), QPointF(a * Sin30, w.plotBottom + a * Cos30)),
         vsNameBox, depthNameBox};
+    for (QRectF& r : keepClear)
+        r.adjust(-gap, -gap, gap, gap);
     // A label written with its top-left corner at (x, y) covers x .. x + its
     // width and y - textHeight .. y.
     const auto clear = [&](double x, double y, const QString& text) {
@@ -160,12 +164,13 @@ void sv(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, con
     };
 
     // Ticks on the depth axis, 1..20 steps below the surface (labelled with
-    // the depth) and above it (negative depths), inside the window.
+    // the depth) and above it (negative depths), inside the window; none
+    // where the arrowhead stands.
     dest.setLineWidth(ruleWidth);
     const double tickLen = 0.015 * w.plotSpan;
     for (int n = 1; n <= 20; ++n) {
         const double v = n * step;
-        if (-v >= w.plotBottom) {
+        if (-v >= w.plotBottom + a) {
             dest.line(0, -v, tickLen, -v, Black);
             label(0.01 * w.plotSpan, -v, v);
         }
@@ -175,14 +180,14 @@ void sv(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, con
         }
     }
     // Ticks on the VS axis, 0..20 steps each way, strictly inside; the
-    // origin once.
+    // origin once; none where the arrowhead stands.
     for (int n = 0; n <= 20; ++n) {
         const double v = n * step;
         if (n > 0 && -v > w.plotLeft) {
             dest.line(-v, 0, -v, tickLen, Black);
             label(-v, 0, -v);
         }
-        if (v < w.plotRight) {
+        if (v < w.plotRight - a) {
             dest.line(v, 0, v, tickLen, Black);
             label(v, 0, v);
         }

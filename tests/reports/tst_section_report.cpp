@@ -30,8 +30,10 @@ constexpr const char* ExampleSurvey =
     "300,1.5,345.56\r\n400,4.5,245.56\r\n800,10.67,123\r\n1300,16.5,89";
 constexpr double P = 3.14159;
 
-WellData computed(const QByteArray& survey, const char* wellNo = "X-1")
+WellData computed(QByteArray survey, const char* wellNo = "X-1")
 {
+    // The survey box ends its lines with CR LF.
+    survey.replace("\r\n", "\n").replace("\n", "\r\n");
     WellData well;
     CalculationState state;
     const ComputeResult result = js(well, state, survey.toStdString(), wellNo);
@@ -236,6 +238,7 @@ void SectionReportTest::pathFollowsTheFormula()
     QFETCH(QByteArray, survey);
     QFETCH(double, theta);
     const WellData well = computed(survey);
+    QVERIFY(well.stationCount == 4 || well.stationCount == 60);
     QVector<double> vs, tvd;
     for (int k = 0; k < well.stationCount; ++k) {
         vs << well.displacement[k] * std::cos((theta - well.closureAzi[k]) * P / 180);
