@@ -1,10 +1,8 @@
 #include "section_view.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 
 #include "engine/number_format.h"
 #include "engine/vertical_section.h"
@@ -12,6 +10,7 @@
 #include "views/section_picture.h"
 #include "widgets/assets.h"
 #include "widgets/my_button.h"
+#include "widgets/program_dialogs.h"
 #include "widgets/twips.h"
 
 namespace norvessa {
@@ -91,9 +90,7 @@ bool frmSection::takeAzimuth()
         parseSectionAzimuth(std::string_view(typed.constData(), std::size_t(typed.size())));
     if (!azimuth) {
         showAzimuth();
-        QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
-                        SectionAzimuthMessage, QMessageBox::Ok, this);
-        box.exec();
+        showProgramMessage(this, SectionAzimuthMessage);
         m_takingAzimuth = false;
         return false;
     }

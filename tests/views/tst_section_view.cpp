@@ -302,13 +302,14 @@ void SectionViewTest::refusedAzimuth()
     const qint64 drawn = view.PicSection->image().cacheKey();
 
     int messages = 0;
-    QString text;
+    QString text, title;
     QMessageBox::Icon icon = QMessageBox::Information;
     int buttons = 0;
     test::whenModalShows<QMessageBox>(
         [&](QMessageBox* box) {
             ++messages;
             text = box->text();
+            title = box->windowTitle();
             icon = box->icon();
             buttons = int(box->buttons().size());
             box->button(QMessageBox::Ok)->click();
@@ -319,6 +320,7 @@ void SectionViewTest::refusedAzimuth()
     QTRY_COMPARE(messages, 1);
     QCOMPARE(text, QStringLiteral("投影方位必须是 0 到 360 之间的数"));
     QCOMPARE(icon, QMessageBox::NoIcon);
+    QCOMPARE(title, QStringLiteral("Norvessa"));
     QCOMPARE(buttons, 1);
     QCOMPARE(view.sectionAzimuth(), 200.0);
     QCOMPARE(view.Text1->text(), QStringLiteral("200.00"));
