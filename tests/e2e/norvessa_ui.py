@@ -44,6 +44,10 @@ ZOOM_HSCROLL = twips_rect(120, 6360, 5970, 255)
 ZOOM_PRINT = twips_rect(6480, 5520, 825, 420)
 ZOOM_EXIT = twips_rect(6480, 6120, 855, 375)
 
+# Vertical section view frmSection: the projection view's layout, with the
+# projection azimuth box below the zoom.
+SECTION_AZIMUTH = twips_rect(6480, 1500, 855, 300)
+
 # Help window Form3, 4845 x 4350 twips, with its title bar of 24 pixels.
 HELP_SIZE = (323, 290)
 TITLE_BAR_HEIGHT = 24

@@ -36,6 +36,7 @@ from norvessa_ui import (  # noqa: E402
     MAIN_CLIENT,
     OPEN_TITLE,
     SAVE_TITLE,
+    SECTION_AZIMUTH,
     TEXT1,
     TEXT2,
     ZOOM_COMBO,
@@ -269,7 +270,7 @@ class Session:
             raise Failure("settings store %s does not list %s under [RFile3]:\n%s" % (settings, well1, text))
 
     def group_windows(self):
-        """The station list, the projection view, both reports with printing,
+        """The station list, the projection view, the vertical section, the reports with printing,
         the help window and the title bar."""
         p = self.start()
         self.type_well(p)
@@ -322,6 +323,36 @@ class Session:
         self.close_preview(p, preview)
         self.x.click(zoom, *centre(ZOOM_EXIT))
         self.x.wait_gone(zoom, what="projection view")
+
+        # The vertical section from the menu bar ([历史记录], 垂直投影, 帮助):
+        # another azimuth redraws, a wrong one is refused; its report printed.
+        p.menu(1)
+        section = p.wait_dialog("垂直投影图显示", "vertical section view 垂直投影图显示", size=ZOOM_SIZE)
+        at_closure = self.x.grab_window(section, inner)
+        self.x.screenshot("section-closure", section)
+        self.x.click(section, *centre(SECTION_AZIMUTH))
+        self.x.key("ctrl+a")
+        self.x.type("90")
+        self.x.key("Return")
+        self.wait_changed(section, inner, at_closure, "the section on azimuth 90")
+        self.x.screenshot("section-90", section)
+        self.x.key("ctrl+a")
+        self.x.type("abc")
+        self.x.key("Return")
+        refusal = p.wait_dialog(re.escape(APP_TITLE), "message 投影方位必须是 0 到 360 之间的数",
+                                exclude={section})
+        self.x.screenshot("section-refused", refusal)
+        self.x.key("Return")
+        self.x.wait_gone(refusal, what="projection azimuth message")
+        self.x.click(section, *centre(ZOOM_PRINT))
+        preview = p.wait_dialog("预览", "preview 预览 of the vertical section", exclude={section})
+        self.x.screenshot("section-preview", preview)
+        pdf = self.print_preview(preview, "section")
+        if pdf:
+            self.check_section_pdf(pdf)
+        self.close_preview(p, preview)
+        self.x.click(section, *centre(ZOOM_EXIT))
+        self.x.wait_gone(section, what="vertical section view")
 
         # The data report: page choice (1 accepted, 3 refused with one page),
         # then printed.
@@ -454,6 +485,14 @@ class Session:
                       "完钻垂深:", "N"):
             if compact(words) not in flat:
                 raise Failure("printed plot lacks %r; text:\n%s" % (words, text))
+
+    def check_section_pdf(self, pdf):
+        text = pdf_text(pdf)
+        flat = compact(text)
+        for words in (WELL_NO + "垂直投影图", "投影方位: 90.00度", "最大井斜: 16.50度", "完钻垂深: 1281.93米",
+                      "完钻斜深: 1300.00米", "闭合距: 123.99米", "闭合方位: 123.95度", "垂深", "视平移"):
+            if compact(words) not in flat:
+                raise Failure("printed section lacks %r; text:\n%s" % (words, text))
 
     # -- running -----------------------------------------------------------------
     def run(self):
