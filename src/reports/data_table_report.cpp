@@ -7,6 +7,7 @@
 #include <QLocale>
 
 #include "engine/number_format.h"
+#include "fitted_text.h"
 
 namespace norvessa {
 
@@ -61,13 +62,11 @@ void sj(ReportSurface& dest, double& hj, std::int32_t& i, const WellData& data,
 {
     const double zoom = hj / 567;
 
-    // 1. Title, 14 pt bold, centred over 0.7 .. 17.05 cm.
-    dest.setFontSize(14 * zoom);
+    // 1. Title, 14 pt bold, centred over the table's rules; a title wider
+    // than the table (a long well number) is drawn smaller to stay over it.
     dest.setFontBold(true);
-    const QString title = dataTableTitle(data, i);
-    const double titleWidth = dest.textWidth(title);
-    dest.setTextPosition(0.7 * hj + (16.35 * hj - titleWidth) / 2, 2.3 * hj);
-    dest.writeText(title);
+    drawFittedTitle(dest, dataTableTitle(data, i), 14 * zoom, 2.3 * hj, RuleLeft * hj,
+                    RuleRight * hj, RuleLeft * hj, RuleRight * hj);
     dest.setFontSize(10 * zoom);
     dest.setFontBold(false);
 

@@ -78,12 +78,16 @@ bool PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd, con
             dest.clear();
             dest.setSize(scale * double(A4WidthTwips), scale * double(A4HeightTwips));
             dest.clear();
+            // One pixel, whatever width the last report left on the surface
+            // (the plot report leaves its path's width 2).
+            dest.setLineWidth(1);
             dest.setLineStyle(LineStyle::Dotted);
             dest.rectangle(left, top, printableWidth, printableHeight, MarginFrameColour);
         }
         dest.setFontName(ReportFontName);
         dest.setFontSize(hj * 10 / 567);
         dest.setLineStyle(LineStyle::Solid);
+        dest.setPrintedLineWidth(PrintedRuleWidth);
 
         std::int32_t page = i;
         if (data.reportMode == 1)

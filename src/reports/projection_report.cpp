@@ -5,6 +5,7 @@
 
 #include "engine/number_format.h"
 #include "engine/projection_window.h"
+#include "fitted_text.h"
 
 namespace norvessa {
 
@@ -17,6 +18,9 @@ QString fixed2(double value)
 {
     return QString::fromStdString(formatFixed2(value));
 }
+
+// Least gap between the title and the inner frame, cm.
+constexpr double TitleFrameClearance = 0.1;
 
 constexpr double Sin30 = 0.5;
 const double Cos30 = std::sqrt(3.0) / 2;
@@ -48,12 +52,11 @@ void sp(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, con
     dest.line(cm(3.75), cm(2.95), cm(3.75), cm(22.05), Black);
     dest.line(cm(18.55), cm(2.95), cm(18.55), cm(22.05), Black);
 
-    // 3. Title, 13 pt bold, centred over 4..18 cm.
-    dest.setFontSize(13 * zoom);
+    // 3. Title, 13 pt bold, centred over 4..18 cm; a long one is drawn
+    // smaller so that it stays inside the inner frame, clear of its sides.
     dest.setFontBold(true);
-    const QString title = projectionReportTitle(data);
-    dest.setTextPosition(cm(4) + (cm(14) - dest.textWidth(title)) / 2, cm(3.5));
-    dest.writeText(title);
+    drawFittedTitle(dest, projectionReportTitle(data), 13 * zoom, cm(3.5), cm(4), cm(18),
+                    cm(3.8 + TitleFrameClearance), cm(18.5 - TitleFrameClearance));
     dest.setFontBold(false);
     dest.setFontSize(10 * zoom);
 
@@ -134,8 +137,10 @@ void sp(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, con
     dest.line(w.plotRight, 0, w.plotRight - a * Cos30, a * Sin30, Black);
     dest.line(w.plotRight, 0, w.plotRight - a * Cos30, -a * Sin30, Black);
 
-    // 12. The path, from the wellhead through every station, line width 2.
+    // 12. The path, from the wellhead through every station, line width 2
+    // (on paper at least PrintedPathWidth; the page loop resets that).
     dest.setLineWidth(2);
+    dest.setPrintedLineWidth(PrintedPathWidth);
     dest.line(0, 0, data.east[0], data.north[0], Black);
     for (std::size_t s = 0; s <= last; ++s)
         dest.lineTo(data.east[s], data.north[s], Black);

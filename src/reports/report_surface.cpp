@@ -2,6 +2,7 @@
 // to device pixels, fonts sized at 20 twips a point on every device.
 #include "report_surface.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QFontMetricsF>
@@ -227,6 +228,14 @@ double ReportSurface::textWidth(const QString& text)
     return m_userScale ? twips / m_sx : twips;
 }
 
+double ReportSurface::textHeight()
+{
+    QPaintDevice* device = m_device ? static_cast<QPaintDevice*>(m_device) : &m_image;
+    const QFontMetricsF metrics(deviceFont(), device);
+    const double twips = (metrics.ascent() + metrics.descent()) / m_k;
+    return m_userScale ? twips / std::abs(m_sy) : twips;
+}
+
 void ReportSurface::writeText(const QString& text)
 {
     QPainter& p = painter();
@@ -246,15 +255,27 @@ void ReportSurface::writeNumber(double value)
 void ReportSurface::strokeLine(double x1, double y1, double x2, double y2, const QColor& colour)
 {
     QPainter& p = painter();
-    // The preview's pixels are display pixels: a 1-pixel line stays one
-    // display pixel wide at any device pixel ratio.
-    QPen pen(colour, m_device ? m_lineWidth : m_lineWidth * m_dpr);
+    QPen pen(colour, devicePenWidth());
     pen.setStyle(m_lineStyle == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
     pen.setCapStyle(Qt::FlatCap);
     p.setPen(pen);
     p.drawLine(toDevice(x1, y1), toDevice(x2, y2));
     m_curX = x2;
     m_curY = y2;
+}
+
+double ReportSurface::devicePenWidth() const
+{
+    if (m_device) {
+        // One point is 20 twips, 20 * k device pixels.
+        const double minimum = m_printedLinePoints * TwipsPerPoint * m_k;
+        return std::max<double>(m_lineWidth, minimum);
+    }
+    // The preview's pixels are display pixels: a 1-pixel line stays one
+    // display pixel wide at any device pixel ratio, and a whole number of
+    // image pixels (an aliased 1.25-pixel pen comes out 1 or 2 pixels wide
+    // depending on where the line falls).
+    return std::max(1.0, std::round(m_lineWidth * m_dpr));
 }
 
 void ReportSurface::line(double x1, double y1, double x2, double y2)

@@ -54,6 +54,13 @@ double roundHalfEven(double value);
 
 enum class LineStyle { Solid, Dotted };
 
+// Narrowest lines on paper and in a PDF, points. A device pixel of a
+// 1200-dpi printer is 0.06 pt, far too thin to read, so a paged device draws
+// every line at least this wide (see ReportSurface::setPrintedLineWidth):
+// rules and frames at PrintedRuleWidth, the well path at PrintedPathWidth.
+constexpr double PrintedRuleWidth = 0.25;
+constexpr double PrintedPathWidth = 0.6;
+
 class ReportSurface {
 public:
     // The preview picture, `devicePixelRatio` image pixels per 15 twips.
@@ -101,6 +108,9 @@ public:
 
     // Width of `text` in the current font, in the current horizontal units.
     double textWidth(const QString& text);
+    // Height of a line of text in the current font (ascent plus descent), in
+    // the current vertical units, always positive.
+    double textHeight();
     void writeText(const QString& text);
     // The printed-number form: a blank for values >= 0, the digits, a blank.
     void writeNumber(double value);
@@ -114,8 +124,22 @@ public:
     void setLineStyle(LineStyle style) { m_lineStyle = style; }
     LineStyle lineStyle() const { return m_lineStyle; }
     // Pen width in pixels of the device (of the display, for the preview).
+    // In the preview a line is always a whole number of image pixels wide
+    // (the width times the device pixel ratio, rounded, at least 1), so that
+    // rules of one width look alike under fractional display scaling.
     void setLineWidth(int pixels) { m_lineWidth = pixels < 1 ? 1 : pixels; }
     int lineWidth() const { return m_lineWidth; }
+    // The narrowest a line may be on a paged device, in points: there a line
+    // is the wider of lineWidth() device pixels and this. No effect on the
+    // preview picture, whose lines stay lineWidth() display pixels. A fresh
+    // surface has PrintedRuleWidth; the page loop sets it back to that before
+    // every page, so a page routine that draws thicker lines (the well path,
+    // PrintedPathWidth) only sets it for them.
+    void setPrintedLineWidth(double points) { m_printedLinePoints = points > 0 ? points : 0; }
+    double printedLineWidth() const { return m_printedLinePoints; }
+    // The pen width a line gets now, in device pixels (image pixels for the
+    // preview).
+    double devicePenWidth() const;
 
     // User coordinates: (x1, y1) is the drawing area's top-left corner and
     // (x2, y2) its bottom-right corner. setTwipsScale goes back to twips.
@@ -149,6 +173,7 @@ private:
     double m_curY = 0;
     LineStyle m_lineStyle = LineStyle::Solid;
     int m_lineWidth = 1;
+    double m_printedLinePoints = PrintedRuleWidth;
 
     bool m_userScale = false;
     double m_ux1 = 0, m_uy1 = 0, m_sx = 1, m_sy = 1; // twips = (u - u1) * s

@@ -176,9 +176,9 @@ private slots:
         QTest::addColumn<QByteArray>("wellNo");
         QTest::addColumn<double>("centreCm");
         QTest::newRow("table") << QStringLiteral("table") << QByteArray("NV-7")
-                               << (0.7 + 17.05) / 2;
+                               << (3.05 + 18.35) / 2;
         QTest::newRow("table, no well number")
-            << QStringLiteral("table") << QByteArray() << (0.7 + 17.05) / 2;
+            << QStringLiteral("table") << QByteArray() << (3.05 + 18.35) / 2;
         QTest::newRow("plot") << QStringLiteral("plot") << QByteArray("NV-7") << 11.0;
         QTest::newRow("plot, no well number") << QStringLiteral("plot") << QByteArray() << 11.0;
     }

@@ -1,0 +1,31 @@
+#pragma once
+
+// Text that must stay inside a band of the page: a report title over its
+// table or frame, a value between the rules of its column. Such text is drawn
+// at its design size when it fits and otherwise in a smaller size of the same
+// font, just small enough to fit, so that no character is lost or crosses a
+// rule. All lengths are in the surface's current horizontal units (twips on a
+// report page); sizes are points as ReportSurface::setFontSize takes them.
+
+#include "report_surface.h"
+
+#include <QString>
+
+namespace norvessa {
+
+// The largest font size, at most `points`, at which `text` in the surface's
+// current font face and weight is no wider than `maxWidth`. Leaves the
+// surface's font size at the result. A text that fits at `points` keeps it.
+double fittedFontSize(ReportSurface& dest, const QString& text, double points, double maxWidth);
+
+// A title centred over the band from `centreLeft` to `centreRight` at the
+// height `y`, in the current font face and weight at `points` or, when it
+// would reach outside the band from `limitLeft` to `limitRight`, at the
+// size that keeps it inside (still centred over the same band). Pass the
+// same band twice when the title must lie within the band it is centred
+// over. Returns the size used; the surface's font size is left at it.
+double drawFittedTitle(ReportSurface& dest, const QString& text, double points, double y,
+                       double centreLeft, double centreRight, double limitLeft,
+                       double limitRight);
+
+} // namespace norvessa
