@@ -39,9 +39,47 @@ constexpr double RowHeight = 0.4;
 constexpr double Heading1Y = 3.65;
 constexpr double Heading2Y = 4.0;
 
+// Least gap between a value or heading and the rule beside it, cm: as much
+// as most columns leave between R and their right rule.
+constexpr double RuleClearance = 0.05;
+
 QString reportText(double value)
 {
     return QString::fromStdString(formatReport(value));
+}
+
+// The rules on either side of column `c`, cm.
+double leftRuleOf(std::size_t c)
+{
+    return DataTableVerticalRules[c];
+}
+double rightRuleOf(std::size_t c)
+{
+    return DataTableVerticalRules[c + 1];
+}
+
+// A heading at its x, unless that puts it on or across one of its column's
+// rules: then it moves just inside (by RuleClearance, or by half of what the
+// column leaves beside it when that is less). Leaves the font at 10 pt or,
+// for a heading wider than its column, at the size that fits.
+void writeHeading(ReportSurface& dest, double hj, std::size_t c, const char* utf8, double x,
+                  double y)
+{
+    const QString text = QString::fromUtf8(utf8);
+    const double left = leftRuleOf(c) * hj;
+    const double right = rightRuleOf(c) * hj;
+    const double zoom = hj / 567;
+    fittedFontSize(dest, text, 10 * zoom, right - left - 2 * RuleClearance * hj);
+    const double width = dest.textWidth(text);
+    const double gap = std::max(0.0, std::min(RuleClearance * hj, (right - left - width) / 2));
+    double at = x * hj;
+    if (at + width > right - gap)
+        at = right - gap - width;
+    if (at < left + gap)
+        at = left + gap;
+    dest.setTextPosition(at, y * hj);
+    dest.writeText(text);
+    dest.setFontSize(10 * zoom);
 }
 
 } // namespace
@@ -91,11 +129,10 @@ void sj(ReportSurface& dest, double& hj, std::int32_t& i, const WellData& data,
     // 4. Heading band (once, when the page holds a station), the top rule
     // and the rows.
     if (rows > 0) {
-        for (const DataTableColumn& c : DataTableColumns) {
-            dest.setTextPosition(c.heading1X * hj, Heading1Y * hj);
-            dest.writeText(QString::fromUtf8(c.heading1));
-            dest.setTextPosition(c.heading2X * hj, Heading2Y * hj);
-            dest.writeText(QString::fromUtf8(c.heading2));
+        for (std::size_t c = 0; c < DataTableColumns.size(); ++c) {
+            const DataTableColumn& column = DataTableColumns[c];
+            writeHeading(dest, hj, c, column.heading1, column.heading1X, Heading1Y);
+            writeHeading(dest, hj, c, column.heading2, column.heading2X, Heading2Y);
         }
     }
     dest.line(RuleLeft * hj, TopRuleY * hj, RuleRight * hj, TopRuleY * hj);
@@ -105,10 +142,16 @@ void sj(ReportSurface& dest, double& hj, std::int32_t& i, const WellData& data,
         const double y = (FirstRowY + RowHeight * j) * hj;
         const auto idx = static_cast<std::size_t>(k);
 
-        // The running number in the printed-number form; aligned on its digits.
+        // The running number in the printed-number form (a blank, the digits,
+        // a blank), placed so that its digits end at R; a number too wide for
+        // the room left of R is drawn smaller, like any other value.
+        const QString digits = QString::number(k + 1);
         const double runningRight = DataTableColumns[0].right * hj;
-        dest.setTextPosition(runningRight - dest.textWidth(QString::number(k + 1)), y);
+        fittedFontSize(dest, digits, 10 * zoom,
+                       runningRight - (leftRuleOf(0) + RuleClearance) * hj);
+        dest.setTextPosition(runningRight - dest.textWidth(QLatin1Char(' ') + digits), y);
         dest.writeNumber(k + 1);
+        dest.setFontSize(10 * zoom);
 
         const double segment = k == 0 ? data.md[0] : data.segLength[idx];
         const double values[11] = {
@@ -124,10 +167,16 @@ void sj(ReportSurface& dest, double& hj, std::int32_t& i, const WellData& data,
             data.tvd[idx],
             data.dogleg[idx] / 4, // stored per 100 m, shown per 25 m
         };
+        // Right-aligned at R; a value too wide for the room between its left
+        // rule and R (depths past 10,000 m, offsets past -10,000 m) is drawn
+        // in a smaller size of the font, just small enough to fit.
         for (std::size_t c = 0; c < 11; ++c) {
             const QString text = reportText(values[c]);
-            dest.setTextPosition(DataTableColumns[c + 1].right * hj - dest.textWidth(text), y);
+            const double right = DataTableColumns[c + 1].right * hj;
+            fittedFontSize(dest, text, 10 * zoom, right - (leftRuleOf(c + 1) + RuleClearance) * hj);
+            dest.setTextPosition(right - dest.textWidth(text), y);
             dest.writeText(text);
+            dest.setFontSize(10 * zoom);
         }
     }
 

@@ -19,8 +19,9 @@ std::int32_t reportPageCount(const WellData& data)
 {
     if (data.reportMode == 1 || data.reportMode == 2)
         return 1;
+    // Enough pages for every station and no more: 40 stations fill one page.
     const std::int32_t count = data.stationCount > 0 ? data.stationCount : 0;
-    return count / DataTableRowsPerPage + 1;
+    return count == 0 ? 1 : (count + DataTableRowsPerPage - 1) / DataTableRowsPerPage;
 }
 
 QString reportDocumentTitle(const WellData& data)

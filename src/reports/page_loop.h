@@ -38,8 +38,10 @@ struct PageMargins {
 // The report font, and the point size of its body text at the printed size.
 inline const QString ReportFontName = QStringLiteral("标楷体");
 
-// Page count of a report: 1 for the two plots; Int(stationCount / 40) + 1 for the
-// table (the whole quotient plus one, so 40 stations give a second page).
+// Page count of a report: 1 for the two plots; for the table one page per 40
+// stations, rounded up, and at least 1 (an empty survey prints its title and
+// heading band). The preview, its page choice, printing and the PDF all take
+// their page count from here.
 std::int32_t reportPageCount(const WellData& data);
 
 // The name of the report chosen by data.reportMode, as its document is

@@ -3,6 +3,9 @@
 
 #include <cmath>
 
+#include <QPointF>
+#include <QRectF>
+
 #include "engine/number_format.h"
 #include "engine/projection_window.h"
 #include "fitted_text.h"
@@ -92,19 +95,40 @@ void sp(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, con
     dest.setUserScale(w.plotLeft - 4 * cmLen, w.plotTop + 6 * cmLen, w.plotRight + 3 * cmLen,
                       w.plotBottom - 9 * cmLen);
 
+    // What a tick label must not print over: the "N" mark right of the
+    // north arrow tip and the two arrowheads, as boxes in metres.
+    const double a = w.arrowLen;
+    const double northX = 0.02 * w.plotSpan;
+    const QRectF keepOut[] = {
+        QRectF(QPointF(northX, w.plotTop - dest.textHeight()),
+               QPointF(northX + dest.textWidth(QStringLiteral("N")), w.plotTop)),
+        QRectF(QPointF(-a * Sin30, w.plotTop - a * Cos30), QPointF(a * Sin30, w.plotTop)),
+        QRectF(QPointF(w.plotRight - a * Cos30, -a * Sin30), QPointF(w.plotRight, a * Sin30)),
+    };
+    // A tick label in the printed-number form with its top-left corner at
+    // (x, y), unless its digits would overlap one of those.
+    const auto tickLabel = [&](double x, double y, double value) {
+        const double lead = value >= 0 ? dest.textWidth(QStringLiteral(" ")) : 0;
+        const double digits = dest.textWidth(QString::number(value, 'f', 0));
+        const QRectF box(QPointF(x + lead, y - dest.textHeight()), QPointF(x + lead + digits, y));
+        for (const QRectF& r : keepOut)
+            if (box.intersects(r))
+                return;
+        dest.setTextPosition(x, y);
+        dest.writeNumber(value);
+    };
+
     // 7. North ticks, 1..20 steps each way, inside the window (>= / <=).
     const double tickLen = 0.015 * w.plotSpan;
     for (int n = 1; n <= 20; ++n) {
         const double v = n * step;
         if (-v >= w.plotBottom) {
             dest.line(0, -v, tickLen, -v, Black);
-            dest.setTextPosition(0.01 * w.plotSpan, -v);
-            dest.writeNumber(-v);
+            tickLabel(0.01 * w.plotSpan, -v, -v);
         }
         if (v <= w.plotTop) {
             dest.line(0, v, tickLen, v, Black);
-            dest.setTextPosition(0.01 * w.plotSpan, v);
-            dest.writeNumber(v);
+            tickLabel(0.01 * w.plotSpan, v, v);
         }
     }
     // 8. East ticks, 0..20 steps each way, strictly inside (> / <); the
@@ -113,24 +137,21 @@ void sp(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, con
         const double v = n * step;
         if (-v > w.plotLeft) {
             dest.line(-v, 0, -v, tickLen, Black);
-            dest.setTextPosition(-v, 0);
-            dest.writeNumber(-v == 0 ? 0.0 : -v);
+            tickLabel(-v, 0, -v == 0 ? 0.0 : -v);
         }
         if (v < w.plotRight) {
             dest.line(v, 0, v, tickLen, Black);
-            dest.setTextPosition(v, 0);
-            dest.writeNumber(v);
+            tickLabel(v, 0, v);
         }
     }
 
     // 9. North axis and its red arrowhead.
     dest.setLineWidth(1);
-    const double a = w.arrowLen;
     dest.line(0, w.plotTop, 0, w.plotBottom, Red);
     dest.line(0, w.plotTop, a * Sin30, w.plotTop - a * Cos30, Red);
     dest.line(0, w.plotTop, -a * Sin30, w.plotTop - a * Cos30, Red);
     // 10. "N" just right of the arrow tip.
-    dest.setTextPosition(0.02 * w.plotSpan, w.plotTop);
+    dest.setTextPosition(northX, w.plotTop);
     dest.writeText(QStringLiteral("N"));
     // 11. East axis (red) and its black arrowhead.
     dest.line(w.plotLeft, 0, w.plotRight, 0, Red);
