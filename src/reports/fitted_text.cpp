@@ -26,8 +26,7 @@ double fittedFontSize(ReportSurface& dest, const QString& text, double points, d
 }
 
 double drawFittedTitle(ReportSurface& dest, const QString& text, double points, double y,
-                       double centreLeft, double centreRight, double limitLeft,
-                       double limitRight)
+                       double centreLeft, double centreRight, double limitLeft, double limitRight)
 {
     const double centre = (centreLeft + centreRight) / 2;
     const double maxWidth = 2 * std::min(centre - limitLeft, limitRight - centre);

@@ -25,7 +25,6 @@ double fittedFontSize(ReportSurface& dest, const QString& text, double points, d
 // same band twice when the title must lie within the band it is centred
 // over. Returns the size used; the surface's font size is left at it.
 double drawFittedTitle(ReportSurface& dest, const QString& text, double points, double y,
-                       double centreLeft, double centreRight, double limitLeft,
-                       double limitRight);
+                       double centreLeft, double centreRight, double limitLeft, double limitRight);
 
 } // namespace norvessa

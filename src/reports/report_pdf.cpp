@@ -1,16 +1,23 @@
 // The report as a PDF file: the printer's page loop onto a QPdfWriter with no
-// margins (the sheet corner is the origin), written through QSaveFile so a
-// failed run leaves any earlier file in place.
+// margins (the sheet corner is the origin), rendered into memory and then
+// written atomically, so a failed run (a full disk) leaves any earlier file
+// byte for byte and leaves no temporary behind. QSaveFile is not used: in Qt
+// 6.4 its commit renames even after a failed buffered write.
 #include "report_pdf.h"
 
 #include <cmath>
+#include <string>
+#include <string_view>
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 
+#include "fileio/atomic_file.h"
 #include "page_loop.h"
 #include "report_surface.h"
 
@@ -26,14 +33,15 @@ bool writeReportPdf(const WellData& data, const QString& pdfPath, QString* error
     if (pdfPath.isEmpty())
         return fail(QStringLiteral("no file name"));
 
-    QSaveFile file(pdfPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return fail(buffer.errorString());
 
     QString error;
     bool ok = false;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setResolution(1200);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(0, 0, 0, 0), QPageLayout::Point));
@@ -50,12 +58,17 @@ bool writeReportPdf(const WellData& data, const QString& pdfPath, QString* error
         std::int32_t pages = 0;
         ok = PrintResult(surface, zoom, pages, data, PageMargins{}, metrics, {}, &error);
     }
-    if (!ok) {
-        file.cancelWriting();
+    buffer.close();
+    if (!ok)
         return fail(error);
-    }
-    if (!file.commit())
-        return fail(file.errorString());
+    if (bytes.isEmpty())
+        return fail(QStringLiteral("empty document"));
+
+    std::string reason;
+    if (!writeFileAtomically(
+            QFile::encodeName(pdfPath).toStdString(),
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), &reason))
+        return fail(QString::fromLocal8Bit(reason.c_str()));
     return true;
 }
 
