@@ -113,6 +113,39 @@ inline QByteArray spiralSurvey(int count)
     return text;
 }
 
+// A deep well of MaxStations (201) stations: the first at 1,500 m, so its
+// segment length is its depth; building to horizontal by 2,490 m, holding
+// to 12,796 m and ending straight down at 13,000 m (inclination 180).
+inline QByteArray deepSurvey()
+{
+    QByteArray text = "1500,0,0\n";
+    for (int k = 1; k < 100; ++k)
+        text += QByteArray::number(1500 + 10 * k) + ',' +
+                QByteArray::number(90.0 * k / 99, 'f', 2) + ",185\n";
+    for (int k = 0; k < 100; ++k)
+        text += QByteArray::number(2500 + 104 * k) + ",90,185\n";
+    text += "13000,180,185\n";
+    return text;
+}
+
+// A well that turns horizontal at once and runs south-south-west to
+// 13,000 m: north and the projected displacement past -12,000 m.
+inline QByteArray farSouthSurvey()
+{
+    QByteArray text = "100,0,195\n200,45,195\n300,90,195\n";
+    for (int md = 400; md <= 13000; md += 100)
+        text += QByteArray::number(md) + ",90,195\n";
+    return text;
+}
+
+// A well file as the tool reads it with --well: the quoted header (well
+// number, date, operator), then the stations.
+inline QByteArray wellFile(const QByteArray& wellNo, QByteArray stations)
+{
+    stations.replace("\n", "\r\n");
+    return "\"" + wellNo + "\",\"2026-01-02\",\"Li\"\r\n" + stations;
+}
+
 struct RunResult {
     int exitCode = -1;
     QByteArray out;

@@ -80,9 +80,16 @@ private slots:
     {
         QTest::addColumn<int>("stations");
         QTest::addColumn<int>("pages");
+        // One page per 40 stations, rounded up: a full last page has no
+        // empty page after it.
         QTest::newRow("25 stations, one page") << 25 << 1;
-        QTest::newRow("40 stations, an empty second page") << 40 << 2;
+        QTest::newRow("40 stations, one full page") << 40 << 1;
+        QTest::newRow("41 stations") << 41 << 2;
         QTest::newRow("45 stations") << 45 << 2;
+        QTest::newRow("80 stations") << 80 << 2;
+        QTest::newRow("120 stations") << 120 << 3;
+        QTest::newRow("160 stations") << 160 << 4;
+        QTest::newRow("200 stations") << 200 << 5;
         QTest::newRow("201 stations") << 201 << 6;
     }
     void tablePagesAndNumbering()
@@ -156,16 +163,12 @@ private slots:
                 QCOMPARE(row[c].text, expected[k][c]);
                 sawNegative = sawNegative || row[c].text.startsWith(QLatin1Char('-'));
             }
-            // Values end at R; the running number is placed by its digits'
-            // width and then written with a leading blank, so its digits end
-            // one blank (one digit width in this font) right of R.
-            for (int c = 1; c < 12; ++c)
+            // Values end at R, and so do the running number's digits.
+            for (int c = 0; c < 12; ++c)
                 QVERIFY2(
                     std::abs(row[c].xMax - ColumnRight[c] * PointsPerCm) < 0.3,
                     qPrintable(
                         QStringLiteral("row %1 column %2: %3").arg(k + 1).arg(c).arg(row[c].xMax)));
-            const double digit = (row[0].xMax - row[0].xMin) / row[0].text.size();
-            QVERIFY(std::abs(row[0].xMax - ColumnRight[0] * PointsPerCm - digit) < 0.3);
         }
         QVERIFY2(sawNegative, "the survey should reach negative coordinates");
     }
@@ -253,7 +256,7 @@ private slots:
 
     // Tick labels are whole multiples of Int(span / 10) metres, at least 1 m,
     // and lie inside the plot window; a path that never leaves the wellhead
-    // gets the nominal 10 m span, a 12 m window: labels up to 6 north.
+    // gets the nominal 10 m span, a 12 m window: labels out to 6 each way.
     void plotTicks_data()
     {
         QTest::addColumn<QByteArray>("survey");
@@ -297,8 +300,10 @@ private slots:
                      qPrintable(QStringLiteral("label %1, step %2").arg(v).arg(step)));
         QVERIFY2(labels.contains(step) || labels.contains(-step), "the first tick is one step out");
         if (northMax > 0) {
-            QVERIFY(labels.contains(northMax) && labels.contains(-northMax));
-            QVERIFY(!labels.contains(northMax + 1));
+            // The window's edge: -6 south; +6 north would print over the "N"
+            // mark and is left out (tst_report_layout checks that).
+            QVERIFY(labels.contains(-northMax) && labels.contains(northMax - 1));
+            QVERIFY(!labels.contains(northMax + 1) && !labels.contains(-northMax - 1));
         }
     }
 
