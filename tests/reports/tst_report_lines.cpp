@@ -1,0 +1,180 @@
+// Lines of the preview pages, drawn by the real page loop onto the preview
+// picture at the display scalings a desktop uses (device pixel ratios 1,
+// 1.25, 1.5 and 2): every rule of one width is the same whole number of
+// pixels wide, and the dotted margin frame is one display pixel wide even
+// after a plot report (whose path leaves the surface at width 2).
+
+#include <QImage>
+#include <QTest>
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "engine/computation.h"
+#include "report_test_support.h"
+#include "reports/page_loop.h"
+#include "reports/report_surface.h"
+#include "widgets/fonts.h"
+
+using namespace norvessa;
+using namespace norvessa::test;
+
+namespace {
+
+WellData computedWell(const QByteArray& text, int reportMode)
+{
+    WellData data;
+    CalculationState state;
+    QByteArray survey = text;
+    survey.replace("\n", "\r\n");
+    const ComputeResult r = js(data, state, survey.toStdString(), "NV-L");
+    if (r.outcome != Outcome::Completed)
+        qFatal("survey did not compute");
+    data.reportMode = reportMode;
+    return data;
+}
+
+// The preview pages of one run at scale 0.8 (the preview's first scale).
+std::vector<QImage> previewPages(ReportSurface& surface, const WellData& data)
+{
+    std::vector<QImage> pages;
+    std::int32_t zoom = 80;
+    std::int32_t count = 0;
+    PrintResult(surface, zoom, count, data, PageMargins{}, a4PageMetrics(),
+                [&](std::int32_t, std::int32_t, const QImage& image) { pages.push_back(image); });
+    return pages;
+}
+
+// Image pixels of a page position in centimetres at scale 0.8.
+int px(double cm, qreal dpr)
+{
+    return int(std::floor(cm * 567 * 0.8 / 15 * dpr));
+}
+
+bool isBlack(QRgb c)
+{
+    return qRed(c) < 60 && qGreen(c) < 60 && qBlue(c) < 60;
+}
+bool isFrameGrey(QRgb c)
+{
+    return qRed(c) == 192 && qGreen(c) == 192 && qBlue(c) == 192;
+}
+
+// Runs of matching pixels along column x from y0 to y1, or along row y.
+template <typename Match>
+std::vector<int> runsDown(const QImage& image, int x, int y0, int y1, Match match)
+{
+    std::vector<int> runs;
+    int run = 0;
+    for (int y = y0; y <= y1 + 1; ++y) {
+        if (y <= y1 && match(image.pixel(x, y))) {
+            ++run;
+        } else if (run > 0) {
+            runs.push_back(run);
+            run = 0;
+        }
+    }
+    return runs;
+}
+template <typename Match>
+std::vector<int> runsAcross(const QImage& image, int y, int x0, int x1, Match match)
+{
+    std::vector<int> runs;
+    int run = 0;
+    for (int x = x0; x <= x1 + 1; ++x) {
+        if (x <= x1 && match(image.pixel(x, y))) {
+            ++run;
+        } else if (run > 0) {
+            runs.push_back(run);
+            run = 0;
+        }
+    }
+    return runs;
+}
+
+QString describe(const std::vector<int>& runs)
+{
+    QStringList parts;
+    for (int r : runs)
+        parts << QString::number(r);
+    return parts.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class TestReportLines final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installFontSubstitutions(); }
+
+    void rulesWholePixels_data()
+    {
+        QTest::addColumn<double>("dpr");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("1.25") << 1.25;
+        QTest::newRow("1.5") << 1.5;
+        QTest::newRow("2") << 2.0;
+    }
+    void rulesWholePixels()
+    {
+        QFETCH(double, dpr);
+        // One display pixel, rounded to whole image pixels.
+        const int expected = std::max(1, int(std::lround(dpr)));
+
+        // The 41 row rules of a full table page, down a column just right of
+        // the rule at 3.05 cm, where no text stands.
+        ReportSurface surface(dpr);
+        const std::vector<QImage> table = previewPages(surface, computedWell(spiralSurvey(45), 0));
+        QCOMPARE(table.size(), std::size_t(2));
+        const QImage& page = table[0];
+        const std::vector<int> rows =
+            runsDown(page, px(3.12, dpr), px(4.2, dpr), px(20.6, dpr), isBlack);
+        QCOMPARE(rows.size(), std::size_t(41));
+        for (int r : rows)
+            QVERIFY2(r == expected, qPrintable(describe(rows)));
+
+        // Vertical rules at 3.05, 3.7 and 7.45 cm, across rows at mid-row
+        // height where only the rule stands between the texts.
+        for (int j = 0; j < 40; j += 3) {
+            const int y = px(4.6 + 0.4 * j, dpr);
+            for (const auto& [from, to] : {std::pair{2.9, 3.1}, {3.57, 3.74}, {7.3, 7.52}}) {
+                const std::vector<int> across =
+                    runsAcross(page, y, px(from, dpr), px(to, dpr), isBlack);
+                QVERIFY2(across.size() == 1 && across[0] == expected,
+                         qPrintable(QStringLiteral("row %1, %2 cm: %3")
+                                        .arg(j)
+                                        .arg(from)
+                                        .arg(describe(across))));
+            }
+        }
+    }
+
+    // The margin frame (grey, dotted, 1 cm in from the sheet's left edge at
+    // scale 0.8) measured across its left side over a stretch of rows, on a
+    // fresh surface and again after a plot report has been drawn on it.
+    void marginFrameOnePixel_data() { rulesWholePixels_data(); }
+    void marginFrameOnePixel()
+    {
+        QFETCH(double, dpr);
+        const int expected = std::max(1, int(std::lround(dpr)));
+        ReportSurface surface(dpr);
+        const WellData plot = computedWell(spiralSurvey(25), 1);
+        const WellData table = computedWell(spiralSurvey(5), 0);
+        const std::vector<QImage> runs[] = {
+            previewPages(surface, plot), previewPages(surface, plot), previewPages(surface, table)};
+        for (const std::vector<QImage>& pages : runs) {
+            QCOMPARE(pages.size(), std::size_t(1));
+            const int left = px(1, dpr);
+            int widest = 0;
+            for (int y = px(10, dpr); y < px(11, dpr); ++y)
+                for (int r : runsAcross(pages[0], y, left - 6, left + 6, isFrameGrey))
+                    widest = std::max(widest, r);
+            QCOMPARE(widest, expected);
+        }
+    }
+};
+
+QTEST_MAIN(TestReportLines)
+#include "tst_report_lines.moc"
