@@ -5,6 +5,10 @@
 // 41); twelve right-aligned columns under a two-line heading; the title with
 // the page number, and on page 1 the method and the print date. Positions are
 // centimetres at the printed size times hj; font sizes points times hj / 567.
+// Every text stays between the rules of its column: a value too wide for it
+// (a depth past 10,000 m) is drawn in a smaller size, still right-aligned, and
+// a heading that would touch a rule moves just inside it; the title is
+// centred over the table, smaller when it would be wider than the table.
 
 #include "report_surface.h"
 

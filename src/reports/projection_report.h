@@ -1,13 +1,15 @@
 #pragma once
 
 // sp: the one page of the horizontal projection report. A double frame, the
-// title wellNo + "水平投影图" centred over 4..18 cm, four summary lines, and
-// the plan view of the path in a user coordinate system that puts the square
-// projection window from 4 to 18 cm across the page: ticks every
-// reportTickStep(plotSpan) metres on both axes with their labels, red axes, a
-// red north arrowhead with "N", a black east arrowhead, the path at line
-// width 2. Without stations only the frame and the title are drawn. The
-// surface is left in twips.
+// title wellNo + "水平投影图" centred over 4..18 cm (smaller when it would
+// reach the inner frame), four summary lines, and the plan view of the path
+// in a user coordinate system that puts the square projection window from 4
+// to 18 cm across the page: ticks every reportTickStep(plotSpan) metres on
+// both axes with their labels (a label that would print over the "N" or an
+// arrowhead is left out), red axes, a red north arrowhead with "N", a black
+// east arrowhead, the path at line width 2 (on paper at least
+// PrintedPathWidth). Without stations only the frame and the title are
+// drawn. The surface is left in twips.
 
 #include "report_surface.h"
 
