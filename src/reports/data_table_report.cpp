@@ -58,6 +58,23 @@ double rightRuleOf(std::size_t c)
     return DataTableVerticalRules[c + 1];
 }
 
+// Writes `text` (as a printed number when `number`) at the current font
+// size, or at the smaller size that fitted: a smaller text keeps the row's
+// 10 pt baseline, so it does not sit high in its row.
+void writeOnBaseline(ReportSurface& dest, double x, double y, double bodyPoints, double bodyAscent,
+                     const QString& text, bool number, double value = 0)
+{
+    double top = y;
+    if (dest.fontSize() < bodyPoints)
+        top += bodyAscent - dest.textAscent();
+    dest.setTextPosition(x, top);
+    if (number)
+        dest.writeNumber(value);
+    else
+        dest.writeText(text);
+    dest.setFontSize(bodyPoints);
+}
+
 // A heading at its x, unless that puts it on or across one of its column's
 // rules: then it moves just inside (by RuleClearance, or by half of what the
 // column leaves beside it when that is less). Leaves the font at 10 pt or,
@@ -77,9 +94,11 @@ void writeHeading(ReportSurface& dest, double hj, std::size_t c, const char* utf
         at = right - gap - width;
     if (at < left + gap)
         at = left + gap;
-    dest.setTextPosition(at, y * hj);
-    dest.writeText(text);
+    const double size = dest.fontSize();
     dest.setFontSize(10 * zoom);
+    const double bodyAscent = dest.textAscent();
+    dest.setFontSize(size);
+    writeOnBaseline(dest, at, y * hj, 10 * zoom, bodyAscent, text, false);
 }
 
 } // namespace
@@ -137,6 +156,7 @@ void sj(ReportSurface& dest, double& hj, std::int32_t& i, const WellData& data,
     }
     dest.line(RuleLeft * hj, TopRuleY * hj, RuleRight * hj, TopRuleY * hj);
 
+    const double bodyAscent = dest.textAscent(); // of the 10 pt rows
     for (std::int32_t j = 0; j < rows; ++j) {
         const std::int32_t k = first + j;
         const double y = (FirstRowY + RowHeight * j) * hj;
@@ -149,9 +169,8 @@ void sj(ReportSurface& dest, double& hj, std::int32_t& i, const WellData& data,
         const double runningRight = DataTableColumns[0].right * hj;
         fittedFontSize(dest, digits, 10 * zoom,
                        runningRight - (leftRuleOf(0) + RuleClearance) * hj);
-        dest.setTextPosition(runningRight - dest.textWidth(QLatin1Char(' ') + digits), y);
-        dest.writeNumber(k + 1);
-        dest.setFontSize(10 * zoom);
+        writeOnBaseline(dest, runningRight - dest.textWidth(QLatin1Char(' ') + digits), y,
+                        10 * zoom, bodyAscent, digits, true, k + 1);
 
         const double segment = k == 0 ? data.md[0] : data.segLength[idx];
         const double values[11] = {
@@ -174,9 +193,8 @@ void sj(ReportSurface& dest, double& hj, std::int32_t& i, const WellData& data,
             const QString text = reportText(values[c]);
             const double right = DataTableColumns[c + 1].right * hj;
             fittedFontSize(dest, text, 10 * zoom, right - (leftRuleOf(c + 1) + RuleClearance) * hj);
-            dest.setTextPosition(right - dest.textWidth(text), y);
-            dest.writeText(text);
-            dest.setFontSize(10 * zoom);
+            writeOnBaseline(dest, right - dest.textWidth(text), y, 10 * zoom, bodyAscent, text,
+                            false);
         }
     }
 

@@ -236,6 +236,14 @@ double ReportSurface::textHeight()
     return m_userScale ? twips / std::abs(m_sy) : twips;
 }
 
+double ReportSurface::textAscent()
+{
+    QPaintDevice* device = m_device ? static_cast<QPaintDevice*>(m_device) : &m_image;
+    const QFontMetricsF metrics(deviceFont(), device);
+    const double twips = metrics.ascent() / m_k;
+    return m_userScale ? twips / std::abs(m_sy) : twips;
+}
+
 void ReportSurface::writeText(const QString& text)
 {
     QPainter& p = painter();

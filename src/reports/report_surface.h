@@ -111,6 +111,9 @@ public:
     // Height of a line of text in the current font (ascent plus descent), in
     // the current vertical units, always positive.
     double textHeight();
+    // Ascent of the current font (top of a text to its baseline), in the
+    // current vertical units, always positive.
+    double textAscent();
     void writeText(const QString& text);
     // The printed-number form: a blank for values >= 0, the digits, a blank.
     void writeNumber(double value);

@@ -128,6 +128,22 @@ private:
         return out;
     }
 
+    // The words of table row slot `j`, by their vertical centre (a value
+    // drawn smaller sits on the row's baseline), left to right.
+    static QVector<Word> tableRow(const PdfPage& page, int j)
+    {
+        const double top = pt(FirstRowCm + RowCm * j);
+        QVector<Word> out;
+        for (const Word& w : page.words) {
+            const double centre = (w.yMin + w.yMax) / 2;
+            if (centre > top && centre < top + pt(RowCm))
+                out << w;
+        }
+        std::sort(out.begin(), out.end(),
+                  [](const Word& a, const Word& b) { return a.xMin < b.xMin; });
+        return out;
+    }
+
     // Words on the line whose top lies at `yCm`, left to right.
     static QVector<Word> lineAt(const PdfPage& page, double yCm)
     {
@@ -189,13 +205,13 @@ private slots:
                 QVERIFY2(w.xMin >= pt(Rules[c]) + RuleWidthPt, qPrintable(where));
                 QVERIFY2(w.xMax <= pt(Rules[c + 1]) - RuleWidthPt, qPrintable(where));
 
-                const double row = (w.yMin - pt(FirstRowCm)) / pt(RowCm);
-                if (row < -0.1) {
+                const double row = ((w.yMin + w.yMax) / 2 - pt(FirstRowCm)) / pt(RowCm);
+                if (row < 0) {
                     // The heading band, between the top rule and the first row rule.
                     QVERIFY2(w.yMax < pt(FirstRowCm), qPrintable(where));
                     continue;
                 }
-                const int j = int(std::floor(row + 0.05));
+                const int j = int(std::floor(row));
                 QVERIFY2(w.yMin > pt(FirstRowCm + RowCm * j) - 0.1, qPrintable(where));
                 QVERIFY2(w.yMax < pt(FirstRowCm + RowCm * (j + 1)), qPrintable(where));
                 if (c == 0)
@@ -221,14 +237,14 @@ private slots:
         const QVector<PdfPage> pages = readPdf(file);
         QCOMPARE(pages.size(), 6);
         // Row 1: the first station's segment length is its depth.
-        const QVector<Word> first = lineAt(pages[0], FirstRowCm);
+        const QVector<Word> first = tableRow(pages[0], 0);
         QCOMPARE(first.size(), 12);
         QCOMPARE(first[0].text, QStringLiteral("1"));
         QCOMPARE(first[1].text, QStringLiteral("1500.00"));
         QCOMPARE(first[4].text, QStringLiteral("1500.00"));
         // Row 201, the only one on page 6: three digits, five-digit depth,
         // inclination 180, all complete.
-        const QVector<Word> last = lineAt(pages[5], FirstRowCm);
+        const QVector<Word> last = tableRow(pages[5], 0);
         QCOMPARE(last.size(), 12);
         QCOMPARE(last[0].text, QStringLiteral("201"));
         QCOMPARE(last[1].text, QStringLiteral("13000.00"));

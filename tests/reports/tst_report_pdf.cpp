@@ -32,18 +32,23 @@ bool isInteger(const QString& s)
     return ok;
 }
 
-// The data rows of a table page: lines of 12 words whose first is a number.
+// The data rows of a table page: the words of each 0.4 cm row slot from
+// 4.4 cm down (by their vertical centre, since a value drawn smaller sits on
+// the row's baseline), when there are 12 and the first is a number.
 QVector<QVector<Word>> tableRows(const PdfPage& page)
 {
-    QVector<double> tops;
-    for (const Word& w : page.words)
-        if (std::none_of(tops.begin(), tops.end(),
-                         [&](double t) { return std::abs(t - w.yMin) < 0.5; }))
-            tops << w.yMin;
-    std::sort(tops.begin(), tops.end());
     QVector<QVector<Word>> rows;
-    for (double t : tops) {
-        const QVector<Word> line = page.line(t);
+    for (int j = 0; j < 40; ++j) {
+        const double top = (4.4 + 0.4 * j) * PointsPerCm;
+        const double bottom = top + 0.4 * PointsPerCm;
+        QVector<Word> line;
+        for (const Word& w : page.words) {
+            const double centre = (w.yMin + w.yMax) / 2;
+            if (centre > top && centre < bottom)
+                line << w;
+        }
+        std::sort(line.begin(), line.end(),
+                  [](const Word& a, const Word& b) { return a.xMin < b.xMin; });
         if (line.size() == 12 && isInteger(line.first().text))
             rows << line;
     }
@@ -115,9 +120,10 @@ private slots:
                 QCOMPARE(row.first().text, QString::number(next++));
             QCOMPARE(page.contains(QStringLiteral("测深")), expectedRows > 0);
             if (expectedRows > 0) {
-                // Rows stand 0.4 cm apart.
-                const double pitch = (rows.last().first().yMin - rows.first().first().yMin) /
-                                     std::max(1, expectedRows - 1);
+                // Rows stand 0.4 cm apart (measured on the azimuths, which
+                // always fit their column at 10 pt).
+                const double pitch =
+                    (rows.last()[3].yMin - rows.first()[3].yMin) / std::max(1, expectedRows - 1);
                 if (expectedRows > 1)
                     QVERIFY2(std::abs(pitch - 0.4 * PointsPerCm) < 0.05,
                              qPrintable(QString::number(pitch)));
