@@ -42,6 +42,9 @@ constexpr double Heading2Y = 4.0;
 // Least gap between a value or heading and the rule beside it, cm: as much
 // as most columns leave between R and their right rule.
 constexpr double RuleClearance = 0.05;
+// Least gap between a heading and its rules, cm: a little more than a printed
+// rule's width.
+constexpr double HeadingMinGap = 0.01;
 
 QString reportText(double value)
 {
@@ -75,30 +78,42 @@ void writeOnBaseline(ReportSurface& dest, double x, double y, double bodyPoints,
     dest.setFontSize(bodyPoints);
 }
 
-// A heading at its x, unless that puts it on or across one of its column's
-// rules: then it moves just inside (by RuleClearance, or by half of what the
-// column leaves beside it when that is less). Leaves the font at 10 pt or,
-// for a heading wider than its column, at the size that fits.
-void writeHeading(ReportSurface& dest, double hj, std::size_t c, const char* utf8, double x,
-                  double y)
+// The two heading lines of column `c` at their x, unless that puts one on or
+// across one of the column's rules: then it moves just inside (by
+// RuleClearance, or by half of what the column leaves beside it when that is
+// less, as for "狗  腿" in its 1.1 cm). Lines that share an x keep sharing it,
+// placed by the wider. Only a heading that would not fit between the rules
+// with HeadingMinGap each side is drawn smaller.
+void writeHeadings(ReportSurface& dest, double hj, std::size_t c, const DataTableColumn& column)
 {
-    const QString text = QString::fromUtf8(utf8);
     const double left = leftRuleOf(c) * hj;
     const double right = rightRuleOf(c) * hj;
-    const double zoom = hj / 567;
-    fittedFontSize(dest, text, 10 * zoom, right - left - 2 * RuleClearance * hj);
-    const double width = dest.textWidth(text);
-    const double gap = std::max(0.0, std::min(RuleClearance * hj, (right - left - width) / 2));
-    double at = x * hj;
-    if (at + width > right - gap)
-        at = right - gap - width;
-    if (at < left + gap)
-        at = left + gap;
-    const double size = dest.fontSize();
-    dest.setFontSize(10 * zoom);
+    const double body = 10 * hj / 567;
     const double bodyAscent = dest.textAscent();
-    dest.setFontSize(size);
-    writeOnBaseline(dest, at, y * hj, 10 * zoom, bodyAscent, text, false);
+    const QString texts[2] = {QString::fromUtf8(column.heading1),
+                              QString::fromUtf8(column.heading2)};
+    const double xs[2] = {column.heading1X * hj, column.heading2X * hj};
+    const double ys[2] = {Heading1Y * hj, Heading2Y * hj};
+    double sizes[2];
+    double widths[2];
+    for (int n = 0; n < 2; ++n) {
+        sizes[n] = fittedFontSize(dest, texts[n], body, right - left - 2 * HeadingMinGap * hj);
+        widths[n] = dest.textWidth(texts[n]);
+    }
+    const auto placed = [&](double x, double width) {
+        const double gap =
+            std::max(HeadingMinGap * hj, std::min(RuleClearance * hj, (right - left - width) / 2));
+        if (x + width > right - gap)
+            x = right - gap - width;
+        return std::max(x, left + gap);
+    };
+    const bool shared = column.heading1X == column.heading2X;
+    for (int n = 0; n < 2; ++n) {
+        const double x =
+            shared ? placed(xs[n], std::max(widths[0], widths[1])) : placed(xs[n], widths[n]);
+        dest.setFontSize(sizes[n]);
+        writeOnBaseline(dest, x, ys[n], body, bodyAscent, texts[n], false);
+    }
 }
 
 } // namespace
@@ -149,9 +164,7 @@ void sj(ReportSurface& dest, double& hj, std::int32_t& i, const WellData& data,
     // and the rows.
     if (rows > 0) {
         for (std::size_t c = 0; c < DataTableColumns.size(); ++c) {
-            const DataTableColumn& column = DataTableColumns[c];
-            writeHeading(dest, hj, c, column.heading1, column.heading1X, Heading1Y);
-            writeHeading(dest, hj, c, column.heading2, column.heading2X, Heading2Y);
+            writeHeadings(dest, hj, c, DataTableColumns[c]);
         }
     }
     dest.line(RuleLeft * hj, TopRuleY * hj, RuleRight * hj, TopRuleY * hj);

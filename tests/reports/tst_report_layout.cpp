@@ -255,7 +255,7 @@ private slots:
 
     // The dogleg headings started at 17.2, left of their rule at 17.25: they
     // now start just right of it and stay left of the rule at 18.35. The
-    // others stand where they always stood.
+    // others, but for the running number's, stand where they always stood.
     void headingsPlaced()
     {
         const QString file = writeReport(QStringLiteral("table"), spiralSurvey(3));
@@ -272,6 +272,17 @@ private slots:
             QVERIFY2(w.xMin > pt(17.25) + RuleWidthPt && w.xMin < pt(17.25 + 0.1), text);
         }
         QVERIFY(find(QStringLiteral("腿")).xMax < pt(18.35) - RuleWidthPt);
+        // The two lines still start together, and at 10 pt like the others.
+        QVERIFY(std::abs(find(QStringLiteral("狗")).xMin - find(QStringLiteral("./25m")).xMin) <
+                0.1);
+        QVERIFY(std::abs(height(find(QStringLiteral("狗"))) -
+                         height(find(QStringLiteral("测深")))) < 0.01);
+        // "序" and "号" at 3.35 would end on the rule at 3.7 (a 10 pt
+        // character is 0.353 cm wide): they end just left of it.
+        for (const char* text : {"序", "号"}) {
+            const Word w = find(QString::fromUtf8(text));
+            QVERIFY2(w.xMax < pt(3.7) - RuleWidthPt && w.xMax > pt(3.7 - 0.1), text);
+        }
         const struct {
             const char* text;
             double x;
