@@ -2,7 +2,8 @@
 // picture at the display scalings a desktop uses (device pixel ratios 1,
 // 1.25, 1.5 and 2): every rule of one width is the same whole number of
 // pixels wide, and the dotted margin frame is one display pixel wide even
-// after a plot report (whose path leaves the surface at width 2).
+// after a plot report (whose path leaves the surface at width 2). And no
+// text of the deep survey's table reaches a rule in the preview either.
 
 #include <QImage>
 #include <QTest>
@@ -35,21 +36,22 @@ WellData computedWell(const QByteArray& text, int reportMode)
     return data;
 }
 
-// The preview pages of one run at scale 0.8 (the preview's first scale).
-std::vector<QImage> previewPages(ReportSurface& surface, const WellData& data)
+// The preview pages of one run at scale 0.8 (the preview's first scale), or
+// at the scale value `zoom`.
+std::vector<QImage> previewPages(ReportSurface& surface, const WellData& data,
+                                 std::int32_t zoom = 80)
 {
     std::vector<QImage> pages;
-    std::int32_t zoom = 80;
     std::int32_t count = 0;
     PrintResult(surface, zoom, count, data, PageMargins{}, a4PageMetrics(),
                 [&](std::int32_t, std::int32_t, const QImage& image) { pages.push_back(image); });
     return pages;
 }
 
-// Image pixels of a page position in centimetres at scale 0.8.
-int px(double cm, qreal dpr)
+// Image pixels of a page position in centimetres at scale 0.8, or `scale`.
+int px(double cm, qreal dpr, double scale = 0.8)
 {
-    return int(std::floor(cm * 567 * 0.8 / 15 * dpr));
+    return int(std::floor(cm * 567 * scale / 15 * dpr));
 }
 
 bool isBlack(QRgb c)
@@ -147,6 +149,59 @@ private slots:
                                         .arg(j)
                                         .arg(from)
                                         .arg(describe(across))));
+            }
+        }
+    }
+
+    // The deep survey's table in the preview at "200%" (scale 1.2): beside
+    // every vertical rule, over the height of every row, two pixels of
+    // paper on either side; no text reaches a rule.
+    void previewTextClearOfRules_data()
+    {
+        QTest::addColumn<double>("dpr");
+        QTest::newRow("1.25") << 1.25;
+        QTest::newRow("2") << 2.0;
+    }
+    void previewTextClearOfRules()
+    {
+        QFETCH(double, dpr);
+        constexpr double Scale = 1.2;
+        const double rules[13] = {3.05,  3.7,  5.05,  6.1,  7.45,  8.75, 10.15,
+                                  11.75, 13.0, 14.45, 15.9, 17.25, 18.35};
+        ReportSurface surface(dpr);
+        const std::vector<QImage> pages = previewPages(surface, computedWell(deepSurvey(), 0), 120);
+        QCOMPARE(pages.size(), std::size_t(6));
+        const auto isDark = [](QRgb c) { return qGray(c) < 160; };
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            const QImage& page = pages[p];
+            const int rows = p + 1 < pages.size() ? 40 : 1;
+            // The heading band (3.6..4.4 cm) and each row (0.4 cm from 4.4).
+            for (int j = -2; j < rows; ++j) {
+                const double top = 4.4 + 0.4 * j;
+                const int y0 = px(top, dpr, Scale) + 3;
+                const int y1 = px(top + 0.4, dpr, Scale) - 3;
+                for (double x : rules) {
+                    // The rule's own pixels, found at mid-row.
+                    const std::vector<int> run =
+                        runsAcross(page, (y0 + y1) / 2, px(x - 0.02, dpr, Scale),
+                                   px(x + 0.02, dpr, Scale), isBlack);
+                    QVERIFY2(
+                        run.size() == 1,
+                        qPrintable(
+                            QStringLiteral("page %1 row %2 rule %3").arg(p + 1).arg(j).arg(x)));
+                    int first = px(x - 0.02, dpr, Scale);
+                    while (!isBlack(page.pixel(first, (y0 + y1) / 2)))
+                        ++first;
+                    const int last = first + run[0] - 1;
+                    for (int y = y0; y <= y1; ++y)
+                        for (int dx : {first - 2, first - 1, last + 1, last + 2})
+                            QVERIFY2(!isDark(page.pixel(dx, y)),
+                                     qPrintable(QStringLiteral("page %1 row %2: text on the rule "
+                                                               "at %3 cm")
+                                                    .arg(p + 1)
+                                                    .arg(j + 1)
+                                                    .arg(x)));
+                }
             }
         }
     }
