@@ -8,7 +8,7 @@
 
 #include "engine/number_format.h"
 #include "engine/projection_window.h"
-#include "fitted_text.h"
+#include "plot_page.h"
 
 namespace norvessa {
 
@@ -21,12 +21,6 @@ QString fixed2(double value)
 {
     return QString::fromStdString(formatFixed2(value));
 }
-
-// Least gap between the title and the inner frame, cm.
-constexpr double TitleFrameClearance = 0.1;
-
-constexpr double Sin30 = 0.5;
-const double Cos30 = std::sqrt(3.0) / 2;
 
 } // namespace
 
@@ -42,26 +36,9 @@ void sp(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, con
     const ProjectionWindow w = projectionWindow(data);
     const double zoom = hj / 567;
 
-    // 2. Double frame: the inner rectangle 3.8..18.5 x 3..22 cm and an outer
-    // one 0.05 cm further out, as eight lines.
-    dest.setLineWidth(1);
+    // 2. Double frame and title (a long one drawn smaller, inside the frame).
+    drawPlotFrameAndTitle(dest, hj, projectionReportTitle(data));
     const auto cm = [&](double v) { return v * hj; };
-    dest.line(cm(3.8), cm(3), cm(18.5), cm(3), Black);
-    dest.line(cm(3.8), cm(22), cm(18.5), cm(22), Black);
-    dest.line(cm(3.8), cm(3), cm(3.8), cm(22), Black);
-    dest.line(cm(18.5), cm(3), cm(18.5), cm(22), Black);
-    dest.line(cm(3.75), cm(2.95), cm(18.55), cm(2.95), Black);
-    dest.line(cm(3.75), cm(22.05), cm(18.55), cm(22.05), Black);
-    dest.line(cm(3.75), cm(2.95), cm(3.75), cm(22.05), Black);
-    dest.line(cm(18.55), cm(2.95), cm(18.55), cm(22.05), Black);
-
-    // 3. Title, 13 pt bold, centred over 4..18 cm; a long one is drawn
-    // smaller so that it stays inside the inner frame, clear of its sides.
-    dest.setFontBold(true);
-    drawFittedTitle(dest, projectionReportTitle(data), 13 * zoom, cm(3.5), cm(4), cm(18),
-                    cm(3.8 + TitleFrameClearance), cm(18.5 - TitleFrameClearance));
-    dest.setFontBold(false);
-    dest.setFontSize(10 * zoom);
 
     const std::int32_t stations = data.stationCount < MaxStations ? data.stationCount : MaxStations;
     if (stations < 1 || data.md.size() < static_cast<std::size_t>(stations)) {

@@ -90,8 +90,6 @@ public:
     // A copy of the picture as it stands, carrying the device pixel ratio.
     QImage image();
     qreal devicePixelRatio() const { return m_dpr; }
-    // Device pixels per twip (of the image for the preview picture).
-    double devicePixelsPerTwip() const { return m_k; }
 
     void setFontName(const QString& name);
     void setFontSize(double points);

@@ -9,6 +9,7 @@
 
 #include "engine/number_format.h"
 #include "engine/vertical_section.h"
+#include "plot_page.h"
 
 namespace norvessa {
 
@@ -17,46 +18,9 @@ namespace {
 const QColor Black(0, 0, 0);
 const QColor Red(255, 0, 0);
 
-constexpr double Sin30 = 0.5;
-const double Cos30 = std::sqrt(3.0) / 2;
-
-// Least widths of lines on paper, points: the path, and every other line.
-constexpr double PathLinePoints = 0.6;
-constexpr double RuleLinePoints = 0.25;
-constexpr double TwipsPerPoint = 20;
-
-// Line height of a text as a multiple of its point size, in twips per point.
-constexpr double LineHeightTwipsPerPoint = 1.2 * TwipsPerPoint;
-
 QString fixed2(double value)
 {
     return QString::fromStdString(formatFixed2(value));
-}
-
-// Pen width, in device pixels, of a line at least `points` wide on paper; the
-// preview keeps its one-pixel lines.
-int lineWidthFor(const ReportSurface& dest, double points)
-{
-    if (!dest.isPrinter())
-        return 1;
-    const double pixels = std::ceil(points * TwipsPerPoint * dest.devicePixelsPerTwip() - 1e-9);
-    return std::max(1, static_cast<int>(pixels));
-}
-
-// Writes `text` centred over [left, left + band] at `y` in the current font
-// of `size` points, made smaller in steps until it fits the band.
-void writeFitted(ReportSurface& dest, const QString& text, double left, double band, double y,
-                 double size)
-{
-    dest.setFontSize(size);
-    double width = dest.textWidth(text);
-    for (int step = 0; width > band && step < 40; ++step) {
-        size *= std::max(0.5, std::min(0.95, band / width));
-        dest.setFontSize(size);
-        width = dest.textWidth(text);
-    }
-    dest.setTextPosition(left + (band - width) / 2, y);
-    dest.writeText(text);
 }
 
 } // namespace
@@ -71,26 +35,9 @@ void sv(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, con
     const double theta = data.sectionAzimuth;
     const ProjectionWindow w = sectionWindow(data, theta);
     const double zoom = hj / 567;
-    const int ruleWidth = lineWidthFor(dest, RuleLinePoints);
 
-    // The double frame of the projection report: 3.8..18.5 x 3..22 cm and
-    // 0.05 cm further out.
-    dest.setLineWidth(ruleWidth);
+    drawPlotFrameAndTitle(dest, hj, sectionReportTitle(data));
     const auto cm = [&](double v) { return v * hj; };
-    dest.line(cm(3.8), cm(3), cm(18.5), cm(3), Black);
-    dest.line(cm(3.8), cm(22), cm(18.5), cm(22), Black);
-    dest.line(cm(3.8), cm(3), cm(3.8), cm(22), Black);
-    dest.line(cm(18.5), cm(3), cm(18.5), cm(22), Black);
-    dest.line(cm(3.75), cm(2.95), cm(18.55), cm(2.95), Black);
-    dest.line(cm(3.75), cm(22.05), cm(18.55), cm(22.05), Black);
-    dest.line(cm(3.75), cm(2.95), cm(3.75), cm(22.05), Black);
-    dest.line(cm(18.55), cm(2.95), cm(18.55), cm(22.05), Black);
-
-    // Title, 13 pt bold, centred over the 14 cm band inside the frame.
-    dest.setFontBold(true);
-    writeFitted(dest, sectionReportTitle(data), cm(4), cm(14), cm(3.5), 13 * zoom);
-    dest.setFontBold(false);
-    dest.setFontSize(10 * zoom);
 
     const std::int32_t stations =
         std::min(sectionStationCount(data), static_cast<std::int32_t>(data.md.size()));
@@ -126,7 +73,7 @@ void sv(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, con
     dest.setUserScale(w.plotLeft - 4 * cmLen, w.plotTop + 6 * cmLen, w.plotRight + 3 * cmLen,
                       w.plotBottom - 9 * cmLen);
     // Height of a line of 8 pt text in metres of the plot.
-    const double textHeight = labelPoints * LineHeightTwipsPerPoint / hj * cmLen;
+    const double textHeight = dest.textHeight();
     const double a = w.arrowLen;
 
     // What tick labels must keep clear of (boxes in plot metres, y up): the
@@ -166,7 +113,6 @@ void sv(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, con
     // Ticks on the depth axis, 1..20 steps below the surface (labelled with
     // the depth) and above it (negative depths), inside the window; none
     // where the arrowhead stands.
-    dest.setLineWidth(ruleWidth);
     const double tickLen = 0.015 * w.plotSpan;
     for (int n = 1; n <= 20; ++n) {
         const double v = n * step;
@@ -207,7 +153,8 @@ void sv(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, con
     dest.writeText(depthName);
 
     // The path from the wellhead through every station.
-    dest.setLineWidth(std::max(2, lineWidthFor(dest, PathLinePoints)));
+    dest.setLineWidth(2);
+    dest.setPrintedLineWidth(PrintedPathWidth);
     dest.line(0, 0, verticalSection(data, 0, theta), -data.tvd[0], Black);
     for (std::int32_t k = 0; k < stations; ++k)
         dest.lineTo(verticalSection(data, k, theta), -data.tvd[static_cast<std::size_t>(k)], Black);

@@ -287,8 +287,11 @@ void SectionReportTest::longTitleFits()
     const PdfPage page = test::readPdf(pdf).value(0);
     const QVector<Word> title = titleLine(page);
     QCOMPARE(joined(title), QString::fromLatin1(wellNo) + QStringLiteral("垂直投影图"));
-    QVERIFY(title.first().xMin >= 4 * PointsPerCm - 1);
-    QVERIFY(title.last().xMax <= 18 * PointsPerCm + 1);
+    // Clear of the inner frame (3.8 to 18.5 cm) by its 0.1 cm gap.
+    QVERIFY2(title.first().xMin >= 3.9 * PointsPerCm - 1,
+             qPrintable(QString::number(title.first().xMin)));
+    QVERIFY2(title.last().xMax <= 18.4 * PointsPerCm + 1,
+             qPrintable(QString::number(title.last().xMax)));
     // Smaller than a title that fits.
     const QString shortPdf =
         writeSection(computed(ExampleSurvey), 10, m_dir, QStringLiteral("short"));
