@@ -1,9 +1,9 @@
 // The main window: start-up state, layout, the survey box's keyboard filter
 // and caret indicators, and what each command opens or shows.
 
+#include "../support/modal_answers.h"
 #include "mainwin/main_window.h"
 #include "mainwin/survey_text_edit.h"
-#include "modal_answers.h"
 #include "widgets/fonts.h"
 #include "widgets/my_button.h"
 

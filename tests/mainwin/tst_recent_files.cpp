@@ -2,9 +2,9 @@
 // mirrors it: ring walks, moves and additions with their stored keys, damaged
 // stores, captions of paths with "&", and the history command.
 
+#include "../support/modal_answers.h"
 #include "mainwin/main_window.h"
 #include "mainwin/recent_files.h"
-#include "modal_answers.h"
 #include "widgets/fonts.h"
 #include "widgets/my_button.h"
 

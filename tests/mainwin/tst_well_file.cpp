@@ -2,9 +2,9 @@
 // real file dialogs: the ".txt" rule, the record format and its rounding,
 // GB18030 on disk, atomic saves that fail cleanly, all-or-nothing reads.
 
+#include "../support/modal_answers.h"
 #include "mainwin/main_window.h"
 #include "mainwin/well_file.h"
-#include "modal_answers.h"
 #include "widgets/fonts.h"
 #include "widgets/my_button.h"
 

@@ -19,7 +19,7 @@
 #include <functional>
 #include <memory>
 
-#include "../support/modal_dialogs.h"
+#include "../support/modal_answers.h"
 #include "engine/computation.h"
 #include "report_test_support.h"
 #include "reports/print_preview.h"
@@ -249,9 +249,10 @@ private slots:
         v->setValue(1000);
         const QPointF before = w->stripRectTwips().topLeft();
 
+        ModalAnswers answers;
         QString prompt, defaultText, shownMessage;
         bool okOnly = false, noIcon = false;
-        test::whenModalShows<QInputDialog>([&](QInputDialog* dialog) {
+        answers.expect<QInputDialog>([&](QInputDialog* dialog) {
             prompt = dialog->labelText();
             defaultText = dialog->textValue();
             if (answer.isNull()) {
@@ -260,16 +261,17 @@ private slots:
             }
             if (answer != defaultText)
                 dialog->setTextValue(answer);
-            if (message)
-                test::whenModalShows<QMessageBox>([&](QMessageBox* box) {
-                    shownMessage = box->text();
-                    okOnly = box->standardButtons() == QMessageBox::Ok;
-                    noIcon = box->icon() == QMessageBox::NoIcon;
-                    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-                });
             QTest::keyClick(dialog, Qt::Key_Return);
         });
+        if (message)
+            answers.expect<QMessageBox>([&](QMessageBox* box) {
+                shownMessage = box->text();
+                okOnly = box->standardButtons() == QMessageBox::Ok;
+                noIcon = box->icon() == QMessageBox::NoIcon;
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            });
         command(*w, "xz")->trigger();
+        QCOMPARE(answers.seen(), message ? 2 : 1);
 
         QCOMPARE(prompt, QStringLiteral("请输入欲显示的页码，"));
         QCOMPARE(defaultText, QStringLiteral("1"));
@@ -296,18 +298,21 @@ private slots:
         command(*w, "k200")->trigger();
 
         // Cancelling the file dialog writes nothing.
-        test::whenModalShows<QFileDialog>([](QFileDialog* d) { d->reject(); });
+        ModalAnswers answers;
+        answers.expect<QFileDialog>([](QFileDialog* d) { d->reject(); });
         command(*w, "print")->trigger();
+        QCOMPARE(answers.seen(), 1);
         QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 
         const QString path = dir.filePath(QStringLiteral("report"));
         QStringList filters;
-        test::whenModalShows<QFileDialog>([&](QFileDialog* d) {
+        answers.expect<QFileDialog>([&](QFileDialog* d) {
             filters = d->nameFilters();
             d->selectFile(path);
             QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
         });
         command(*w, "print")->trigger();
+        QCOMPARE(answers.seen(), 2);
         QVERIFY2(filters.join(QLatin1Char(' ')).contains(QStringLiteral("*.pdf")),
                  qPrintable(filters.join(';')));
         QVERIFY(w->isVisible()); // the preview stays open

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "engine/computation.h"
+#include "reports/print_preview.h"
 #include "view_test_support.h"
 #include "engine/projection_window.h"
 #include "views/projection_picture.h"
@@ -18,6 +19,7 @@
 #include "widgets/my_button.h"
 
 using namespace norvessa;
+using norvessa::test::ModalAnswers;
 using norvessa::test::Station;
 
 namespace {
@@ -262,18 +264,27 @@ void ProjectionViewTest::typedTextWaitsForActivation()
     QCOMPARE(view.PicZoom->size(), QSize(653, 653));
     QCOMPARE(view.Combo1->count(), 4);
 
+    // The preview shows the plot: one page with its red axes.
+    ModalAnswers answers;
     int modeInPreview = -1;
     QString previewName;
-    test::whenModalShows<QWidget>(
-        [&](QWidget* modal) {
-            previewName = modal->objectName();
-            modeInPreview = well.reportMode;
-            modal->close();
-        },
-        &view);
+    int pagesShown = -1;
+    int redOnPage1 = -1;
+    int pageHeight = 0;
+    answers.expect<yl>([&](yl* preview) {
+        previewName = preview->objectName();
+        pageHeight = preview->pageImage(1).height();
+        modeInPreview = well.reportMode;
+        pagesShown = preview->imageCount();
+        redOnPage1 = test::redPixels(preview->pageImage(1));
+        preview->close();
+    });
     QTest::mouseClick(view.MyButton5, Qt::LeftButton);
+    QCOMPARE(answers.seen(), 1);
     QCOMPARE(previewName, QStringLiteral("yl"));
     QCOMPARE(modeInPreview, 1);
+    QCOMPARE(pagesShown, 1);
+    QVERIFY2(redOnPage1 > pageHeight / 3, qPrintable(QString::number(redOnPage1)));
     QTRY_COMPARE(view.PicZoom->size(), QSize(387, 387));
     QVERIFY(!view.VSImage->isEnabled());
     QVERIFY(!view.HSImage->isEnabled());
@@ -440,13 +451,19 @@ void ProjectionViewTest::drawnAtDevicePixelRatio()
     QCOMPARE(blended, 0);
 }
 
+// "退出" closes the view and nothing else: no preview opens and the report
+// choice stays the table's (0), which "打印" would have set to 1.
 void ProjectionViewTest::exitCloses()
 {
     WellData well = eastwardWell();
+    well.reportMode = 0;
     frmZoom view(well);
+    ModalAnswers answers;
+    answers.ignore(&view);
     QTimer::singleShot(0, &view, [&view] { QTest::mouseClick(view.MyButton1, Qt::LeftButton); });
     view.exec();
     QVERIFY(!view.isVisible());
+    QCOMPARE(answers.seen(), 0);
     QCOMPARE(well.reportMode, 0);
 }
 

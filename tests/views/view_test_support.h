@@ -1,12 +1,15 @@
 #pragma once
 
 // Helpers shared by the view tests: wells filled by hand, and answering a
-// modal window from inside the event loop that shows it (modal_dialogs.h).
+// modal window from inside the event loop that shows it (modal_answers.h).
 
 #include <functional>
 #include <vector>
 
-#include "../support/modal_dialogs.h"
+#include <QColor>
+#include <QImage>
+
+#include "../support/modal_answers.h"
 #include "engine/well_data.h"
 
 namespace norvessa::test {
@@ -35,6 +38,19 @@ inline WellData wellOf(const std::vector<Station>& stations)
         well.minEast = std::min(well.minEast, s.east);
     }
     return well;
+}
+
+// Strongly red pixels of a picture: the axes of the projection plot and its
+// report; the data table report has none.
+inline int redPixels(const QImage& image)
+{
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+        }
+    return red;
 }
 
 } // namespace norvessa::test
