@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 packages=(
     build-essential cmake ninja-build pkg-config dpkg-dev file desktop-file-utils
     qt6-base-dev libgl-dev qt6-translations-l10n
-    fonts-arphic-uming fonts-arphic-ukai
+    fonts-arphic-uming fonts-arphic-ukai fonts-dejavu-core
     xvfb xauth xdotool x11-apps imagemagick
     poppler-utils cups cups-client cups-bsd printer-driver-cups-pdf
     libbenchmark-dev clang libclang-rt-14-dev

@@ -6,8 +6,8 @@ namespace norvessa {
 
 std::string stationListHeader()
 {
-    return "序号" + std::string(3, ' ') + "井深" + std::string(4, ' ') + "井斜" +
-           std::string(4, ' ') + "方位" + std::string(4, ' ') + "垂深";
+    const std::string gap(9, ' ');
+    return "序号" + gap + "井深" + gap + "井斜" + gap + "方位" + gap + "垂深";
 }
 
 std::string rightAligned(std::string_view text, std::size_t width)

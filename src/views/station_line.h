@@ -16,8 +16,12 @@ namespace norvessa {
 constexpr std::size_t NumberFieldWidth = 4;
 constexpr std::size_t ValueFieldWidth = 13;
 
-// The column header of the list (UTF-8). Its titles do not line up with the
-// fields of the station lines, and are not meant to.
+// The column header of the list (UTF-8): each title stands over the right end
+// of its field. Counting a Chinese character as two columns, the titles end
+// where their fields end (56 columns in all); where the list's fixed-pitch
+// face takes them from a CJK fallback face one em wide (DejaVu Sans Mono with
+// AR PL UMing: 1.66 columns a character) they stand a little further left,
+// still inside their fields.
 std::string stationListHeader();
 
 // `text` preceded by (width - length) blanks; a longer text is kept whole.

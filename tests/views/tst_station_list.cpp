@@ -6,18 +6,24 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
+#include <QStyle>
 #include <QtTest>
 
+#include "../support/required_fonts.h"
 #include "engine/computation.h"
+#include "reports/print_preview.h"
 #include "view_test_support.h"
 #include "views/station_line.h"
 #include "widgets/fonts.h"
 #include "widgets/my_button.h"
 
 using namespace norvessa;
+using norvessa::test::ModalAnswers;
 using norvessa::test::Station;
 
 namespace {
+
+const QString Header = QStringLiteral("序号         井深         井斜         方位         垂深");
 
 // Shows the window as its opener would, without blocking the test.
 void showActive(QWidget& window)
@@ -36,6 +42,7 @@ private slots:
     void stationLine_data();
     void stationLine();
     void headerText();
+    void headerTitlesOverFields();
     void linesFromComputedSurvey();
     void showsHeaderAndStations_data();
     void showsHeaderAndStations();
@@ -49,6 +56,8 @@ private slots:
 
 void StationListTest::initTestCase()
 {
+    const QString missing = test::missingFonts();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
     installFontSubstitutions();
 }
 
@@ -97,14 +106,17 @@ void StationListTest::stationLine()
 
 void StationListTest::headerText()
 {
-    QCOMPARE(QString::fromStdString(stationListHeader()),
-             QStringLiteral("序号   井深    井斜    方位    垂深"));
+    // Nine blanks before every title after the first: counting a Chinese
+    // character as two columns, the titles end at columns 4, 17, 30, 43 and
+    // 56, where the fields of a station line end.
+    QCOMPARE(QString::fromStdString(stationListHeader()), Header);
     // A running number beyond four digits keeps every digit.
     QCOMPARE(QString::fromStdString(norvessa::stationLine("12345", "1.00", "2.00", "3.00", "4.00")),
              QStringLiteral("12345         1.00         2.00         3.00         4.00"));
 }
 
-// The engine's own numbers for the four-station example survey.
+// The four-station example survey through the engine: the vertical depths
+// are those of the example table (299.97, 399.82, 796.13, 1281.93).
 void StationListTest::linesFromComputedSurvey()
 {
     WellData well;
@@ -113,23 +125,86 @@ void StationListTest::linesFromComputedSurvey()
         js(well, state, "300,1.5,345.56\r\n400,4.5,245.56\r\n800,10.67,123\r\n1300,16.5,89", "X1");
     QCOMPARE(result.outcome, Outcome::Completed);
     QCOMPARE(well.stationCount, 4);
-    const QString first = QString::fromStdString(norvessa::stationLine(well, 0));
-    QVERIFY2(first.startsWith(QStringLiteral("   1       300.00         1.50       345.56")),
-             qPrintable(first));
-    QCOMPARE(first.size(), 56);
-    QVERIFY(QString::fromStdString(norvessa::stationLine(well, 3)).startsWith("   4      1300.00"));
+    const QStringList expected = {
+        QStringLiteral("   1       300.00         1.50       345.56       299.97"),
+        QStringLiteral("   2       400.00         4.50       245.56       399.82"),
+        QStringLiteral("   3       800.00        10.67       123.00       796.13"),
+        QStringLiteral("   4      1300.00        16.50        89.00      1281.93"),
+    };
+    for (int i = 0; i < 4; ++i) {
+        const QString line = QString::fromStdString(norvessa::stationLine(well, i));
+        QCOMPARE(line, expected.at(i));
+        QCOMPARE(line.size(), 56);
+    }
+}
+
+// Each title of the header box stands over its field of the station lines as
+// the window draws them: the title's x range, from the box's own caret
+// positions, lies inside the field's, from the list's text origin and the
+// width of the line's characters before the field.
+void StationListTest::headerTitlesOverFields()
+{
+    WellData well = test::wellOf({{300, 1.5, 345.56, 299.97, 0, 0}});
+    Form2 form(well);
+    showActive(form);
+    const QString header = form.Text10->text();
+    const QString line = form.List1->item(0)->text();
+    QCOMPARE(line, QStringLiteral("   1       300.00         1.50       345.56       299.97"));
+
+    const auto headerX = [&form](int index) {
+        form.Text10->setCursorPosition(index);
+        const QRectF caret = form.Text10->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
+        return form.Text10->mapTo(&form, QPointF(caret.center().x(), 0)).x();
+    };
+    // Item views draw their text one focus-frame margin and a pixel in.
+    const int textMargin =
+        form.List1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, form.List1) + 1;
+    const QRect item = form.List1->visualItemRect(form.List1->item(0));
+    const double lineOrigin =
+        form.List1->viewport()->mapTo(&form, QPoint(item.left() + textMargin, 0)).x();
+    const QFontMetricsF metrics(form.List1->font());
+    const auto lineX = [&](int column) {
+        return lineOrigin + metrics.horizontalAdvance(line.left(column));
+    };
+
+    // Titles at characters 0, 11, 22, 33, 44 of the header; fields end at
+    // columns 4, 17, 30, 43, 56 of the line.
+    const int fieldStart[] = {0, 4, 17, 30, 43};
+    const int fieldEnd[] = {4, 17, 30, 43, 56};
+    const QStringList titles = {QStringLiteral("序号"), QStringLiteral("井深"),
+                                QStringLiteral("井斜"), QStringLiteral("方位"),
+                                QStringLiteral("垂深")};
+    for (int k = 0; k < 5; ++k) {
+        QCOMPARE(header.mid(11 * k, 2), titles.at(k));
+        const double left = headerX(11 * k);
+        const double right = headerX(11 * k + 2);
+        // The two boxes start their text a pixel or two apart.
+        QVERIFY2(left >= lineX(fieldStart[k]) - 3 && right <= lineX(fieldEnd[k]) + 3,
+                 qPrintable(QStringLiteral("%1 spans %2..%3, its field %4..%5")
+                                .arg(titles.at(k))
+                                .arg(left)
+                                .arg(right)
+                                .arg(lineX(fieldStart[k]))
+                                .arg(lineX(fieldEnd[k]))));
+    }
 }
 
 void StationListTest::showsHeaderAndStations_data()
 {
     QTest::addColumn<int>("count");
-    QTest::newRow("empty survey") << 0;
-    QTest::newRow("three stations") << 3;
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("empty survey") << 0 << QStringList();
+    QTest::newRow("three stations")
+        << 3
+        << QStringList{QStringLiteral("   1       100.00         0.00         0.00        99.00"),
+                       QStringLiteral("   2       200.00         1.00        10.00       198.00"),
+                       QStringLiteral("   3       300.00         2.00        20.00       297.00")};
 }
 
 void StationListTest::showsHeaderAndStations()
 {
     QFETCH(int, count);
+    QFETCH(QStringList, lines);
     std::vector<Station> stations;
     for (int i = 0; i < count; ++i)
         stations.push_back({100.0 * (i + 1), 1.0 * i, 10.0 * i, 99.0 * (i + 1), 0, 0});
@@ -137,11 +212,10 @@ void StationListTest::showsHeaderAndStations()
     Form2 form(well);
     showActive(form);
 
-    QCOMPARE(form.Text10->text(), QString::fromStdString(stationListHeader()));
+    QCOMPARE(form.Text10->text(), Header);
     QCOMPARE(form.List1->count(), count);
     for (int i = 0; i < count; ++i)
-        QCOMPARE(form.List1->item(i)->text(),
-                 QString::fromStdString(norvessa::stationLine(well, i)));
+        QCOMPARE(form.List1->item(i)->text(), lines.at(i));
 }
 
 void StationListTest::windowChrome()
@@ -183,34 +257,42 @@ void StationListTest::fixedPitchFontRendersHeader()
     QVERIFY2(redPixels > 50, qPrintable(QString::number(redPixels)));
 }
 
-// The list is built again from the store when the preview closes; the test
-// changes the store behind the preview to see that.
+// "打印" opens the preview of the data table: 45 stations make two table
+// pages (the plot has one) and no red (the plot's axes are red). The list is
+// built again from the store when the preview closes; the test changes the
+// store behind the preview to see that.
 void StationListTest::rebuiltAfterPreview()
 {
-    WellData well =
-        test::wellOf({{300, 1.5, 345.56, 299.97, 0, 0}, {400, 4.5, 245.56, 399.8, 0, 0}});
+    std::vector<Station> stations = {{300, 1.5, 345.56, 299.97, 0, 0}};
+    for (int i = 1; i < 45; ++i)
+        stations.push_back({300.0 + 10 * i, 1.5, 345.56, 300.0 + 10 * i, 0, 0});
+    WellData well = test::wellOf(stations);
     well.reportMode = 1;
     Form2 form(well);
     showActive(form);
-    QCOMPARE(form.List1->count(), 2);
+    QCOMPARE(form.List1->count(), 45);
 
-    bool previewSeen = false;
+    ModalAnswers answers;
     int modeInPreview = -1;
-    test::whenModalShows<QWidget>(
-        [&](QWidget* modal) {
-            previewSeen = modal->objectName() == QLatin1String("yl");
-            modeInPreview = well.reportMode;
-            well.stationCount = 1;
-            well.md[0] = 123.0;
-            modal->close();
-        },
-        &form);
+    int pagesShown = -1;
+    int redOnPage1 = -1;
+    answers.expect<yl>([&](yl* preview) {
+        modeInPreview = well.reportMode;
+        pagesShown = preview->imageCount();
+        redOnPage1 = test::redPixels(preview->pageImage(1));
+        well.stationCount = 1;
+        well.md[0] = 123.0;
+        preview->close();
+    });
     QTest::mouseClick(form.MyButton5, Qt::LeftButton);
-    QVERIFY(previewSeen);
+    QCOMPARE(answers.seen(), 1);
     QCOMPARE(modeInPreview, 0);
+    QCOMPARE(pagesShown, 2);
+    QCOMPARE(redOnPage1, 0);
     QTRY_COMPARE(form.List1->count(), 1);
-    QCOMPARE(form.List1->item(0)->text(), QString::fromStdString(norvessa::stationLine(well, 0)));
-    QCOMPARE(form.Text10->text(), QString::fromStdString(stationListHeader()));
+    QCOMPARE(form.List1->item(0)->text(),
+             QStringLiteral("   1       123.00         1.50       345.56       299.97"));
+    QCOMPARE(form.Text10->text(), Header);
 }
 
 void StationListTest::headerSwallowsTyping()
@@ -247,14 +329,20 @@ void StationListTest::headerClickFocusesList()
     QVERIFY(form.Text10->selectedText().isEmpty());
 }
 
+// "退出" closes the window and nothing else: no preview opens and the report
+// choice stays the plot's (1), which "打印" would have set to 0.
 void StationListTest::exitCloses()
 {
     WellData well = test::wellOf({{300, 1.5, 345.56, 299.97, 0, 0}});
+    well.reportMode = 1;
     Form2 form(well);
+    ModalAnswers answers;
+    answers.ignore(&form);
     QTimer::singleShot(0, &form, [&form] { QTest::mouseClick(form.MyButton1, Qt::LeftButton); });
     form.exec();
     QVERIFY(!form.isVisible());
-    QCOMPARE(well.reportMode, 0);
+    QCOMPARE(answers.seen(), 0);
+    QCOMPARE(well.reportMode, 1);
 }
 
 QTEST_MAIN(StationListTest)
