@@ -346,17 +346,12 @@ void MainWindowTest::computeShowsReadouts()
     QCOMPARE(m_window->wellData().stationCount, 4);
     QCOMPARE(m_window->wellData().wellNo, std::string("X-1"));
 
-    // The same text through the engine directly, with CR LF breaks.
-    WellData expectedData;
-    CalculationState state;
-    const ComputeResult expected =
-        norvessa::js(expectedData, state, toCrLf(GoodSurvey).toStdString(), "X-1");
-    QCOMPARE(expected.outcome, Outcome::Completed);
-    QVERIFY(!expected.readouts.maxDisplacement.empty());
-    QCOMPARE(child<QLineEdit>("Text5")->text().toStdString(), expected.readouts.maxDisplacement);
-    QCOMPARE(child<QLineEdit>("Text6")->text().toStdString(), expected.readouts.maxDogleg25);
-    QCOMPARE(child<QLineEdit>("Text7")->text().toStdString(), expected.readouts.maxDisplacementMd);
-    QCOMPARE(child<QLineEdit>("Text8")->text().toStdString(), expected.readouts.maxDoglegMd);
+    // The example survey's readouts: largest displacement 123.99 at 1300 m,
+    // largest dogleg 6.03 per 100 m (1.51 per 25 m) at 400 m.
+    QCOMPARE(child<QLineEdit>("Text5")->text(), QStringLiteral("123.99"));
+    QCOMPARE(child<QLineEdit>("Text6")->text(), QStringLiteral("1.51"));
+    QCOMPARE(child<QLineEdit>("Text7")->text(), QStringLiteral("1300.00"));
+    QCOMPARE(child<QLineEdit>("Text8")->text(), QStringLiteral("400.00"));
 }
 
 void MainWindowTest::inputErrorMessage()
@@ -404,16 +399,19 @@ void MainWindowTest::blanksOnlySurvey_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("window"); // class of the modal window, empty for none
-    QTest::addColumn<int>("reportMode");
+    QTest::addColumn<int>("reportMode"); // while the window shows
+    // 图 形 (report 1) or 数 据 (report 0) run first, so that the report
+    // choice the command leaves is not the one it found.
+    QTest::addColumn<QString>("before");
 
     QTest::newRow("显示数据") << "MyButton1"
-                              << "norvessa::Form2" << 0;
+                              << "norvessa::Form2" << 1 << "MyButton5";
     QTest::newRow("显示图形") << "MyButton3"
-                              << "" << 0;
+                              << "" << 1 << "MyButton5";
     QTest::newRow("数 据") << "MyButton6"
-                           << "norvessa::yl" << 0;
+                           << "norvessa::yl" << 0 << "MyButton5";
     QTest::newRow("图 形") << "MyButton5"
-                           << "norvessa::yl" << 1;
+                           << "norvessa::yl" << 1 << "MyButton6";
 }
 
 void MainWindowTest::blanksOnlySurvey()
@@ -421,8 +419,16 @@ void MainWindowTest::blanksOnlySurvey()
     QFETCH(QString, button);
     QFETCH(QString, window);
     QFETCH(int, reportMode);
+    QFETCH(QString, before);
 
     survey()->setPlainText(QStringLiteral("    "));
+    {
+        ModalAnswers first;
+        first.expect(ModalAnswers::dismiss);
+        QTest::mouseClick(child<MyButton>(before.toLatin1().constData()), Qt::LeftButton);
+        QCOMPARE(first.classesSeen(), QStringList{QStringLiteral("norvessa::yl")});
+        QCOMPARE(m_window->wellData().reportMode, before == QLatin1String("MyButton5") ? 1 : 0);
+    }
     ModalAnswers answers;
     int modeWhileShown = -1;
     if (!window.isEmpty()) {
@@ -437,6 +443,7 @@ void MainWindowTest::blanksOnlySurvey()
     QCOMPARE(m_window->wellData().stationCount, 0);
     if (window.isEmpty()) {
         QCOMPARE(answers.seen(), 0);
+        QCOMPARE(m_window->wellData().reportMode, reportMode);
     } else {
         QCOMPARE(answers.classesSeen(), QStringList{window});
         QCOMPARE(answers.unexpected(), 0);

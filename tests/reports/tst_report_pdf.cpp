@@ -13,11 +13,15 @@
 #include <cmath>
 #include <optional>
 
+#include "../support/required_fonts.h"
 #include "report_test_support.h"
 
 using namespace norvessa::test;
 
 namespace {
+
+// The example survey: depth, inclination, azimuth of four stations.
+const QByteArray ExampleSurvey("300,1.5,345.56\n400,4.5,245.56\n800,10.67,123\n1300,16.5,89\n");
 
 // Right edges of the value columns, cm: running number, md, inclination,
 // azimuth, segment length, east, north, displacement, closure azimuth,
@@ -79,7 +83,14 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void initTestCase()
+    {
+        // The tool draws the reports in AR PL UKai; the positions checked
+        // here are those of its glyphs.
+        const QString missing = missingFonts();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        QVERIFY(m_dir.isValid());
+    }
 
     void tablePagesAndNumbering_data()
     {
@@ -224,23 +235,12 @@ private slots:
                  qPrintable(QStringLiteral("centre %1 pt").arg(centre)));
     }
 
+    // The example survey: largest dogleg 6.03 per 100 m, so 1.51 per 25 m;
+    // largest displacement 123.99 m; the last station at 1300 m measured and
+    // 1281.93 m vertical depth.
     void plotSummaryLines()
     {
-        const QByteArray survey = spiralSurvey(25);
-        const RunResult csv = runCompute({}, survey);
-        QCOMPARE(csv.exitCode, 0);
-        const QStringList last = csvRows(csv.out).last();
-        const RunResult summary = runCompute({QStringLiteral("--summary")}, survey);
-        QCOMPARE(summary.exitCode, 0);
-        QHash<QString, QString> values;
-        for (const QByteArray& line : summary.out.split('\n')) {
-            const int colon = line.indexOf(": ");
-            if (colon > 0)
-                values.insert(QString::fromUtf8(line.left(colon)),
-                              QString::fromUtf8(line.mid(colon + 2)).trimmed());
-        }
-
-        const QVector<PdfPage> pdf = report(QStringLiteral("plot"), survey);
+        const QVector<PdfPage> pdf = report(QStringLiteral("plot"), ExampleSurvey);
         QCOMPARE(pdf.size(), 1);
         const QString text = pdf[0].text();
         const auto valueAfter = [&](const QString& label) -> QString {
@@ -249,68 +249,58 @@ private slots:
                 return {};
             return text.mid(at + label.size()).section(QLatin1Char(' '), 0, 0);
         };
-        QCOMPARE(valueAfter(QStringLiteral("最大狗腿角: ")),
-                 values.value(QStringLiteral("max_dogleg_25m")) + QStringLiteral("度"));
-        QCOMPARE(
-            valueAfter(QStringLiteral("最大水平位移: ")),
-            QString::number(values.value(QStringLiteral("max_displacement")).toDouble(), 'f', 2) +
-                QStringLiteral("米"));
-        QCOMPARE(valueAfter(QStringLiteral("完钻垂深: ")), last[10] + QStringLiteral("米"));
-        QCOMPARE(valueAfter(QStringLiteral("完钻斜深: ")), last[1] + QStringLiteral("米"));
+        QCOMPARE(valueAfter(QStringLiteral("最大狗腿角: ")), QStringLiteral("1.51度"));
+        QCOMPARE(valueAfter(QStringLiteral("最大水平位移: ")), QStringLiteral("123.99米"));
+        QCOMPARE(valueAfter(QStringLiteral("完钻垂深: ")), QStringLiteral("1281.93米"));
+        QCOMPARE(valueAfter(QStringLiteral("完钻斜深: ")), QStringLiteral("1300.00米"));
         QVERIFY(pdf[0].contains(QStringLiteral("N")));
     }
 
     // Tick labels are whole multiples of Int(span / 10) metres, at least 1 m,
-    // and lie inside the plot window; a path that never leaves the wellhead
-    // gets the nominal 10 m span, a 12 m window: labels out to 6 each way.
+    // and lie inside the plot window (north bounds included, east bounds not).
+    // The labels, worked out by hand (each value listed once; the origin's
+    // 0 is written twice at one place):
+    // - a path that never leaves the wellhead gets the nominal 10 m span, a
+    //   12 m window from -6 to 6 each way, step 1;
+    // - 100,0,0 / 200,3,90 ends 2.62 m east: span 2.62 (Int(span / 10) would
+    //   be 0, so step 1), window east -0.26 to 2.88, north -1.57 to 1.57;
+    // - the example survey spans 111.19 m east (-8.35 to 102.84) and 75.03 m
+    //   north (-69.25 to 5.78): step 11, window east -19.47 to 113.96,
+    //   north -98.45 to 34.98.
     void plotTicks_data()
     {
         QTest::addColumn<QByteArray>("survey");
         QTest::addColumn<int>("step");
-        QTest::addColumn<int>("northMax");
-        QTest::newRow("vertical well") << QByteArray("100,0,0\n200,0,0\n300,0,0\n") << 1 << 6;
-        // About 5 m of departure: Int(span / 10) would be 0.
-        QTest::newRow("short departure") << QByteArray("100,0,0\n200,3,90\n") << 1 << -1;
-        QTest::newRow("long departure") << spiralSurvey(25) << -1 << -1;
+        QTest::addColumn<QList<int>>("labels");
+        QTest::newRow("vertical well") << QByteArray("100,0,0\n200,0,0\n300,0,0\n") << 1
+                                       << QList<int>{-6, -5, -4, -3, -2, -1, 0, 1, 2, 3, 4, 5, 6};
+        QTest::newRow("short departure")
+            << QByteArray("100,0,0\n200,3,90\n") << 1 << QList<int>{-1, 0, 1, 2};
+        QTest::newRow("long departure")
+            << ExampleSurvey << 11 << QList<int>{-88, -77, -66, -55, -44, -33, -22, -11, 0,  11,
+                                                 22,  33,  44,  55,  66,  77,  88,  99,  110};
     }
     void plotTicks()
     {
         QFETCH(QByteArray, survey);
         QFETCH(int, step);
-        QFETCH(int, northMax);
-        const RunResult summary = runCompute({QStringLiteral("--summary")}, survey);
-        QCOMPARE(summary.exitCode, 0);
-        QHash<QString, double> ext;
-        for (const QByteArray& line : summary.out.split('\n')) {
-            const int colon = line.indexOf(": ");
-            if (colon > 0)
-                ext.insert(QString::fromUtf8(line.left(colon)),
-                           line.mid(colon + 2).trimmed().toDouble());
-        }
-        const double span =
-            std::max(ext[QStringLiteral("max_north")] - ext[QStringLiteral("min_north")],
-                     ext[QStringLiteral("max_east")] - ext[QStringLiteral("min_east")]);
-        if (step < 0)
-            step = std::max(1, int(std::floor(span / 10)));
+        QFETCH(QList<int>, labels);
 
         const QVector<PdfPage> pdf = report(QStringLiteral("plot"), survey);
         QCOMPARE(pdf.size(), 1);
         // Tick labels: 8 pt integers below the summary lines (y > 5.5 cm).
-        QVector<int> labels;
+        QList<int> shown;
         for (const Word& w : pdf[0].words)
             if (w.yMin > 5.5 * PointsPerCm && isInteger(w.text))
-                labels << w.text.toInt();
-        QVERIFY(labels.size() >= 4);
-        for (int v : labels)
+                shown << w.text.toInt();
+        QVERIFY(shown.size() >= 4);
+        for (int v : shown)
             QVERIFY2(v % step == 0,
                      qPrintable(QStringLiteral("label %1, step %2").arg(v).arg(step)));
-        QVERIFY2(labels.contains(step) || labels.contains(-step), "the first tick is one step out");
-        if (northMax > 0) {
-            // The window's edge: -6 south; +6 north would print over the "N"
-            // mark and is left out (tst_report_layout checks that).
-            QVERIFY(labels.contains(-northMax) && labels.contains(northMax - 1));
-            QVERIFY(!labels.contains(northMax + 1) && !labels.contains(-northMax - 1));
-        }
+        QVERIFY2(shown.contains(step) || shown.contains(-step), "the first tick is one step out");
+        std::sort(shown.begin(), shown.end());
+        shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+        QCOMPARE(shown, labels);
     }
 
     void noStations()
@@ -342,5 +332,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestReportPdf)
+QTEST_MAIN(TestReportPdf)
 #include "tst_report_pdf.moc"

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "../support/required_fonts.h"
 #include "widgets/fonts.h"
 #include "widgets/my_button.h"
 
@@ -134,7 +135,14 @@ QRect redInkBox(const QImage& image)
 class TestMyButton final : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { installFontSubstitutions(); }
+    void initTestCase()
+    {
+        // Text placement and TxtFix are measured in AR PL UMing and a
+        // fixed-pitch face.
+        const QString missing = test::missingFonts();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        installFontSubstitutions();
+    }
 
     void defaults();
     void stateMachine_data();
@@ -346,14 +354,11 @@ void TestMyButton::txtFix()
     QFETCH(double, widthInChars);
     QFETCH(QString, expected);
     MyButton b;
-    QFont mono(QStringLiteral("DejaVu Sans Mono"), 10);
-    mono.setStyleHint(QFont::Monospace);
-    b.setFont(mono);
+    b.setFont(test::fixedPitchFont(10)); // checked by initTestCase
     const QFontMetrics fm(b.font());
     const qreal cw = fm.horizontalAdvance(QStringLiteral("abcdefghij")) / 10.0;
-    if (fm.horizontalAdvance(QLatin1Char('i')) != fm.horizontalAdvance(QLatin1Char('m')) ||
-        fm.horizontalAdvance(QLatin1Char(' ')) != fm.horizontalAdvance(QLatin1Char('m')))
-        QSKIP("no fixed-pitch font");
+    QCOMPARE(fm.horizontalAdvance(QLatin1Char('i')), fm.horizontalAdvance(QLatin1Char('m')));
+    QCOMPARE(fm.horizontalAdvance(QLatin1Char(' ')), fm.horizontalAdvance(QLatin1Char('m')));
     QCOMPARE(b.TxtFix(text, qRound(widthInChars * cw)), expected);
 }
 
