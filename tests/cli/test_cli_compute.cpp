@@ -13,9 +13,11 @@ struct Run {
     QByteArray err;
 };
 
-Run compute(const QStringList& args, const QByteArray& stdinBytes = {})
+Run compute(const QStringList& args, const QByteArray& stdinBytes = {},
+            const QString& workingDirectory = {})
 {
     QProcess p;
+    p.setWorkingDirectory(workingDirectory);
     p.start(QStringLiteral(NORVESSA_COMPUTE_PATH), args);
     if (!p.waitForStarted()) {
         qFatal("cannot start norvessa-compute");
@@ -90,13 +92,21 @@ void TestCliCompute::tableFromInput_data()
     QTest::newRow("stdin") << "stdin";
     QTest::newRow("dash") << "-";
     QTest::newRow("file") << "file";
+    QTest::newRow("file named -survey.txt after --") << "--";
 }
 
 void TestCliCompute::tableFromInput()
 {
     QFETCH(QString, how);
-    const Run r = how == "file" ? compute({write("survey.txt", Survey)})
-                                : compute(how == "-" ? QStringList{"-"} : QStringList{}, Survey);
+    Run r;
+    if (how == "file") {
+        r = compute({write("survey.txt", Survey)});
+    } else if (how == "--") {
+        write("-survey.txt", Survey);
+        r = compute({"--", "-survey.txt"}, {}, m_dir.path());
+    } else {
+        r = compute(how == "-" ? QStringList{"-"} : QStringList{}, Survey);
+    }
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.out, Table);
     QVERIFY(r.err.isEmpty());
@@ -208,6 +218,20 @@ void TestCliCompute::usageErrors_data()
     QTest::newRow("unknown report")
         << QStringList{"--report", "chart", "--pdf", "x.pdf"} << QByteArray("chart");
     QTest::newRow("report without value") << QStringList{"--report"} << QByteArray("--report");
+    QTest::newRow("report with summary")
+        << QStringList{"--report", "table", "--pdf", "x.pdf", "--summary"}
+        << QByteArray("--summary and --precise do not apply to --report");
+    QTest::newRow("report with precise")
+        << QStringList{"--precise", "--report", "plot", "--pdf", "x.pdf"}
+        << QByteArray("--summary and --precise do not apply to --report");
+    QTest::newRow("empty pdf name")
+        << QStringList{"--report", "table", "--pdf", ""} << QByteArray("--pdf needs a file name");
+    // "--" ends the options: what follows is a file name even when it starts
+    // with '-' (here files that do not exist), never an option.
+    QTest::newRow("option name after --")
+        << QStringList{"--", "--summary"} << QByteArray("cannot open --summary");
+    QTest::newRow("dash name after --")
+        << QStringList{"--", "-missing.txt"} << QByteArray("cannot open -missing.txt");
 }
 
 void TestCliCompute::usageErrors()
