@@ -8,7 +8,7 @@ import shutil
 import subprocess
 import time
 
-from x11 import Failure, centre, twips_rect
+from x11 import Failure, centre, twips_rect, wait_idle
 
 # Main window: a client area of 5070 x 6360 twips below the menu bar.
 MAIN_CLIENT = (338, 424)
@@ -163,10 +163,17 @@ class Program:
                 raise Failure("no %s opened (new windows: %s)" % (what, new))
             time.sleep(0.05)
 
-    def no_dialog(self, name, exclude=(), settle=0.6):
-        """Asserts that no such window shows up within a short while."""
+    def wait_idle(self):
+        """Returns once the program has handled all the input it was sent
+        and waits for more (x11.wait_idle)."""
+        wait_idle(self.pid)
+
+    def no_dialog(self, name, exclude=()):
+        """Asserts that no such window is there once the program has handled
+        the last action: a window it opened in answer is mapped by then."""
+        self.wait_idle()
         try:
-            wid = self.wait_dialog(name, "", timeout=settle, exclude=exclude)
+            wid = self.wait_dialog(name, "", timeout=0, exclude=exclude)
         except Failure:
             return
         raise Failure("unexpected window %r (%d) appeared" % (self.x.name(wid), wid))

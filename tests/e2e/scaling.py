@@ -62,7 +62,7 @@ class Scaling(Session):
         x, y, w, h = self.x.geometry(p.main)
         m["main"] = (w, h)
         m["menu"] = p.menu_height
-        img = self.x.grab_window(p.main)
+        img = self.settled_grab(p.main, None, "the main window at factor %d" % factor)
         self.x.screenshot("main-x%d" % factor, p.main)
         m["text1"] = img.bbox_of(LIGHT_CYAN)
         m["yellow"] = img.bbox_of(LIGHT_YELLOW)
@@ -78,7 +78,8 @@ class Scaling(Session):
         m["form2"] = self.x.geometry(form2)[2:]
         self.x.screenshot("station-list-x%d" % factor, form2)
         # The title bar: its caption (drawn text) beside the bitmap pieces.
-        m["titlebar"] = self.x.grab_window(form2, (0, 0, m["form2"][0] * 2 // 3, TITLE_BAR_HEIGHT * s))
+        m["titlebar"] = self.settled_grab(form2, (0, 0, m["form2"][0] * 2 // 3, TITLE_BAR_HEIGHT * s),
+                                          "the station list's title bar at factor %d" % factor)
         ex, ey = centre(FORM2_EXIT)
         self.x.click(form2, ex * s, ey * s)
         self.x.wait_gone(form2, what="station list")
@@ -88,7 +89,8 @@ class Scaling(Session):
         m["zoom"] = self.x.geometry(zoom)[2:]
         self.x.screenshot("projection-x%d" % factor, zoom)
         vx, vy, vw, vh = ZOOM_VIEWPORT
-        m["plot"] = self.x.grab_window(zoom, ((vx + 4) * s, (vy + 4) * s, (vw - 8) * s, (vh - 8) * s))
+        m["plot"] = self.settled_grab(zoom, ((vx + 4) * s, (vy + 4) * s, (vw - 8) * s, (vh - 8) * s),
+                                      "the projection view's plot at factor %d" % factor)
         ex, ey = centre(ZOOM_EXIT)
         self.x.click(zoom, ex * s, ey * s)
         self.x.wait_gone(zoom, what="projection view")
@@ -99,7 +101,8 @@ class Scaling(Session):
         m["preview"] = (pw, ph)
         self.x.screenshot("preview-x%d" % factor, preview)
         # A piece of the first page: its title and the table heading.
-        page = self.x.grab_window(preview, (pw // 4, ph // 5, pw // 2, ph // 4))
+        page = self.settled_grab(preview, (pw // 4, ph // 5, pw // 2, ph // 4),
+                                 "the preview page at factor %d" % factor)
         m["page"] = page
         m["pdf"] = self.print_preview(preview, "table-x%d" % factor)
         self.close_preview(p, preview)
@@ -154,8 +157,6 @@ class Scaling(Session):
 
     def cli_reports(self):
         problems = []
-        if not self.args.compute:
-            return problems
         survey = os.path.join(self.work, "survey.txt")
         with open(survey, "w", newline="") as f:
             f.write("\r\n".join(EXAMPLE_SURVEY) + "\r\n")
@@ -210,7 +211,7 @@ def main():
     ap.add_argument("--display", required=True)
     ap.add_argument("--display-file", action="store_true")
     ap.add_argument("--binary", required=True)
-    ap.add_argument("--compute")
+    ap.add_argument("--compute", required=True)
     ap.add_argument("--work", required=True)
     ap.add_argument("--artifacts")
     ap.add_argument("--cups-dir", default=os.environ.get("NORVESSA_CUPS_DIR"))

@@ -2,7 +2,7 @@
 """A user's sessions with the desktop program on a real X server.
 
     session.py --display :N --binary PREFIX/bin/norvessa --work DIR
-               [--cups-dir DIR] [--compute PREFIX/bin/norvessa-compute]
+               --compute PREFIX/bin/norvessa-compute [--cups-dir DIR]
 
 Everything goes through the pointer and the keyboard at the controls'
 positions; results are read from the files the program saves and the PDF it
@@ -292,7 +292,7 @@ class Session:
         zoom = p.wait_dialog("水平图显示", "projection view 水平图显示", size=ZOOM_SIZE)
         vx, vy, vw, vh = ZOOM_VIEWPORT
         inner = (vx + 3, vy + 3, vw - 6, vh - 6)
-        at100 = self.x.grab_window(zoom, inner)
+        at100 = self.settled_grab(zoom, inner, "the plot at 100%")
         self.x.screenshot("projection-100", zoom)
         cx, cy = ZOOM_COMBO[0] + ZOOM_COMBO[2] - 6, ZOOM_COMBO[1] + ZOOM_COMBO[3] // 2
         before = self.x.windows(pid=p.pid)
@@ -429,28 +429,44 @@ class Session:
             raise Failure("退 出 ended the program with status %d" % rc)
 
     # -- checks of printed pages ---------------------------------------------
-    def wait_changed(self, wid, rect, before, what, timeout=5.0):
+    def settled_grab(self, wid, rect, what, timeout=10.0):
+        """The picture once the program is idle and two grabs in a row agree,
+        so never a repaint half done."""
+        deadline = time.monotonic() + timeout
+        self.program.wait_idle()
+        last = self.x.grab_window(wid, rect)
+        while True:
+            self.program.wait_idle()
+            now = self.x.grab_window(wid, rect)
+            if now.pixels == last.pixels:
+                return now
+            if time.monotonic() > deadline:
+                raise Failure("%s: the picture did not settle within %.0f s" % (what, timeout))
+            last = now
+
+    def wait_changed(self, wid, rect, before, what, timeout=10.0):
+        """The settled picture once it differs from before."""
         deadline = time.monotonic() + timeout
         while True:
-            now = self.x.grab_window(wid, rect)
+            now = self.settled_grab(wid, rect, what)
             if now.pixels != before.pixels:
-                time.sleep(0.1)
-                return self.x.grab_window(wid, rect)
+                return now
             if time.monotonic() > deadline:
                 raise Failure("%s: the picture did not change" % what)
-            time.sleep(0.1)
 
     def reference_rows(self):
         """The twelve columns of every station from the installed
-        command-line tool, or None when it cannot tell."""
-        if not self.args.compute:
-            return None
+        command-line tool; a tool that fails is a failure of the session."""
         r = subprocess.run([self.args.compute], input="\r\n".join(EXAMPLE_SURVEY) + "\r\n",
                            capture_output=True, text=True, timeout=30)
         if r.returncode != 0:
-            self.log("  (norvessa-compute gives no reference rows: status %d %s)" % (r.returncode, r.stderr.strip()))
-            return None
-        return [line.split(",") for line in r.stdout.splitlines()[1:]]
+            raise Failure("norvessa-compute failed on the example survey: status %d %s"
+                          % (r.returncode, r.stderr.strip()))
+        rows = [line.split(",") for line in r.stdout.splitlines()[1:]]
+        if len(rows) != len(EXAMPLE_SURVEY):
+            raise Failure("norvessa-compute gave %d rows for the %d stations:\n%s"
+                          % (len(rows), len(EXAMPLE_SURVEY), r.stdout))
+        return rows
 
     def check_table_pdf(self, pdf):
         text = pdf_text(pdf)
@@ -475,7 +491,7 @@ class Session:
         if got != KEY_FIGURES:
             raise Failure("key figures from the printed table %r, want %r" % (got, KEY_FIGURES))
         ref = self.reference_rows()
-        if ref is not None and ref != rows:
+        if ref != rows:
             raise Failure("printed rows differ from norvessa-compute:\n%r\n%r" % (rows, ref))
 
     def check_plot_pdf(self, pdf):
@@ -534,7 +550,7 @@ def main():
     ap.add_argument("--display", required=True)
     ap.add_argument("--display-file", action="store_true", help="--display names a file holding the display")
     ap.add_argument("--binary", required=True)
-    ap.add_argument("--compute")
+    ap.add_argument("--compute", required=True, help="the command-line tool whose rows the printed table must show")
     ap.add_argument("--work", required=True)
     ap.add_argument("--artifacts", help="folder for the screenshots and printed files (default WORK/artifacts)")
     ap.add_argument("--cups-dir", default=os.environ.get("NORVESSA_CUPS_DIR"),

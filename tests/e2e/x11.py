@@ -192,10 +192,13 @@ class Display:
                 raise Failure("%s %d did not close within %.0f s" % (what, wid, timeout))
             time.sleep(0.05)
 
-    def no_window(self, pid, name, exclude=(), settle=0.6):
-        """Asserts that no window matching name shows up within a short while."""
+    def no_window(self, pid, name, exclude=()):
+        """Asserts that no window matching name is there once the process has
+        handled everything it was sent (see wait_idle): a window it opens in
+        answer is mapped by then."""
+        wait_idle(pid)
         try:
-            wid = self.wait_window(pid, name, exclude=exclude, timeout=settle)
+            wid = self.wait_window(pid, name, exclude=exclude, timeout=0)
         except Failure:
             return
         raise Failure("unexpected window %r (%d) appeared" % (self.name(wid), wid))
@@ -296,6 +299,52 @@ class Display:
                     items.append((start + end) // 2)
                     start = None
         return items
+
+
+def process_activity(pid):
+    """(context switches of all the process's threads so far, whether every
+    thread is asleep). A thread that wakes for any reason (an X event, a
+    timer) adds a switch when it sleeps again."""
+    switches = 0
+    asleep = True
+    task_dir = "/proc/%d/task" % pid
+    for tid in os.listdir(task_dir):
+        try:
+            with open(os.path.join(task_dir, tid, "status")) as f:
+                for line in f:
+                    key, _, value = line.partition(":")
+                    if key == "State":
+                        asleep = asleep and value.split()[0] == "S"
+                    elif key in ("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches"):
+                        switches += int(value)
+        except FileNotFoundError:  # a thread that just ended: not idle yet
+            asleep = False
+    return switches, asleep
+
+
+def wait_idle(pid, quiet=0.25, timeout=15.0, what="the program"):
+    """Waits until every thread of the process has slept, without waking,
+    for `quiet` seconds: it has then handled every event the X server had
+    sent it (the input of the last action included) and is waiting for
+    more. A caret blinking every 0.5 s leaves such a gap between blinks."""
+    deadline = time.monotonic() + timeout
+    last = None
+    since = 0.0
+    while True:
+        now = time.monotonic()
+        try:
+            switches, asleep = process_activity(pid)
+        except FileNotFoundError:
+            raise Failure("%s (process %d) has ended" % (what, pid))
+        if asleep and switches == last:
+            if now - since >= quiet:
+                return
+        else:
+            last = switches if asleep else None
+            since = now
+        if now > deadline:
+            raise Failure("%s did not come to rest within %.0f s" % (what, timeout))
+        time.sleep(0.02)
 
 
 def wait_file(path, timeout=10.0, stable=0.2):
