@@ -6,8 +6,8 @@
 // closes, so the answers are queued before the command runs and given from a
 // timer inside the window's own event loop:
 //
-//     ModalAnswers answers;                          // first, before the locals
-//     QString prompt;                                //   the answers refer to
+//     ModalAnswers answers;                          // a local of the test
+//     QString prompt;
 //     answers.expect<QInputDialog>([&](QInputDialog* dialog) {
 //         prompt = dialog->labelText();
 //         dialog->reject();
@@ -20,10 +20,11 @@
 //   of another kind than the answer's type is closed and the test fails.
 // - A window for which no answer is queued is closed (see dismiss()) and
 //   counted as unexpected: the test fails unless it says allowUnexpected().
-// - The polling lives exactly as long as the object. Its destructor stops it
-//   and fails the running test if a queued answer found no window, so no
-//   answer can run after its test function (and its locals) are gone. Declare
-//   the object before the locals its answers use: they then outlive it.
+// - The polling lives exactly as long as the object, a local of the function
+//   that runs the command. Its destructor stops it, drops the answers not given without
+//   running them and fails the running test if there were any. So no answer
+//   runs once its test function has returned, and answers may refer to the
+//   test's locals.
 // - ignore(window) leaves one modal window alone, for a window the test shows
 //   modally itself.
 // - An answer that leaves its window open for 10 s gets it closed for it, and
@@ -78,8 +79,13 @@ public:
             problems << QStringLiteral("unexpected modal windows: %1")
                             .arg(m_unexpectedClasses.join(QLatin1Char(' ')));
         m_answers.clear();
-        if (!problems.isEmpty() && !QTest::currentTestFailed())
-            QTest::qFail(qPrintable(problems.join(QStringLiteral("; "))), __FILE__, __LINE__);
+        if (problems.isEmpty())
+            return;
+        const QString text = problems.join(QStringLiteral("; "));
+        if (QTest::currentTestFailed())
+            qWarning("%s", qPrintable(text)); // one failure a test is enough
+        else
+            QTest::qFail(qPrintable(text), __FILE__, __LINE__);
     }
 
     // Queues the answer to the next modal window, which must be a T.
