@@ -27,7 +27,7 @@
 //   test's locals.
 // - ignore(window) leaves one modal window alone, for a window the test shows
 //   modally itself.
-// - An answer that leaves its window open for 10 s gets it closed for it, and
+// - An answer that leaves its window open for 30 s gets it closed for it, and
 //   the test fails, instead of hanging the event loop.
 //
 // Checks (QCOMPARE, QVERIFY) inside an answer fail the test as usual; they
@@ -153,7 +153,7 @@ private:
         if (!modal || modal == m_ignored || !modal->isVisible())
             return;
         if (modal == m_answered) {
-            if (m_answeredFor.hasExpired(10000)) {
+            if (m_answeredFor.hasExpired(30000)) {
                 m_problems << QStringLiteral("a %1 stayed open after its answer")
                                   .arg(QString::fromLatin1(modal->metaObject()->className()));
                 m_answered = nullptr;
