@@ -16,8 +16,10 @@
 //     command->trigger();                            // opens them in turn
 //     QCOMPARE(answers.seen(), 2);
 //
-// - Answers are given in order, one to each modal window that shows. A window
-//   of another kind than the answer's type is closed and the test fails.
+// - Answers are given in order, one to each modal window that shows, also to
+//   a window that opens while an earlier answer runs (a question a dialog asks
+//   from inside its accept()). A window of another kind than the answer's
+//   type is closed and the test fails.
 // - A window for which no answer is queued is closed (see dismiss()) and
 //   counted as unexpected: the test fails unless it says allowUnexpected().
 // - The polling lives exactly as long as the object, a local of the function
@@ -46,9 +48,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace norvessa::test {
 
@@ -56,21 +60,16 @@ class ModalAnswers final : public QObject {
 public:
     using Answer = std::function<void(QWidget*)>;
 
-    ModalAnswers()
-    {
-        m_timer.setInterval(5);
-        connect(&m_timer, &QTimer::timeout, this, &ModalAnswers::poll);
-        m_timer.start();
-    }
+    ModalAnswers() { schedulePoll(); }
 
     ModalAnswers(const ModalAnswers&) = delete;
     ModalAnswers& operator=(const ModalAnswers&) = delete;
 
     ~ModalAnswers() override
     {
-        m_timer.stop();
-        if (m_answered)
-            m_answered->removeEventFilter(this);
+        for (const Open& open : m_open)
+            if (open.window)
+                open.window->removeEventFilter(this);
         QStringList problems = m_problems;
         for (const Pending& pending : m_answers)
             problems << QStringLiteral("no modal window appeared for the answer expecting %1")
@@ -132,11 +131,17 @@ public:
     }
 
 protected:
+    // A window that hides is done with; shown again it counts as a new one.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_answered && event->type() == QEvent::Hide) {
-            m_answered->removeEventFilter(this);
-            m_answered = nullptr;
+        if (event->type() == QEvent::Hide) {
+            for (auto it = m_open.begin(); it != m_open.end(); ++it) {
+                if (it->window == watched) {
+                    watched->removeEventFilter(this);
+                    m_open.erase(it);
+                    break;
+                }
+            }
         }
         return false;
     }
@@ -146,26 +151,45 @@ private:
         QString kind;
         Answer answer;
     };
+    // A window that was given its answer and has not hidden since. A dialog
+    // whose answer opens another one on top (a file dialog asking before it
+    // replaces a file) is active again for a moment after the inner one
+    // closes: it is not a new window then.
+    struct Open {
+        QPointer<QWidget> window;
+        QElapsedTimer since;
+    };
+
+    // Every poll is a timer of its own, started before the answer runs: a
+    // timer does not fire again while its own timeout is being handled, and
+    // an answer may run a nested event loop that needs the next poll (a file
+    // dialog asking, from inside its accept(), before it replaces a file).
+    // Pending polls end with the object.
+    void schedulePoll() { QTimer::singleShot(5, this, &ModalAnswers::poll); }
 
     void poll()
     {
+        schedulePoll();
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || modal == m_ignored || !modal->isVisible())
             return;
-        if (modal == m_answered) {
-            if (m_answeredFor.hasExpired(30000)) {
+        m_open.erase(std::remove_if(m_open.begin(), m_open.end(),
+                                    [](const Open& open) { return open.window.isNull(); }),
+                     m_open.end());
+        for (Open& open : m_open) {
+            if (open.window != modal)
+                continue;
+            if (open.since.hasExpired(30000)) {
                 m_problems << QStringLiteral("a %1 stayed open after its answer")
                                   .arg(QString::fromLatin1(modal->metaObject()->className()));
-                m_answered = nullptr;
+                open.since.start();
                 dismiss(modal);
             }
             return;
         }
-        if (m_answered)
-            m_answered->removeEventFilter(this);
-        m_answered = modal;
-        modal->installEventFilter(this); // a window shown again counts again
-        m_answeredFor.start();
+        m_open.push_back({modal, {}});
+        m_open.back().since.start();
+        modal->installEventFilter(this);
         ++m_seen;
         const QString className = QString::fromLatin1(modal->metaObject()->className());
         m_classes.append(className);
@@ -179,10 +203,8 @@ private:
         answer(modal);
     }
 
-    QTimer m_timer;
     std::deque<Pending> m_answers;
-    QPointer<QWidget> m_answered;
-    QElapsedTimer m_answeredFor;
+    std::vector<Open> m_open;
     const QWidget* m_ignored = nullptr;
     bool m_allowUnexpected = false;
     int m_seen = 0;

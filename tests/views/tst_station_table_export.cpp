@@ -2,6 +2,8 @@
 // the context menu's "复制全部" and "导出 CSV…", and the CSV file on disk.
 #include "views/station_list_window.h"
 
+#include <functional>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -24,6 +26,7 @@
 #include "widgets/fonts.h"
 
 using namespace norvessa;
+using norvessa::test::ModalAnswers;
 
 namespace {
 
@@ -97,13 +100,13 @@ void chooseFromListMenu(Form2& form, const QString& choice, QStringList* shownIt
     QApplication::sendEvent(form.List1->viewport(), &event);
 }
 
-// Answers the save dialog with `path` as if typed and accepted.
-void answerSaveDialog(const QString& path)
+// An answer to the save dialog: `path` as if typed, then accepted.
+std::function<void(QFileDialog*)> saveAs(const QString& path)
 {
-    test::whenModalShows<QFileDialog>([path](QFileDialog* dialog) {
+    return [path](QFileDialog* dialog) {
         dialog->selectFile(path);
         QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
-    });
+    };
 }
 
 } // namespace
@@ -165,9 +168,11 @@ void StationTableExportTest::exportWritesCsv()
     Form2 form(well);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    answerSaveDialog(path);
+    ModalAnswers answers;
+    answers.expect<QFileDialog>(saveAs(path));
     chooseFromListMenu(form, QStringLiteral("导出 CSV…"));
     QTRY_VERIFY(QFile::exists(path));
+    QCOMPARE(answers.seen(), 1);
     QCOMPARE(fileBytes(path), csvFileBytes());
 }
 
@@ -200,22 +205,21 @@ void StationTableExportTest::exportAppendsSuffixAndAsks()
     Form2 form(well);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    auto question = std::make_shared<QString>();
-    test::whenModalShows<QFileDialog>([typed, exists, replace, question](QFileDialog* dialog) {
-        dialog->selectFile(typed);
-        QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
-        if (!exists)
-            return;
-        test::whenModalShows<QMessageBox>([replace, question](QMessageBox* box) {
-            *question = box->text();
+    // The dialog asks before it replaces the file its name completes to.
+    ModalAnswers answers;
+    QString question;
+    answers.expect<QFileDialog>(saveAs(typed));
+    if (exists)
+        answers.expect<QMessageBox>([&](QMessageBox* box) {
+            question = box->text();
             box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
         });
-    });
     chooseFromListMenu(form, QStringLiteral("导出 CSV…"));
     if (exists)
-        QTRY_COMPARE(*question, QStringLiteral("table.csv 已存在。\n要替换它吗？"));
+        QTRY_COMPARE(question, QStringLiteral("table.csv 已存在。\n要替换它吗？"));
     QTRY_COMPARE(fileBytes(completed), written ? csvFileBytes() : old);
     QVERIFY(!QFile::exists(typed));
+    QCOMPARE(answers.seen(), exists ? 2 : 1);
 }
 
 void StationTableExportTest::exportOnFullDiskKeepsOldFile()
@@ -237,22 +241,19 @@ void StationTableExportTest::exportOnFullDiskKeepsOldFile()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // The dialog asks before replacing the file it names; then the write fails.
-    auto message = std::make_shared<QString>();
-    test::whenModalShows<QFileDialog>([path, message](QFileDialog* dialog) {
-        test::whenModalShows<QMessageBox>([message](QMessageBox* replace) {
-            replace->button(QMessageBox::Yes)->click();
-            test::whenModalShows<QMessageBox>([message](QMessageBox* box) {
-                *message = box->text();
-                box->accept();
-            });
-        });
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+    ModalAnswers answers;
+    QString message;
+    answers.expect<QFileDialog>(saveAs(path));
+    answers.expect<QMessageBox>(
+        [](QMessageBox* replace) { replace->button(QMessageBox::Yes)->click(); });
+    answers.expect<QMessageBox>([&](QMessageBox* box) {
+        message = box->text();
+        box->accept();
     });
     chooseFromListMenu(form, QStringLiteral("导出 CSV…"));
-    QTRY_VERIFY(!message->isEmpty());
-    QVERIFY2(message->startsWith(QStringLiteral("无法保存文件：") + path), qPrintable(*message));
-    QVERIFY2(message->contains(QStringLiteral("No space left on device")), qPrintable(*message));
+    QTRY_VERIFY(!message.isEmpty());
+    QVERIFY2(message.startsWith(QStringLiteral("无法保存文件：") + path), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("No space left on device")), qPrintable(message));
     QCOMPARE(fileBytes(path), old);
     QCOMPARE(disk.entries(), QStringList{QStringLiteral("table.csv")});
 }
