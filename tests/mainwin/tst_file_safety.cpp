@@ -7,7 +7,7 @@
 #include "../support/small_tmpfs.h"
 #include "mainwin/main_window.h"
 #include "mainwin/recent_files.h"
-#include "modal_answers.h"
+#include "../support/modal_answers.h"
 #include "widgets/fonts.h"
 #include "widgets/my_button.h"
 

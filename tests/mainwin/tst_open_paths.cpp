@@ -3,7 +3,7 @@
 // onto the main window, and the history menu with its separator.
 
 #include "mainwin/main_window.h"
-#include "modal_answers.h"
+#include "../support/modal_answers.h"
 #include "widgets/fonts.h"
 
 #include <QAction>

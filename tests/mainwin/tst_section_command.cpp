@@ -2,7 +2,7 @@
 // vertical section view modally, or stops on a bad line or an empty survey.
 
 #include "mainwin/main_window.h"
-#include "modal_answers.h"
+#include "../support/modal_answers.h"
 #include "views/section_view.h"
 #include "widgets/fonts.h"
 

@@ -301,20 +301,19 @@ void SectionViewTest::refusedAzimuth()
     QCOMPARE(view.sectionAzimuth(), 200.0);
     const qint64 drawn = view.PicSection->image().cacheKey();
 
+    test::ModalAnswers answers;
     int messages = 0;
     QString text, title;
     QMessageBox::Icon icon = QMessageBox::Information;
     int buttons = 0;
-    test::whenModalShows<QMessageBox>(
-        [&](QMessageBox* box) {
-            ++messages;
-            text = box->text();
-            title = box->windowTitle();
-            icon = box->icon();
-            buttons = int(box->buttons().size());
-            box->button(QMessageBox::Ok)->click();
-        },
-        &view);
+    answers.expect<QMessageBox>([&](QMessageBox* box) {
+        ++messages;
+        text = box->text();
+        title = box->windowTitle();
+        icon = box->icon();
+        buttons = int(box->buttons().size());
+        box->button(QMessageBox::Ok)->click();
+    });
     typeAzimuth(view.Text1, typed);
     QTest::keyClick(view.Text1, Qt::Key_Return);
     QTRY_COMPARE(messages, 1);
@@ -328,6 +327,7 @@ void SectionViewTest::refusedAzimuth()
     // Only one message, though the box lost the focus to it.
     QTest::qWait(50);
     QCOMPARE(messages, 1);
+    QCOMPARE(answers.seen(), 1);
 }
 
 void SectionViewTest::zoomScrollsLikeThePlanView()
@@ -357,18 +357,18 @@ void SectionViewTest::printOpensSectionReport()
     typeAzimuth(view.Text1, QStringLiteral("45.5"));
     QTest::keyClick(view.Text1, Qt::Key_Return);
 
+    test::ModalAnswers answers;
     QString shown;
     int mode = -1;
     double azimuth = -1;
-    test::whenModalShows<QWidget>(
-        [&](QWidget* modal) {
-            shown = modal->objectName();
-            mode = well.reportMode;
-            azimuth = well.sectionAzimuth;
-            modal->close();
-        },
-        &view);
+    answers.expect([&](QWidget* modal) {
+        shown = modal->objectName();
+        mode = well.reportMode;
+        azimuth = well.sectionAzimuth;
+        modal->close();
+    });
     QTest::mouseClick(view.MyButton5, Qt::LeftButton);
+    QCOMPARE(answers.seen(), 1);
     QCOMPARE(shown, QStringLiteral("yl"));
     QCOMPARE(mode, 2);
     QCOMPARE(azimuth, 45.5);
