@@ -328,7 +328,7 @@ class Session:
         # another azimuth redraws, a wrong one is refused; its report printed.
         p.menu(1)
         section = p.wait_dialog("垂直投影图显示", "vertical section view 垂直投影图显示", size=ZOOM_SIZE)
-        at_closure = self.x.grab_window(section, inner)
+        at_closure = self.settled_grab(section, inner, "the section on the closure azimuth")
         self.x.screenshot("section-closure", section)
         self.x.click(section, *centre(SECTION_AZIMUTH))
         self.x.key("ctrl+a")
