@@ -14,7 +14,7 @@
 
 #include <memory>
 
-#include "../support/modal_dialogs.h"
+#include "../support/modal_answers.h"
 #include "engine/computation.h"
 #include "report_test_support.h"
 #include "reports/page_loop.h"
@@ -101,18 +101,20 @@ private slots:
         QCOMPARE(w.imageCount(), pages);
         QCOMPARE(w.findChildren<QLabel*>(QStringLiteral("imgView")).size(), pages);
 
+        ModalAnswers answers;
         QString shown;
-        test::whenModalShows<QInputDialog>([&](QInputDialog* dialog) {
+        answers.expect<QInputDialog>([&](QInputDialog* dialog) {
             dialog->setTextValue(QString::number(pages + 1));
-            test::whenModalShows<QMessageBox>([&](QMessageBox* box) {
-                shown = box->text();
-                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-            });
             QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        answers.expect<QMessageBox>([&](QMessageBox* box) {
+            shown = box->text();
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
         const auto actions = w.findChildren<QAction*>(QStringLiteral("xz"));
         QCOMPARE(actions.size(), 1);
         actions.first()->trigger();
+        QCOMPARE(answers.seen(), 2);
         QCOMPARE(shown, QStringLiteral("请输入大于 0 并且不大于 %1 之整数").arg(pages));
     }
 };

@@ -258,27 +258,30 @@ private slots:
 
     // Tick labels are whole multiples of Int(span / 10) metres, at least 1 m,
     // and lie inside the plot window (north bounds included, east bounds not).
-    // The labels, worked out by hand (each value listed once; the origin's
-    // 0 is written twice at one place):
+    // A label that would print over the "N" mark or an arrowhead is left
+    // out. The labels, worked out by hand (each value listed once; the
+    // origin's 0 is written twice at one place):
     // - a path that never leaves the wellhead gets the nominal 10 m span, a
-    //   12 m window from -6 to 6 each way, step 1;
+    //   12 m window from -6 to 6 each way, step 1; north 6 lies under the
+    //   "N" and east stops at 5, so no 6;
     // - 100,0,0 / 200,3,90 ends 2.62 m east: span 2.62 (Int(span / 10) would
     //   be 0, so step 1), window east -0.26 to 2.88, north -1.57 to 1.57;
     // - the example survey spans 111.19 m east (-8.35 to 102.84) and 75.03 m
     //   north (-69.25 to 5.78): step 11, window east -19.47 to 113.96,
-    //   north -98.45 to 34.98.
+    //   north -98.45 to 34.98; north 33 lies under the "N" (33 east stays),
+    //   east 110 under the east arrowhead, so no 110.
     void plotTicks_data()
     {
         QTest::addColumn<QByteArray>("survey");
         QTest::addColumn<int>("step");
         QTest::addColumn<QList<int>>("labels");
         QTest::newRow("vertical well") << QByteArray("100,0,0\n200,0,0\n300,0,0\n") << 1
-                                       << QList<int>{-6, -5, -4, -3, -2, -1, 0, 1, 2, 3, 4, 5, 6};
+                                       << QList<int>{-6, -5, -4, -3, -2, -1, 0, 1, 2, 3, 4, 5};
         QTest::newRow("short departure")
             << QByteArray("100,0,0\n200,3,90\n") << 1 << QList<int>{-1, 0, 1, 2};
         QTest::newRow("long departure")
-            << ExampleSurvey << 11 << QList<int>{-88, -77, -66, -55, -44, -33, -22, -11, 0,  11,
-                                                 22,  33,  44,  55,  66,  77,  88,  99,  110};
+            << ExampleSurvey << 11 << QList<int>{-88, -77, -66, -55, -44, -33, -22, -11, 0,
+                                                 11,  22,  33,  44,  55,  66,  77,  88,  99};
     }
     void plotTicks()
     {
