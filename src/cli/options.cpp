@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include "engine/vertical_section.h"
+
 namespace norvessa::cli {
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error)
@@ -43,8 +45,20 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 o.report = ReportKind::Table;
             } else if (*v == "plot") {
                 o.report = ReportKind::Plot;
+            } else if (*v == "section") {
+                o.report = ReportKind::Section;
             } else {
-                error = "--report takes table or plot, not \"" + *v + "\"";
+                error = "--report takes table, plot or section, not \"" + *v + "\"";
+                return std::nullopt;
+            }
+        } else if (!onlyFiles && is("--azimuth")) {
+            const std::optional<std::string> v = value("--azimuth");
+            if (!v) {
+                return std::nullopt;
+            }
+            o.azimuth = parseSectionAzimuth(*v);
+            if (!o.azimuth) {
+                error = "--azimuth takes degrees from 0 to 360, not \"" + *v + "\"";
                 return std::nullopt;
             }
         } else if (!onlyFiles && is("--pdf")) {
@@ -77,11 +91,15 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
     }
     if (o.report == ReportKind::None && !o.pdfPath.empty()) {
-        error = "--pdf needs --report table|plot";
+        error = "--pdf needs --report table|plot|section";
         return std::nullopt;
     }
     if (o.report != ReportKind::None && (o.summary || o.precise)) {
         error = "--summary and --precise do not apply to --report";
+        return std::nullopt;
+    }
+    if (o.azimuth && (o.summary || o.report == ReportKind::Table || o.report == ReportKind::Plot)) {
+        error = "--azimuth applies to the CSV table and to --report section only";
         return std::nullopt;
     }
     return o;

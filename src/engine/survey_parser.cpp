@@ -251,10 +251,12 @@ std::optional<double> readLenientNumber(std::string_view field)
     std::string number;
     number.reserve(kept.size() + 8);
     number.push_back(kept[0]);
-    number.push_back('.');
-    number.append(kept, 1, std::string::npos);
-    if (sticky) {
-        number.push_back('1');
+    if (kept.size() > 1 || sticky) {
+        number.push_back('.');
+        number.append(kept, 1, std::string::npos);
+        if (sticky) {
+            number.push_back('1');
+        }
     }
     number.push_back('e');
     number += std::to_string(magnitude);
