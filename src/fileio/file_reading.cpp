@@ -1,6 +1,5 @@
 #include "file_reading.h"
 
-#include <algorithm>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -33,7 +32,10 @@ FileReadResult readBounded(int fd, std::size_t maxBytes)
     }
     char chunk[65536];
     for (;;) {
-        const std::size_t room = std::min(sizeof chunk, maxBytes - r.bytes.size() + 1);
+        // One byte more than the bound allows tells a file that is too large;
+        // `left` + 1 is formed only when it is small, so maxBytes may be SIZE_MAX.
+        const std::size_t left = maxBytes - r.bytes.size();
+        const std::size_t room = left < sizeof chunk ? left + 1 : sizeof chunk;
         const ssize_t n = ::read(fd, chunk, room);
         if (n < 0) {
             if (errno == EINTR)
