@@ -1,5 +1,6 @@
 #include "file_reading.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -44,9 +45,16 @@ FileReadResult readBounded(int fd, std::size_t maxBytes)
         }
         if (n == 0)
             return r;
-        if (static_cast<std::size_t>(n) > maxBytes - r.bytes.size())
+        const auto got = static_cast<std::size_t>(n);
+        if (got > maxBytes - r.bytes.size())
             return failed(ReadFailure::TooLarge);
-        r.bytes.append(chunk, static_cast<std::size_t>(n));
+        // Grow by doubling as usual, but never past the bound: the last step
+        // would otherwise reserve up to twice maxBytes.
+        if (r.bytes.size() + got > r.bytes.capacity()) {
+            const std::size_t doubled = std::max(2 * r.bytes.capacity(), r.bytes.size() + got);
+            r.bytes.reserve(std::min(doubled, maxBytes));
+        }
+        r.bytes.append(chunk, got);
     }
 }
 
