@@ -67,6 +67,11 @@ ReportRequest reportRequest(const WellData& data, std::int32_t reportMode, doubl
         r.surveyText += formatRoundTrip(data.azi[k]);
         r.surveyText += "\r\n";
     }
+    if (r.surveyText.empty()) {
+        // No stations: a survey of blanks, which completes with none (an
+        // empty text would not be computed at all).
+        r.surveyText = " ";
+    }
     return r;
 }
 
