@@ -82,7 +82,7 @@ Outcome run(const std::vector<std::string>& argv, const std::string& stdinPath =
         ::close(fds[1]);
     }
     Outcome o;
-    rusage usage {};
+    rusage usage{};
     ::wait4(pid, &o.status, 0, &usage);
     o.millis = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     o.maxRssKiB = usage.ru_maxrss;
@@ -107,7 +107,8 @@ std::function<void(int)> generator(std::string prefix, char fill, unsigned long 
         unsigned long long left = count;
         while (count == 0 || left > 0) {
             const std::size_t n =
-                count == 0 ? block.size() : std::size_t(std::min<unsigned long long>(left, block.size()));
+                count == 0 ? block.size()
+                           : std::size_t(std::min<unsigned long long>(left, block.size()));
             const ssize_t w = ::write(fd, block.data(), n);
             if (w <= 0) {
                 return; // the reader has stopped (EPIPE)
@@ -197,8 +198,13 @@ int main(int argc, char** argv)
         {"100 MB of line feeds (pipe)", {compute}, {}, generator("", '\n', 100000000ULL)},
         {"2 GiB run of zeros (pipe)", {compute}, {}, generator("1,0.", '0', 2147483700ULL)},
         {"60 MiB of line feeds (pipe, accepted)", {compute}, {}, generator("", '\n', 62914560ULL)},
-        {"60 MiB of lone CR, --well (pipe)", {compute, "--well"}, {}, generator("", '\r', 62914560ULL)},
-        {"station + 60 MiB of blanks (pipe)", {compute, "--summary"}, {},
+        {"60 MiB of lone CR, --well (pipe)",
+         {compute, "--well"},
+         {},
+         generator("", '\r', 62914560ULL)},
+        {"station + 60 MiB of blanks (pipe)",
+         {compute, "--summary"},
+         {},
          generator("300,1.5,345.56", ' ', 62914560ULL)},
     };
     std::printf("\nunder ulimit -v 1048576 (1 GiB):\n");
@@ -207,8 +213,8 @@ int main(int argc, char** argv)
         const bool answered =
             WIFEXITED(o.status) && WEXITSTATUS(o.status) >= 0 && WEXITSTATUS(o.status) <= 3;
         ok = ok && answered;
-        std::printf("  %-40s %-8s %8.1f ms  peak RSS %7ld KiB\n", c.name, describe(o.status).c_str(),
-                    o.millis, o.maxRssKiB);
+        std::printf("  %-40s %-8s %8.1f ms  peak RSS %7ld KiB\n", c.name,
+                    describe(o.status).c_str(), o.millis, o.maxRssKiB);
     }
 
     std::remove(survey.c_str());

@@ -27,9 +27,9 @@ std::string stationTable(const WellData& data, bool precise, std::optional<doubl
                                  data.north[k],
                                  data.displacement[k],
                                  data.closureAzi[k],
-                                 azimuth ? verticalSection(data, static_cast<std::int32_t>(k),
-                                                           *azimuth)
-                                         : data.projDisplacement[k],
+                                 azimuth
+                                     ? verticalSection(data, static_cast<std::int32_t>(k), *azimuth)
+                                     : data.projDisplacement[k],
                                  data.tvd[k],
                                  data.dogleg[k] / 4};
         out += std::to_string(k + 1);

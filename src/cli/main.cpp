@@ -105,7 +105,6 @@ int main(int argc, char** argv)
             error);
         return error.empty() ? status : fail(status, error);
     }
-    return writeOut(options->summary
-                        ? cli::summaryLines(data, result.readouts, options->precise)
-                        : cli::stationTable(data, options->precise, options->azimuth));
+    return writeOut(options->summary ? cli::summaryLines(data, result.readouts, options->precise)
+                                     : cli::stationTable(data, options->precise, options->azimuth));
 }

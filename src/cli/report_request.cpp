@@ -42,8 +42,7 @@ std::optional<std::string_view> takeField(std::string_view& in, std::string_view
     return value;
 }
 
-template <typename T>
-bool parseWhole(std::string_view text, T& value)
+template <typename T> bool parseWhole(std::string_view text, T& value)
 {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc() && end == text.data() + text.size() && !text.empty();

@@ -12,7 +12,7 @@
 namespace norvessa::test {
 
 struct CliRun {
-    bool finished = false;   // ended by itself (no crash, no time-out)
+    bool finished = false; // ended by itself (no crash, no time-out)
     int exitCode = -1;
     QByteArray out;
     QByteArray err;
@@ -20,10 +20,10 @@ struct CliRun {
 
 struct CliSetup {
     QByteArray stdinBytes;
-    QString stdinFile;                        // instead of stdinBytes
-    QString stdoutFile;                       // instead of capturing standard output
-    QStringList producer;                     // program and arguments piped into standard input
-    std::function<void()> childModifier;      // runs in the child before exec
+    QString stdinFile;                   // instead of stdinBytes
+    QString stdoutFile;                  // instead of capturing standard output
+    QStringList producer;                // program and arguments piped into standard input
+    std::function<void()> childModifier; // runs in the child before exec
     std::function<void(QProcessEnvironment&)> environment;
     int timeoutMs = 60000;
 };

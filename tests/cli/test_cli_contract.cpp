@@ -2,12 +2,18 @@
 // cannot be written, survey text with the survey box's line ends, well files
 // in either encoding, the vertical-section azimuth, the PDF on a full disk,
 // and what the tool loads and prints besides its own output.
+#include <thread>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "cli_process.h"
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "../support/small_tmpfs.h"
+#include "cli_process.h"
 
 using norvessa::test::CliRun;
 using norvessa::test::CliSetup;
@@ -63,6 +69,7 @@ private slots:
     void initTestCase();
     void unwritableOutput_data();
     void unwritableOutput();
+    void fifoInput();
     void boxLineEnds_data();
     void boxLineEnds();
     void wellFileEncodings_data();
@@ -118,13 +125,34 @@ void TestCliContract::unwritableOutput()
              r.err.constData());
 }
 
+void TestCliContract::fifoInput()
+{
+    // A FIFO named as FILE is read as cat reads it: up to its writer's end.
+    const QString fifo = m_dir.filePath(QStringLiteral("survey.fifo"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    std::thread writer([fifo] {
+        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
+        if (fd >= 0) {
+            const QByteArray lf = QByteArray(Survey).replace("\r\n", "\n");
+            if (::write(fd, lf.constData(), size_t(lf.size())) < 0)
+                qWarning("cannot write the FIFO");
+            ::close(fd);
+        }
+    });
+    const CliRun r = runCompute({fifo});
+    writer.join();
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, Header + Rows);
+}
+
 void TestCliContract::boxLineEnds_data()
 {
     QTest::addColumn<QByteArray>("input");
     QTest::newRow("CR LF") << Survey;
     QTest::newRow("LF") << QByteArray(Survey).replace("\r\n", "\n");
     QTest::newRow("lone CR") << QByteArray(Survey).replace("\r\n", "\r");
-    QTest::newRow("lone CR, none at the end") << QByteArray(Survey).replace("\r\n", "\r").chopped(1);
+    QTest::newRow("lone CR, none at the end")
+        << QByteArray(Survey).replace("\r\n", "\r").chopped(1);
     QTest::newRow("all three") << QByteArray(
         "300,1.5,345.56\r400,4.5,245.56\n800,10.67,123\r\n1300,16.5,89");
 }
@@ -150,17 +178,21 @@ void TestCliContract::wellFileEncodings_data()
 {
     // The well number 塔河1井 as bytes, written out by hand (iconv's output).
     QTest::addColumn<QByteArray>("wellNo");
-    QTest::newRow("GB18030") << QByteArray("\xcb\xfe\xba\xd3" "1" "\xbe\xae");
+    QTest::newRow("GB18030") << QByteArray("\xcb\xfe\xba\xd3"
+                                           "1"
+                                           "\xbe\xae");
     // Another editor's UTF-8: no valid GB18030 (the last character's third
     // byte pairs with the closing quote), so read as UTF-8.
-    QTest::newRow("UTF-8") << QByteArray("\xe5\xa1\x94\xe6\xb2\xb3" "1" "\xe4\xba\x95");
+    QTest::newRow("UTF-8") << QByteArray("\xe5\xa1\x94\xe6\xb2\xb3"
+                                         "1"
+                                         "\xe4\xba\x95");
 }
 
 void TestCliContract::wellFileEncodings()
 {
     QFETCH(QByteArray, wellNo);
-    const QString input =
-        write(QStringLiteral("encoded-well.txt"), "\"" + wellNo + "\",\"2024-05-01\",\"Z\"\r\n" + Survey);
+    const QString input = write(QStringLiteral("encoded-well.txt"),
+                                "\"" + wellNo + "\",\"2024-05-01\",\"Z\"\r\n" + Survey);
     const CliRun table = runCompute({"--well", input});
     QCOMPARE(table.exitCode, 0);
     QCOMPARE(table.out, Header + Rows);
@@ -188,7 +220,8 @@ void TestCliContract::azimuthColumn_data()
     QTest::newRow("180") << "180" << QByteArrayList{"-3.80", "-5.78", "37.37", "69.25"};
     QTest::newRow("270") << "270" << QByteArrayList{"0.98", "5.12", "8.35", "-102.84"};
     QTest::newRow("360") << "360" << QByteArrayList{"3.80", "5.78", "-37.37", "-69.25"};
-    QTest::newRow("=90, blanks") << "= 90.0 " << QByteArrayList{"-0.98", "-5.12", "-8.35", "102.84"};
+    QTest::newRow("=90, blanks") << "= 90.0 "
+                                 << QByteArrayList{"-0.98", "-5.12", "-8.35", "102.84"};
 }
 
 void TestCliContract::azimuthColumn()
@@ -244,7 +277,8 @@ void TestCliContract::sectionReport()
     const QString input = write(QStringLiteral("section-survey.txt"), Survey);
     for (const QStringList& extra : {QStringList{}, QStringList{"--azimuth", "45"}}) {
         const QString pdf = m_dir.filePath(QStringLiteral("section%1.pdf").arg(extra.size()));
-        const CliRun r = runCompute(QStringList{"--report", "section", "--pdf", pdf} + extra + QStringList{input});
+        const CliRun r = runCompute(QStringList{"--report", "section", "--pdf", pdf} + extra +
+                                    QStringList{input});
         QCOMPARE(r.exitCode, 0);
         QVERIFY(r.out.isEmpty());
         QVERIFY(r.err.isEmpty());

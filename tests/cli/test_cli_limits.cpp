@@ -55,16 +55,16 @@ void TestCliLimits::endlessInput_data()
     QTest::addColumn<QByteArray>("message");
     const QByteArray tooLarge("larger than 64 MiB");
     const auto sh = [](const char* script) { return QStringList{"sh", "-c", script}; };
-    QTest::newRow("/dev/zero as FILE") << QStringList{"/dev/zero"} << QString() << QStringList{}
-                                       << 2 << tooLarge;
+    QTest::newRow("/dev/zero as FILE")
+        << QStringList{"/dev/zero"} << QString() << QStringList{} << 2 << tooLarge;
     QTest::newRow("/dev/zero as FILE, --well")
         << QStringList{"--well", "/dev/zero"} << QString() << QStringList{} << 2 << tooLarge;
     QTest::newRow("/dev/zero on standard input")
         << QStringList{} << "/dev/zero" << QStringList{} << 2 << tooLarge;
-    QTest::newRow("endless line feeds") << QStringList{} << QString() << QStringList{"yes", ""}
-                                        << 2 << tooLarge;
-    QTest::newRow("endless CR") << QStringList{} << QString()
-                                << sh("tr '\\000' '\\r' </dev/zero") << 2 << tooLarge;
+    QTest::newRow("endless line feeds")
+        << QStringList{} << QString() << QStringList{"yes", ""} << 2 << tooLarge;
+    QTest::newRow("endless CR") << QStringList{} << QString() << sh("tr '\\000' '\\r' </dev/zero")
+                                << 2 << tooLarge;
     QTest::newRow("100 MB of line feeds")
         << QStringList{"--summary"} << QString()
         << sh("head -c 100000000 /dev/zero | tr '\\000' '\\n'") << 2 << tooLarge;
@@ -76,8 +76,8 @@ void TestCliLimits::endlessInput_data()
         << QStringList{"--well"} << QString() << sh("tr '\\000' 7 </dev/zero") << 2 << tooLarge;
     // Below the limit: read, every line end doubled to CR LF, and answered.
     QTest::newRow("60 MiB of line feeds")
-        << QStringList{} << QString() << sh("head -c 62914560 /dev/zero | tr '\\000' '\\n'")
-        << 1 << QByteArray("输入错误：第1行有错");
+        << QStringList{} << QString() << sh("head -c 62914560 /dev/zero | tr '\\000' '\\n'") << 1
+        << QByteArray("输入错误：第1行有错");
     QTest::newRow("60 MiB of lone CR, --well")
         << QStringList{"--well"} << QString() << sh("head -c 62914560 /dev/zero | tr '\\000' '\\r'")
         << 2 << QByteArray("not a well file");
@@ -124,14 +124,14 @@ void TestCliLimits::largeFile_data()
     QTest::addColumn<QByteArray>("message");
     QTest::newRow("at the limit") << QStringList{} << Limit << false << 1
                                   << QByteArray("输入错误：第2行有错");
-    QTest::newRow("at the limit, on standard input") << QStringList{} << Limit << true << 1
-                                                     << QByteArray("输入错误：第2行有错");
-    QTest::newRow("at the limit, --well") << QStringList{"--well"} << Limit << false << 2
-                                          << QByteArray("not a well file");
-    QTest::newRow("one byte more") << QStringList{} << Limit + 1 << false << 2
-                                   << QByteArray("larger than 64 MiB");
-    QTest::newRow("one byte more, on standard input") << QStringList{} << Limit + 1 << true << 2
-                                                      << QByteArray("larger than 64 MiB");
+    QTest::newRow("at the limit, on standard input")
+        << QStringList{} << Limit << true << 1 << QByteArray("输入错误：第2行有错");
+    QTest::newRow("at the limit, --well")
+        << QStringList{"--well"} << Limit << false << 2 << QByteArray("not a well file");
+    QTest::newRow("one byte more")
+        << QStringList{} << Limit + 1 << false << 2 << QByteArray("larger than 64 MiB");
+    QTest::newRow("one byte more, on standard input")
+        << QStringList{} << Limit + 1 << true << 2 << QByteArray("larger than 64 MiB");
     QTest::newRow("4 GiB") << QStringList{} << 4096 * MiB << false << 2
                            << QByteArray("larger than 64 MiB");
 }

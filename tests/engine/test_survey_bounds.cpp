@@ -62,11 +62,11 @@ void TestSurveyBounds::longDigitRuns_data()
     };
     row("zeros", zeros, true, 0.0);
     row("point and zeros", "0." + zeros, true, 0.0);
-    row("point, zeros, 5", "." + zeros + "5", true, 0.0);            // 5e-30000001: too small
+    row("point, zeros, 5", "." + zeros + "5", true, 0.0); // 5e-30000001: too small
     row("point, zeros, 1, exponent back", "0." + zeros + "1e30000001", true, 1.0);
     row("point, zeros, 125, exponent back", "-0." + zeros + "125E30000001", true, -1.25);
     row("leading zeros", zeros + "42.5", true, 42.5);
-    row("1 and zeros", "1" + zeros, false, 0.0);                     // 1e30000000: too large
+    row("1 and zeros", "1" + zeros, false, 0.0); // 1e30000000: too large
     row("1, zeros, exponent back", "1" + zeros + "e-30000000", true, 1.0);
     row("2.5 then zeros", "2.5" + zeros, true, 2.5);
     // 0.1 + 0.2 written with a long tail past the 800 kept digits: the tail
@@ -91,7 +91,8 @@ void TestSurveyBounds::lineEnds_data()
 {
     QTest::addColumn<QByteArray>("in");
     QTest::addColumn<QByteArray>("out");
-    QTest::newRow("CR LF stays") << QByteArray("1,2,3\r\n4,5,6\r\n") << QByteArray("1,2,3\r\n4,5,6\r\n");
+    QTest::newRow("CR LF stays") << QByteArray("1,2,3\r\n4,5,6\r\n")
+                                 << QByteArray("1,2,3\r\n4,5,6\r\n");
     QTest::newRow("LF") << QByteArray("1,2,3\n4,5,6\n") << QByteArray("1,2,3\r\n4,5,6\r\n");
     QTest::newRow("lone CR") << QByteArray("1,2,3\r4,5,6\r") << QByteArray("1,2,3\r\n4,5,6\r\n");
     QTest::newRow("LF CR is two ends") << QByteArray("a\n\rb") << QByteArray("a\r\n\r\nb");

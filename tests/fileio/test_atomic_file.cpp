@@ -34,8 +34,8 @@ void writePlain(const QString& path, const QByteArray& bytes)
 
 QStringList entries(const QString& dir)
 {
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                               QDir::Name);
+    return QDir(dir).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 mode_t modeOf(const QString& path)
@@ -129,7 +129,8 @@ void TestAtomicFile::followsLink()
     QVERIFY(writeFileAtomically(link.toStdString(), "new", &error));
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(fileBytes(target), QByteArray("new"));
-    QCOMPARE(entries(dir.path()), (QStringList{QStringLiteral("link.txt"), QStringLiteral("target.txt")}));
+    QCOMPARE(entries(dir.path()),
+             (QStringList{QStringLiteral("link.txt"), QStringLiteral("target.txt")}));
 }
 
 void TestAtomicFile::refusals()
@@ -152,7 +153,8 @@ void TestAtomicFile::refusals()
         const QString locked = dir.filePath(QStringLiteral("locked"));
         QVERIFY(QDir().mkdir(locked));
         QVERIFY(::chmod(QFile::encodeName(locked).constData(), 0500) == 0);
-        QVERIFY(!writeFileAtomically((locked + QStringLiteral("/f.txt")).toStdString(), "x", &error));
+        QVERIFY(
+            !writeFileAtomically((locked + QStringLiteral("/f.txt")).toStdString(), "x", &error));
         QCOMPARE(QString::fromStdString(error), QStringLiteral("Permission denied"));
         ::chmod(QFile::encodeName(locked).constData(), 0700);
     }

@@ -4,8 +4,8 @@
 #include "fileio/file_reading.h"
 
 #include <cerrno>
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <future>
 #include <string>
 
@@ -73,9 +73,8 @@ void TestFileReading::refusedWithoutBlocking()
     } else if (kind == QLatin1String("folder")) {
         path = m_dir.path();
     }
-    auto reading = std::async(std::launch::async, [path] {
-        return readRegularFile(path.toStdString(), 1 << 20);
-    });
+    auto reading = std::async(std::launch::async,
+                              [path] { return readRegularFile(path.toStdString(), 1 << 20); });
     if (reading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
         // Blocked in open or read: a writer lets it go, then the test fails.
         const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
@@ -128,10 +127,9 @@ void TestFileReading::pipeBound()
 {
     // A pipe has no size to look at: the bound must hold while reading, one
     // byte at a time if need be. The writer runs in a thread.
-    for (const auto& [written, maxBytes, ok] :
-         {std::tuple{size_t(200000), size_t(200000), true},
-          std::tuple{size_t(200001), size_t(200000), false},
-          std::tuple{size_t(5), size_t(-1), true}}) {
+    for (const auto& [written, maxBytes, ok] : {std::tuple{size_t(200000), size_t(200000), true},
+                                                std::tuple{size_t(200001), size_t(200000), false},
+                                                std::tuple{size_t(5), size_t(-1), true}}) {
         int fds[2];
         QVERIFY(::pipe(fds) == 0);
         auto writer = std::async(std::launch::async, [fd = fds[1], n = written] {

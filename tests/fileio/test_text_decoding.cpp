@@ -38,10 +38,12 @@ void TestTextDecoding::decode_data()
     QTest::addColumn<QByteArray>("in");
     QTest::addColumn<QByteArray>("out");
     // GB18030, the program's own encoding.
-    QTest::newRow("井号") << QByteArray("\xbe\xae\xba\xc5") << QByteArray("\xe4\xba\x95\xe5\x8f\xb7");
-    QTest::newRow("header line")
-        << QByteArray("\"\xbe\xae\xba\xc5" "1\",\"2024\",\"\xd5\xc5\xc8\xfd\"\r\n")
-        << QByteArray("\"\xe4\xba\x95\xe5\x8f\xb7" "1\",\"2024\",\"\xe5\xbc\xa0\xe4\xb8\x89\"\r\n");
+    QTest::newRow("井号") << QByteArray("\xbe\xae\xba\xc5")
+                          << QByteArray("\xe4\xba\x95\xe5\x8f\xb7");
+    QTest::newRow("header line") << QByteArray("\"\xbe\xae\xba\xc5"
+                                               "1\",\"2024\",\"\xd5\xc5\xc8\xfd\"\r\n")
+                                 << QByteArray("\"\xe4\xba\x95\xe5\x8f\xb7"
+                                               "1\",\"2024\",\"\xe5\xbc\xa0\xe4\xb8\x89\"\r\n");
     QTest::newRow("euro sign, two bytes") << QByteArray("\xa2\xe3") << QByteArray("\xe2\x82\xac");
     QTest::newRow("U+20000, four bytes")
         << QByteArray("\x95\x32\x82\x36") << QByteArray("\xf0\xa0\x80\x80");
@@ -50,18 +52,20 @@ void TestTextDecoding::decode_data()
     QTest::newRow("NUL bytes") << QByteArray("a\0b", 3) << QByteArray("a\0b", 3);
     // Another editor's UTF-8, which is no GB18030: taken as it stands.
     // (塔河1井: the last character's third byte, 0x95, finds no second byte.)
-    QTest::newRow("UTF-8 fallback")
-        << QByteArray("\"\xe5\xa1\x94\xe6\xb2\xb3" "1\xe4\xba\x95\"")
-        << QByteArray("\"\xe5\xa1\x94\xe6\xb2\xb3" "1\xe4\xba\x95\"");
-    QTest::newRow("UTF-8 fallback, one character") << QByteArray("\xe4\xba\x95")
-                                                   << QByteArray("\xe4\xba\x95");
+    QTest::newRow("UTF-8 fallback") << QByteArray("\"\xe5\xa1\x94\xe6\xb2\xb3"
+                                                  "1\xe4\xba\x95\"")
+                                    << QByteArray("\"\xe5\xa1\x94\xe6\xb2\xb3"
+                                                  "1\xe4\xba\x95\"");
+    QTest::newRow("UTF-8 fallback, one character")
+        << QByteArray("\xe4\xba\x95") << QByteArray("\xe4\xba\x95");
     // Bytes that are both: GB18030 wins (井号 in UTF-8 reads as 浜曞彿).
-    QTest::newRow("valid in both")
-        << QByteArray("\xe4\xba\x95\xe5\x8f\xb7") << QByteArray("\xe6\xb5\x9c\xe6\x9b\x9e\xe5\xbd\xbf");
+    QTest::newRow("valid in both") << QByteArray("\xe4\xba\x95\xe5\x8f\xb7")
+                                   << QByteArray("\xe6\xb5\x9c\xe6\x9b\x9e\xe5\xbd\xbf");
     // Neither: GB18030 with U+FFFD for each byte that starts no sequence.
-    QTest::newRow("lead byte before a blank")
-        << QByteArray("\x81 A") << Fffd + QByteArray(" A");
-    QTest::newRow("0x80 and 0xFF") << QByteArray("\x80" "x\xff") << Fffd + "x" + Fffd;
+    QTest::newRow("lead byte before a blank") << QByteArray("\x81 A") << Fffd + QByteArray(" A");
+    QTest::newRow("0x80 and 0xFF") << QByteArray("\x80"
+                                                 "x\xff")
+                                   << Fffd + "x" + Fffd;
     QTest::newRow("cut off at the end")
         << QByteArray("\xbe\xae\xba") << QByteArray("\xe4\xba\x95") + Fffd;
     QTest::newRow("many bad bytes") << QByteArray(40000, '\xff') << Fffd.repeated(40000);
@@ -81,9 +85,11 @@ void TestTextDecoding::encode_data()
 {
     QTest::addColumn<QByteArray>("utf8");
     QTest::addColumn<QByteArray>("gb18030");
-    QTest::newRow("井号") << QByteArray("\xe4\xba\x95\xe5\x8f\xb7") << QByteArray("\xbe\xae\xba\xc5");
+    QTest::newRow("井号") << QByteArray("\xe4\xba\x95\xe5\x8f\xb7")
+                          << QByteArray("\xbe\xae\xba\xc5");
     QTest::newRow("U+20000") << QByteArray("\xf0\xa0\x80\x80") << QByteArray("\x95\x32\x82\x36");
-    QTest::newRow("ASCII") << QByteArray("\"W\",\"D\",\"O\"\r\n") << QByteArray("\"W\",\"D\",\"O\"\r\n");
+    QTest::newRow("ASCII") << QByteArray("\"W\",\"D\",\"O\"\r\n")
+                           << QByteArray("\"W\",\"D\",\"O\"\r\n");
     QTest::newRow("empty") << QByteArray() << QByteArray();
 }
 
