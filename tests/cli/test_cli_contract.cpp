@@ -274,15 +274,26 @@ void TestCliContract::azimuthUsage()
 
 void TestCliContract::sectionReport()
 {
+    // The default azimuth is the closure azimuth of the last station, 123.95
+    // in the example's table.
     const QString input = write(QStringLiteral("section-survey.txt"), Survey);
-    for (const QStringList& extra : {QStringList{}, QStringList{"--azimuth", "45"}}) {
-        const QString pdf = m_dir.filePath(QStringLiteral("section%1.pdf").arg(extra.size()));
-        const CliRun r = runCompute(QStringList{"--report", "section", "--pdf", pdf} + extra +
-                                    QStringList{input});
+    const QList<std::pair<QStringList, QString>> cases = {
+        {{}, QStringLiteral("投影方位:123.95度")},
+        {{"--azimuth", "45"}, QStringLiteral("投影方位:45.00度")},
+        {{"--azimuth=360"}, QStringLiteral("投影方位:360.00度")},
+    };
+    for (const auto& [extra, azimuthLine] : cases) {
+        const QString pdf = m_dir.filePath(QStringLiteral("section.pdf"));
+        QFile::remove(pdf);
+        const CliRun r =
+            runCompute(QStringList{"--report", "section", "--pdf", pdf} + extra + QStringList{input});
         QCOMPARE(r.exitCode, 0);
         QVERIFY(r.out.isEmpty());
         QVERIFY(r.err.isEmpty());
         QVERIFY(fileBytes(pdf).startsWith("%PDF-"));
+        const QString text = QString::fromUtf8(pdfText(pdf)).remove(QLatin1Char(' '));
+        QVERIFY2(text.contains(QStringLiteral("垂直投影图")), qPrintable(text));
+        QVERIFY2(text.contains(azimuthLine), qPrintable(text));
     }
 }
 
