@@ -29,7 +29,8 @@ struct SurveyInput {
 // false): every line end, CR LF, a lone LF or a lone CR, becomes CR LF, as in
 // the survey box. A well file (`well` true): decoded as the main window
 // decodes it (GB18030, or UTF-8 when it is no GB18030) and read by the
-// well-file rules. Returns nothing and sets `error` when it is no well file.
+// well-file rules, its station lines with the same line ends. Returns nothing
+// and sets `error` when it is no well file.
 std::optional<SurveyInput> surveyFromBytes(std::string&& bytes, bool well, std::string& error);
 
 } // namespace norvessa::cli

@@ -19,11 +19,29 @@ namespace {
 constexpr qint64 MiB = 1 << 20;
 constexpr qint64 Limit = 64 * MiB; // the documented largest input
 
+#ifdef NORVESSA_ADDRESS_SANITIZER
+constexpr bool CanLimit = false;
+#else
+constexpr bool CanLimit = true;
+#endif
+
 void limitAddressSpace()
 {
     const rlimit oneGiB{rlim_t(1) << 30, rlim_t(1) << 30};
     ::setrlimit(RLIMIT_AS, &oneGiB);
 }
+
+void setLimit(CliSetup& setup)
+{
+    if (CanLimit)
+        setup.childModifier = limitAddressSpace;
+}
+
+// After the checks of a case run without the limit.
+#define SKIP_IF_UNLIMITED()                                                                        \
+    if (!CanLimit)                                                                                 \
+    QSKIP("answered, but without the 1 GiB address-space limit: AddressSanitizer's shadow "        \
+          "memory does not fit in it")
 
 } // namespace
 
@@ -101,7 +119,7 @@ void TestCliLimits::endlessInput()
     CliSetup setup;
     setup.stdinFile = stdinFile;
     setup.producer = producer;
-    setup.childModifier = limitAddressSpace;
+    setLimit(setup);
     const CliRun r = runCompute(args, setup);
     QVERIFY2(r.finished, r.err.constData());
     QCOMPARE(r.exitCode, exitCode);
@@ -112,6 +130,7 @@ void TestCliLimits::endlessInput()
         QVERIFY(r.out.isEmpty());
         QVERIFY2(r.err.contains(message), r.err.constData());
     }
+    SKIP_IF_UNLIMITED();
 }
 
 void TestCliLimits::largeFile_data()
@@ -151,7 +170,7 @@ void TestCliLimits::largeFile()
         QVERIFY(f.resize(size));
     }
     CliSetup setup;
-    setup.childModifier = limitAddressSpace;
+    setLimit(setup);
     if (viaStdin)
         setup.stdinFile = path;
     else
@@ -161,6 +180,7 @@ void TestCliLimits::largeFile()
     QCOMPARE(r.exitCode, exitCode);
     QVERIFY(r.out.isEmpty());
     QVERIFY2(r.err.contains(message), r.err.constData());
+    SKIP_IF_UNLIMITED();
 }
 
 QTEST_GUILESS_MAIN(TestCliLimits)
