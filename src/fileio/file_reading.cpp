@@ -49,10 +49,15 @@ FileReadResult readBounded(int fd, std::size_t maxBytes)
         if (got > maxBytes - r.bytes.size())
             return failed(ReadFailure::TooLarge);
         // Grow by doubling as usual, but never past the bound: the last step
-        // would otherwise reserve up to twice maxBytes.
+        // would otherwise take up to twice maxBytes. (std::string::reserve
+        // doubles a string's capacity anyway; a fresh string takes the size
+        // asked for.)
         if (r.bytes.size() + got > r.bytes.capacity()) {
             const std::size_t doubled = std::max(2 * r.bytes.capacity(), r.bytes.size() + got);
-            r.bytes.reserve(std::min(doubled, maxBytes));
+            std::string grown;
+            grown.reserve(std::min(doubled, maxBytes));
+            grown.append(r.bytes);
+            r.bytes.swap(grown);
         }
         r.bytes.append(chunk, got);
     }
