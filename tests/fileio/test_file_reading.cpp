@@ -3,6 +3,7 @@
 // files, pipes and endless devices, and the reasons given.
 #include "fileio/file_reading.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -147,9 +148,12 @@ void TestFileReading::pipeBound()
         ::close(fds[0]); // lets a writer blocked on a full pipe end
         writer.wait();
         QCOMPARE(r.ok(), ok);
-        if (ok)
+        if (ok) {
             QCOMPARE(r.bytes.size(), written);
-        else
+            // The storage grows with the input but never past the bound.
+            QVERIFY2(r.bytes.capacity() <= std::max(maxBytes, size_t(15)) || maxBytes == size_t(-1),
+                     qPrintable(QString::number(r.bytes.capacity())));
+        } else
             QCOMPARE(int(r.failure), int(ReadFailure::TooLarge));
     }
 }
