@@ -1,6 +1,7 @@
-# Install layout beyond the two executables (installed by src/app and src/cli)
+# Install layout beyond the executables (installed by src/app and src/cli)
 # and the Debian package made from it by CPack:
 #   bin/norvessa, bin/norvessa-compute
+#   libexec/norvessa/norvessa-report (norvessa-compute --report runs it)
 #   share/applications/norvessa.desktop
 #   share/icons/hicolor/<n>x<n>/apps/norvessa.png
 #   share/doc/norvessa/{README.md,copyright,examples/}

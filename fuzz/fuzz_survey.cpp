@@ -1,13 +1,19 @@
 // Arbitrary bytes as survey text through js, and as a well file's text through
-// parseWellFile. After every completed computation the store must keep its
+// parseWellFile; and the same bytes as norvessa-compute takes a file: decoded
+// (GB18030, UTF-8 fallback) and with the survey box's line ends, into the
+// computation. After every completed computation the store must keep its
 // invariants; any breach aborts.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
+#include "cli/input.h"
 #include "engine/computation.h"
+#include "engine/survey_text.h"
 #include "engine/well_file_format.h"
+#include "fileio/text_decoding.h"
 
 namespace {
 
@@ -42,6 +48,60 @@ void checkCompleted(const norvessa::WellData& d)
     check(std::isfinite(d.maxDisplacement) && std::isfinite(d.maxDogleg));
 }
 
+// Every line end is CR LF, and apart from line ends nothing changed.
+void checkBoxText(std::string_view in, std::string_view out)
+{
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (out[i] == '\r') {
+            check(i + 1 < out.size() && out[i + 1] == '\n');
+        } else if (out[i] == '\n') {
+            check(i > 0 && out[i - 1] == '\r');
+        }
+    }
+    std::string a;
+    std::string b;
+    for (char c : in) {
+        if (c != '\r' && c != '\n') {
+            a.push_back(c);
+        }
+    }
+    for (char c : out) {
+        if (c != '\r' && c != '\n') {
+            b.push_back(c);
+        }
+    }
+    check(a == b);
+}
+
+void checkOutcome(const norvessa::WellData& data, const norvessa::ComputeResult& r)
+{
+    if (r.outcome == norvessa::Outcome::Completed) {
+        checkCompleted(data);
+    } else if (r.outcome == norvessa::Outcome::Failed) {
+        check(r.lineNo >= 1 && r.message == norvessa::inputErrorMessage(r.lineNo));
+    }
+}
+
+// The command-line tool's path from a file's bytes to the computation.
+void fromFileBytes(std::string_view text, bool well)
+{
+    std::string error;
+    std::optional<norvessa::cli::SurveyInput> input =
+        norvessa::cli::surveyFromBytes(std::string(text), well, error);
+    if (!well) {
+        check(input.has_value());
+        checkBoxText(text, input->surveyText);
+    }
+    if (!input) {
+        check(!error.empty());
+        return;
+    }
+    check(norvessa::isValidUtf8(input->wellNo) || !well);
+    norvessa::WellData data;
+    norvessa::CalculationState state;
+    checkOutcome(data, norvessa::js(data, state, input->surveyText, input->wellNo));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
@@ -67,5 +127,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         norvessa::WellData fromFile;
         norvessa::js(fromFile, state, well->surveyText, well->header.wellNo);
     }
+
+    // Decoding gives UTF-8 whatever the bytes.
+    const std::optional<std::string> decoded = norvessa::decodeWellFileText(text, nullptr);
+    check(decoded.has_value() && norvessa::isValidUtf8(*decoded));
+    fromFileBytes(text, false);
+    fromFileBytes(text, true);
     return 0;
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a configured and built tree (default ./build),
 # unpacks it into a scratch root and checks what a user would get: the two
-# programs, the desktop entry, the icons, the control fields, and that the
-# installed norvessa-compute computes the example survey.
+# programs and the report writer, the desktop entry, the icons, the control
+# fields, and that the installed norvessa-compute computes the example survey
+# and writes a report.
 #
 #   scripts/check-package.sh [BUILD_DIR]
 #
@@ -24,7 +25,7 @@ for tool in cpack dpkg-deb; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
 if [ "${NORVESSA_NO_BUILD:-0}" != 1 ]; then
-    cmake --build "$build" --target norvessa norvessa-compute
+    cmake --build "$build" --target norvessa norvessa-compute norvessa-report
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/norvessa-package.XXXXXX")
@@ -60,9 +61,14 @@ done < <(tr ',' '\n' <<<"$depends" | sed -E 's/\(.*\)//; s/\|.*//; s/^ +//; s/ +
 # Contents, unpacked as dpkg would install them.
 dest="$work/root"
 dpkg-deb -x "$deb" "$dest"
-for f in usr/bin/norvessa usr/bin/norvessa-compute; do
+for f in usr/bin/norvessa usr/bin/norvessa-compute usr/libexec/norvessa/norvessa-report; do
     [ -x "$dest/$f" ] || fail "/$f missing or not executable"
 done
+# norvessa-compute itself links no Qt; only its report writer does.
+if command -v readelf >/dev/null; then
+    qt=$(readelf -d "$dest/usr/bin/norvessa-compute" | grep -o 'libQt6[A-Za-z]*' || true)
+    [ -z "$qt" ] || fail "norvessa-compute links Qt: $qt"
+fi
 desktop="$dest/usr/share/applications/norvessa.desktop"
 [ -f "$desktop" ] || fail "desktop entry missing"
 if command -v desktop-file-validate >/dev/null; then
@@ -123,5 +129,16 @@ $out"
 done
 rows=$("$compute" "$examples/survey.txt" | wc -l)
 [ "$rows" -eq 5 ] || fail "norvessa-compute printed $rows CSV lines for four stations (want header + 4)"
+
+# --report through the installed report writer, found from the installed
+# norvessa-compute; its standard error carries nothing (no Qt warnings).
+set +e
+env -u XDG_RUNTIME_DIR -u DISPLAY "$compute" --report table --pdf "$work/table.pdf" --well \
+    "$examples/well.txt" 2>"$work/stderr"
+rc=$?
+set -e
+[ "$rc" -eq 0 ] || fail "installed norvessa-compute --report table exited $rc: $(cat "$work/stderr")"
+[ "$(head -c 5 "$work/table.pdf")" = "%PDF-" ] || fail "norvessa-compute --report table wrote no PDF"
+[ ! -s "$work/stderr" ] || fail "norvessa-compute --report printed on standard error: $(cat "$work/stderr")"
 
 note "OK"

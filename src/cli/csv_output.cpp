@@ -1,6 +1,7 @@
 #include "csv_output.h"
 
 #include "engine/number_format.h"
+#include "engine/vertical_section.h"
 
 namespace norvessa::cli {
 namespace {
@@ -12,7 +13,7 @@ std::string number(double v, bool precise)
 
 } // namespace
 
-std::string stationTable(const WellData& data, bool precise)
+std::string stationTable(const WellData& data, bool precise, std::optional<double> azimuth)
 {
     std::string out = "station,md,incl,azi,seg_length,east,north,displacement,closure_azi,"
                       "proj_displacement,tvd,dogleg_25m\n";
@@ -26,7 +27,9 @@ std::string stationTable(const WellData& data, bool precise)
                                  data.north[k],
                                  data.displacement[k],
                                  data.closureAzi[k],
-                                 data.projDisplacement[k],
+                                 azimuth
+                                     ? verticalSection(data, static_cast<std::int32_t>(k), *azimuth)
+                                     : data.projDisplacement[k],
                                  data.tvd[k],
                                  data.dogleg[k] / 4};
         out += std::to_string(k + 1);

@@ -2,6 +2,7 @@
 
 // What norvessa-compute writes on standard output after a completed computation.
 
+#include <optional>
 #include <string>
 
 #include "engine/computation.h"
@@ -11,7 +12,10 @@ namespace norvessa::cli {
 
 // The CSV table: header row, then the twelve values of the data table report
 // for every station ("0.00", or the shortest round-trip form when precise).
-std::string stationTable(const WellData& data, bool precise);
+// With `azimuth`, proj_displacement is the vertical section on that azimuth
+// (degrees) instead of the store's projection on azimuth 0.
+std::string stationTable(const WellData& data, bool precise,
+                         std::optional<double> azimuth = std::nullopt);
 
 // The eight summary lines "key: value".
 std::string summaryLines(const WellData& data, const Readouts& readouts, bool precise);

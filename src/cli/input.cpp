@@ -1,71 +1,68 @@
 #include "input.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <utility>
 
-#include <QByteArray>
-#include <QString>
-#include <QStringDecoder>
+#include <unistd.h>
 
+#include "engine/survey_text.h"
 #include "engine/well_file_format.h"
+#include "fileio/file_reading.h"
+#include "fileio/text_decoding.h"
 
 namespace norvessa::cli {
 
-std::optional<std::string> readAll(const std::string& path, std::string& error)
+std::optional<std::string> readInput(const std::string& path, std::string& error)
 {
     const bool useStdin = path.empty() || path == "-";
-    std::FILE* f = useStdin ? stdin : std::fopen(path.c_str(), "rb");
-    if (!f) {
-        error = "cannot open " + path + ": " + std::strerror(errno);
-        return std::nullopt;
+    const std::string name = useStdin ? std::string("standard input") : path;
+    // Any kind of file is read, FIFOs and devices too (as cat reads them); the
+    // bound keeps an endless one from taking all memory.
+    FileReadResult r =
+        useStdin ? readBounded(STDIN_FILENO, MaxInputBytes) : readFileBounded(path, MaxInputBytes);
+    switch (r.failure) {
+    case ReadFailure::None:
+        return std::move(r.bytes);
+    case ReadFailure::CannotOpen:
+        error = "cannot open " + name + ": " + std::strerror(r.errorNumber);
+        break;
+    case ReadFailure::TooLarge:
+        error = name + " is larger than " + std::to_string(MaxInputBytes >> 20) +
+                " MiB, the largest input accepted";
+        break;
+    case ReadFailure::NotRegularFile:
+        error = "cannot read " + name + ": not a regular file";
+        break;
+    case ReadFailure::ReadError:
+        error = "cannot read " + name + ": " + std::strerror(r.errorNumber);
+        break;
     }
-    std::string data;
-    char buf[65536];
-    std::size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
-        data.append(buf, n);
-    }
-    const bool failed = std::ferror(f) != 0;
-    const int err = errno;
-    if (!useStdin) {
-        std::fclose(f);
-    }
-    if (failed) {
-        error = "cannot read " + (useStdin ? std::string("standard input") : path) + ": " +
-                std::strerror(err);
-        return std::nullopt;
-    }
-    return data;
+    return std::nullopt;
 }
 
-std::string toSurveyText(std::string_view input)
+std::optional<SurveyInput> surveyFromBytes(std::string&& bytes, bool well, std::string& error)
 {
-    std::string out;
-    out.reserve(input.size() + input.size() / 16);
-    for (std::size_t i = 0; i < input.size(); ++i) {
-        if (input[i] == '\n' && (i == 0 || input[i - 1] != '\r')) {
-            out.push_back('\r');
-        }
-        out.push_back(input[i]);
+    SurveyInput input;
+    if (!well) {
+        input.surveyText = std::move(bytes);
+        toSurveyBoxText(input.surveyText);
+        return input;
     }
-    return out;
-}
-
-std::optional<WellInput> readWellInput(std::string_view bytes, std::string& error)
-{
-    QStringDecoder decoder("GB18030");
-    if (!decoder.isValid()) {
-        error = "the GB18030 text codec is not available";
+    std::optional<std::string> text = decodeWellFileText(bytes, &error);
+    std::string().swap(bytes); // the bytes are done with: free them before the next copy
+    if (!text) {
         return std::nullopt;
     }
-    const QString text = decoder(QByteArray(bytes.data(), qsizetype(bytes.size())));
-    const std::optional<WellFileContent> content = parseWellFile(text.toStdString());
+    std::optional<WellFileContent> content = parseWellFile(*text);
     if (!content) {
         error = "not a well file: the text ends inside a record";
         return std::nullopt;
     }
-    return WellInput{content->header.wellNo, content->surveyText};
+    input.wellNo = std::move(content->header.wellNo);
+    input.surveyText = std::move(content->surveyText);
+    // A quoted station field may hold line ends; the box shows them as breaks.
+    toSurveyBoxText(input.surveyText);
+    return input;
 }
 
 } // namespace norvessa::cli

@@ -1,28 +1,36 @@
 #pragma once
 
 // Reading the input of norvessa-compute and turning it into what js takes.
+// Plain C++ on the file library: the same decoding and line-end rules as the
+// main window, so the same bytes give the same survey in both.
 
+#include <cstddef>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace norvessa::cli {
 
-// All bytes of the file at `path`, or of standard input for "" or "-".
-// Returns nothing and sets `error` when it cannot be read.
-std::optional<std::string> readAll(const std::string& path, std::string& error);
+// The largest input accepted, far above any real survey or well file (201
+// stations take a few kilobytes): 64 MiB. A larger input, or an endless one
+// such as /dev/zero, is refused after reading one byte more.
+constexpr std::size_t MaxInputBytes = std::size_t(64) << 20;
 
-// Survey text as the survey box holds it: every LF not preceded by CR becomes
-// CR LF; a lone CR stays as it is, and nothing else changes.
-std::string toSurveyText(std::string_view input);
+// All bytes of the file at `path`, or of standard input for "" or "-", at
+// most MaxInputBytes. Returns nothing and sets `error` when it cannot be read
+// or is larger.
+std::optional<std::string> readInput(const std::string& path, std::string& error);
 
-struct WellInput {
+struct SurveyInput {
     std::string wellNo;     // UTF-8
-    std::string surveyText; // CR LF lines
+    std::string surveyText; // CR LF lines, as the survey box gives them to js
 };
 
-// A well file's bytes (GB18030) read by the well-file rules. Returns nothing
-// and sets `error` when the text is no complete well file.
-std::optional<WellInput> readWellInput(std::string_view bytes, std::string& error);
+// The survey of the input's bytes, which it consumes. Survey text (`well`
+// false): every line end, CR LF, a lone LF or a lone CR, becomes CR LF, as in
+// the survey box. A well file (`well` true): decoded as the main window
+// decodes it (GB18030, or UTF-8 when it is no GB18030) and read by the
+// well-file rules, its station lines with the same line ends. Returns nothing
+// and sets `error` when it is no well file.
+std::optional<SurveyInput> surveyFromBytes(std::string&& bytes, bool well, std::string& error);
 
 } // namespace norvessa::cli

@@ -1,13 +1,19 @@
 // norvessa-compute: the trajectory engine for scripts. See --help.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <unistd.h>
 
 #include "csv_output.h"
 #include "engine/computation.h"
+#include "engine/vertical_section.h"
 #include "input.h"
 #include "options.h"
-#include "pdf_report.h"
+#include "report_runner.h"
 
 using namespace norvessa;
 
@@ -21,9 +27,35 @@ int fail(int code, const std::string& message)
     return code;
 }
 
-void writeOut(const std::string& text)
+// Writes all of `text` to standard output, unbuffered: a full disk, a closed
+// descriptor or /dev/full shows here and nowhere later. Returns the exit
+// status.
+int writeOut(std::string_view text)
 {
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    while (!text.empty()) {
+        const ssize_t n = ::write(STDOUT_FILENO, text.data(), text.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return fail(UsageError,
+                        std::string("cannot write standard output: ") + std::strerror(errno));
+        }
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return Ok;
+}
+
+std::int32_t reportMode(cli::ReportKind kind)
+{
+    switch (kind) {
+    case cli::ReportKind::Plot:
+        return 1;
+    case cli::ReportKind::Section:
+        return 2;
+    default:
+        return 0;
+    }
 }
 
 } // namespace
@@ -37,33 +69,25 @@ int main(int argc, char** argv)
         return fail(UsageError, error + " (see --help)");
     }
     if (options->help) {
-        writeOut(cli::helpText());
-        return Ok;
+        return writeOut(cli::helpText());
     }
 
-    const std::optional<std::string> input = cli::readAll(options->inputPath, error);
-    if (!input) {
+    std::optional<std::string> bytes = cli::readInput(options->inputPath, error);
+    if (!bytes) {
         return fail(UsageError, error);
     }
-    if (input->empty()) {
+    if (bytes->empty()) {
         return fail(EmptyInput, "the input is empty");
     }
-    std::string surveyText;
-    std::string wellNo;
-    if (options->well) {
-        const std::optional<cli::WellInput> well = cli::readWellInput(*input, error);
-        if (!well) {
-            return fail(UsageError, error);
-        }
-        surveyText = well->surveyText;
-        wellNo = well->wellNo;
-    } else {
-        surveyText = cli::toSurveyText(*input);
+    const std::optional<cli::SurveyInput> input =
+        cli::surveyFromBytes(std::move(*bytes), options->well, error);
+    if (!input) {
+        return fail(UsageError, error);
     }
 
     WellData data;
     CalculationState state;
-    const ComputeResult result = js(data, state, surveyText, wellNo);
+    const ComputeResult result = js(data, state, input->surveyText, input->wellNo);
     if (result.outcome == Outcome::Failed) {
         std::fprintf(stderr, "%s\n", result.message.c_str());
         return InputError;
@@ -73,13 +97,14 @@ int main(int argc, char** argv)
     }
 
     if (options->report != cli::ReportKind::None) {
-        data.reportMode = options->report == cli::ReportKind::Plot ? 1 : 0;
-        if (!cli::writePdf(argc, argv, data, options->pdfPath, error)) {
-            return fail(UsageError, error);
-        }
-        return Ok;
+        // The section's azimuth, unless given: the view's, the closure
+        // azimuth of the last station.
+        const double azimuth = options->azimuth.value_or(defaultSectionAzimuth(data));
+        const int status = cli::runReportWriter(
+            cli::reportRequest(data, reportMode(options->report), azimuth, options->pdfPath),
+            error);
+        return error.empty() ? status : fail(status, error);
     }
-    writeOut(options->summary ? cli::summaryLines(data, result.readouts, options->precise)
-                              : cli::stationTable(data, options->precise));
-    return std::fflush(stdout) == 0 ? Ok : fail(UsageError, "cannot write standard output");
+    return writeOut(options->summary ? cli::summaryLines(data, result.readouts, options->precise)
+                                     : cli::stationTable(data, options->precise, options->azimuth));
 }

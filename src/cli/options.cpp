@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include "engine/vertical_section.h"
+
 namespace norvessa::cli {
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error)
@@ -43,8 +45,20 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 o.report = ReportKind::Table;
             } else if (*v == "plot") {
                 o.report = ReportKind::Plot;
+            } else if (*v == "section") {
+                o.report = ReportKind::Section;
             } else {
-                error = "--report takes table or plot, not \"" + *v + "\"";
+                error = "--report takes table, plot or section, not \"" + *v + "\"";
+                return std::nullopt;
+            }
+        } else if (!onlyFiles && is("--azimuth")) {
+            const std::optional<std::string> v = value("--azimuth");
+            if (!v) {
+                return std::nullopt;
+            }
+            o.azimuth = parseSectionAzimuth(*v);
+            if (!o.azimuth) {
+                error = "--azimuth takes degrees from 0 to 360, not \"" + *v + "\"";
                 return std::nullopt;
             }
         } else if (!onlyFiles && is("--pdf")) {
@@ -77,11 +91,15 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
     }
     if (o.report == ReportKind::None && !o.pdfPath.empty()) {
-        error = "--pdf needs --report table|plot";
+        error = "--pdf needs --report table|plot|section";
         return std::nullopt;
     }
     if (o.report != ReportKind::None && (o.summary || o.precise)) {
         error = "--summary and --precise do not apply to --report";
+        return std::nullopt;
+    }
+    if (o.azimuth && (o.summary || o.report == ReportKind::Table || o.report == ReportKind::Plot)) {
+        error = "--azimuth applies to the CSV table and to --report section only";
         return std::nullopt;
     }
     return o;
@@ -90,16 +108,19 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
 std::string helpText()
 {
     return R"(Usage: norvessa-compute [--precise] [--summary] [--well] [FILE]
+       norvessa-compute [--precise] [--azimuth DEG] [--well] [FILE]
        norvessa-compute --report table|plot --pdf OUT [--well] [FILE]
+       norvessa-compute --report section --pdf OUT [--azimuth DEG] [--well] [FILE]
 
 Computes a directional well's trajectory by the radius-of-curvature method.
 
-Input (FILE, or standard input when FILE is absent or "-"):
+Input (FILE, or standard input when FILE is absent or "-"; at most 64 MiB):
   survey text    one station per line, "depth,inclination,azimuth" (metres,
-                 degrees), as typed into the program's survey box; LF and
-                 CR LF both end a line, a lone CR does not. Bytes are UTF-8.
+                 degrees), as shown in the program's survey box: CR LF, LF
+                 and a lone CR each end a line. Bytes are UTF-8.
   --well         the input is a well file written by the program (GB18030
-                 text: a quoted header "well no","date","operator", then one
+                 text, or UTF-8 when it is no GB18030, as the program reads
+                 it: a quoted header "well no","date","operator", then one
                  "md,incl,azi" line per station); its well number is used.
 
 Output on standard output:
@@ -110,23 +131,30 @@ Output on standard output:
                  angles in degrees, dogleg per 25 m; the first station's
                  segment length is its own depth. Numbers have two decimals,
                  halves rounded away from zero.
+  --azimuth DEG  proj_displacement is the displacement projected on the
+                 azimuth DEG (0 to 360, degrees clockwise from north), the
+                 vertical section; without it, on azimuth 0 (north).
   --summary      eight lines "key: value" instead of the table:
                  max_displacement, max_displacement_md, max_dogleg_25m,
                  max_dogleg_md (the main window's four readouts), then
                  max_north, min_north, max_east, min_east.
   --precise      numbers in their shortest exact form instead of two decimals
                  (the four readouts stay as the main window shows them).
-  --report table|plot --pdf OUT
-                 writes the trajectory data table or the horizontal
-                 projection plot as an A4 PDF file OUT instead.
+  --report table|plot|section --pdf OUT
+                 writes the trajectory data table, the horizontal projection
+                 plot or the vertical section as an A4 PDF file OUT instead;
+                 an existing OUT is replaced only by a complete new file. The
+                 section is projected on --azimuth DEG, by default on the
+                 closure azimuth of the last station.
   -h, --help     shows this text.
 
 Exit status:
   0  computed (and written)
   1  a bad survey line or a failed calculation: the program's message,
      "输入错误：第N行有错", on standard error
-  2  usage error, unreadable input file, a file that is no well file, or a
-     PDF that cannot be written
+  2  usage error (an --azimuth outside 0 to 360 or not a number included),
+     unreadable input file, input larger than 64 MiB, a file that is no
+     well file, a PDF or standard output that cannot be written
   3  empty input (no characters at all), or a well file without stations
 )";
 }

@@ -8,14 +8,15 @@
 
 namespace norvessa::cli {
 
-enum class ReportKind { None, Table, Plot };
+enum class ReportKind { None, Table, Plot, Section };
 
 struct Options {
     bool precise = false;                 // --precise: shortest round-trip numbers
     bool summary = false;                 // --summary: the eight summary lines instead of the table
     bool well = false;                    // --well: the input is a well file (GB18030)
     bool help = false;                    // --help
-    ReportKind report = ReportKind::None; // --report table|plot
+    ReportKind report = ReportKind::None; // --report table|plot|section
+    std::optional<double> azimuth;        // --azimuth DEG: projection azimuth, 0 to 360
     std::string pdfPath;                  // --pdf OUT
     std::string inputPath;                // FILE; empty or "-" for standard input
 };

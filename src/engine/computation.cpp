@@ -51,7 +51,9 @@ ComputeResult js(WellData& data, CalculationState& state, std::string_view surve
     data.md = std::move(stations.md);
     data.incl = std::move(stations.incl);
     data.azi = std::move(stations.azi);
-    data.stationCount = static_cast<std::int32_t>(data.md.size());
+    // Every line read is a station, also those past MaxStations that the
+    // reader counted without keeping: computeStations stops at the first of them.
+    data.stationCount = read.lineNo;
 
     // A failing station keeps the new survey and the stations before it; the
     // message names the last line of the text.

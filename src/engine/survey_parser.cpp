@@ -2,12 +2,13 @@
 // whole text.
 #include "survey_parser.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <system_error>
+
+#include "well_data.h"
 
 namespace norvessa {
 namespace {
@@ -109,6 +110,10 @@ bool readSimpleNumber(std::string_view field, double& value)
         negative = cur.peek() == '-';
         cur.advance();
     }
+    // Leading zeros after the point lower exp10 one by one; past this bound no
+    // exponent of the fast path (at most 1000) brings the value back within
+    // 10^-22, so the general reader takes over before the counter can overflow.
+    constexpr int MinExp10 = -1100;
     std::uint64_t mantissa = 0;
     int digits = 0;
     int exp10 = 0;
@@ -136,7 +141,7 @@ bool readSimpleNumber(std::string_view field, double& value)
     if (!cur.atEnd() && cur.peek() == '.') {
         cur.advance();
         while (!cur.atEnd() && isDigit(cur.peek())) {
-            if (!takeDigit()) {
+            if (exp10 == MinExp10 || !takeDigit()) {
                 return false;
             }
             --exp10;
@@ -176,49 +181,53 @@ std::optional<double> readLenientNumber(std::string_view field)
         return simple;
     }
 
-    // The number's characters without blanks, in the form std::from_chars
-    // reads (no leading '+'). Short numbers stay in the string's local buffer.
-    std::string number;
+    // The general case: the significant digits and the decimal exponent of the
+    // leading one, written as "d.ddd" "e" exponent for std::from_chars. Counts
+    // of digits saturate at CountCap, far above any exponent a double can use,
+    // so no run of digits overflows them. Digits past MaxKept only matter as
+    // "something non-zero follows": a double's halfway points have at most
+    // 767 significant digits, so one sticky digit 1 gives the same rounding.
+    constexpr std::int64_t CountCap = 1'000'000'000'000;
+    constexpr std::size_t MaxKept = 800;
+    const auto countUp = [](std::int64_t& n) {
+        if (n < CountCap) {
+            ++n;
+        }
+    };
+    std::string kept;
+    bool sticky = false;
+    const auto keep = [&](char c) {
+        if (kept.size() < MaxKept) {
+            kept.push_back(c);
+        } else if (c != '0') {
+            sticky = true;
+        }
+    };
     FieldCursor cur(field);
     bool negative = false;
     if (!cur.atEnd() && (cur.peek() == '+' || cur.peek() == '-')) {
         negative = cur.peek() == '-';
         cur.advance();
     }
-    // Decimal exponent of the leading significant digit, to tell an overflow
-    // from an underflow when from_chars reports a value out of range.
-    long long magnitude = 0;
-    bool seenNonZero = false;
+    std::int64_t integerDigits = 0; // from the first significant one
+    std::int64_t leadingZeros = 0;  // after the point, before the first significant digit
     bool anyDigit = false;
     while (!cur.atEnd() && isDigit(cur.peek())) {
-        if (seenNonZero || cur.peek() != '0') {
-            if (seenNonZero) {
-                ++magnitude;
-            }
-            seenNonZero = true;
-            number.push_back(cur.peek());
+        if (!kept.empty() || cur.peek() != '0') {
+            keep(cur.peek());
+            countUp(integerDigits);
         }
         anyDigit = true;
         cur.advance();
     }
-    if (number.empty()) {
-        number.push_back('0');
-    }
     if (!cur.atEnd() && cur.peek() == '.') {
         cur.advance();
-        bool pointWritten = false;
         while (!cur.atEnd() && isDigit(cur.peek())) {
-            if (!pointWritten) {
-                number.push_back('.');
-                pointWritten = true;
+            if (!kept.empty() || cur.peek() != '0') {
+                keep(cur.peek());
+            } else {
+                countUp(leadingZeros);
             }
-            if (!seenNonZero) {
-                --magnitude;
-                if (cur.peek() != '0') {
-                    seenNonZero = true;
-                }
-            }
-            number.push_back(cur.peek());
             anyDigit = true;
             cur.advance();
         }
@@ -226,17 +235,31 @@ std::optional<double> readLenientNumber(std::string_view field)
     if (!anyDigit) {
         return 0.0; // no number at all, also "-" or "." or "E5"
     }
-    if (const std::optional<long long> exponent = readExponent(cur)) {
-        if (!seenNonZero) {
-            return 0.0; // zero times any power of ten
+    const std::optional<long long> exponent = readExponent(cur);
+    if (kept.empty()) {
+        return 0.0; // zero times any power of ten, also "-0": stored as +0
+    }
+    // |magnitude| stays below CountCap plus the exponent's bound of 10^9.
+    std::int64_t magnitude = integerDigits > 0 ? integerDigits - 1 : -(leadingZeros + 1);
+    magnitude += exponent.value_or(0);
+    if (magnitude > 400) {
+        return std::nullopt; // at least 10^401: too large for a double
+    }
+    if (magnitude < -400) {
+        return 0.0; // below 10^-399: too small, reads as 0
+    }
+    std::string number;
+    number.reserve(kept.size() + 8);
+    number.push_back(kept[0]);
+    if (kept.size() > 1 || sticky) {
+        number.push_back('.');
+        number.append(kept, 1, std::string::npos);
+        if (sticky) {
+            number.push_back('1');
         }
-        magnitude += *exponent;
-        number.push_back('e');
-        number += std::to_string(*exponent);
     }
-    if (!seenNonZero) {
-        return 0.0; // zero, also "-0": stored as +0
-    }
+    number.push_back('e');
+    number += std::to_string(magnitude);
     double value = 0;
     const auto res = std::from_chars(number.data(), number.data() + number.size(), value);
     if (res.ec == std::errc::result_out_of_range) {
@@ -261,11 +284,14 @@ SurveyReadResult readSurvey(std::string_view text, SurveyStations& stations)
 
     SurveyReadResult result;
     std::string_view rest = trimSpaces(text);
-    // One station per line at most: size the lists once instead of regrowing.
-    const auto lines = static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\n')) + 1;
-    stations.md.reserve(lines);
-    stations.incl.reserve(lines);
-    stations.azi.reserve(lines);
+    // Only the stations the store can compute are kept, whatever the length
+    // of the text; later lines are still read and checked.
+    const auto kept = static_cast<std::size_t>(MaxStations);
+    stations.md.reserve(kept);
+    stations.incl.reserve(kept);
+    stations.azi.reserve(kept);
+    bool haveStation = false;
+    double lastDepth = 0;
     while (!rest.empty()) {
         std::string_view line;
         const std::size_t br = rest.find("\r\n");
@@ -296,7 +322,7 @@ SurveyReadResult readSurvey(std::string_view text, SurveyStations& stations)
             return result;
         }
         const std::optional<double> md = readLenientNumber(f1);
-        if (!md || (!stations.md.empty() && !(*md > stations.md.back()))) {
+        if (!md || (haveStation && !(*md > lastDepth))) {
             return result;
         }
         const std::optional<double> incl = readLenientNumber(f2);
@@ -304,9 +330,13 @@ SurveyReadResult readSurvey(std::string_view text, SurveyStations& stations)
         if (!incl || !azi || *azi > 360) {
             return result;
         }
-        stations.md.push_back(*md);
-        stations.incl.push_back(*incl);
-        stations.azi.push_back(*azi);
+        haveStation = true;
+        lastDepth = *md;
+        if (stations.md.size() < kept) {
+            stations.md.push_back(*md);
+            stations.incl.push_back(*incl);
+            stations.azi.push_back(*azi);
+        }
     }
     result.ok = true;
     return result;

@@ -11,7 +11,9 @@
 
 namespace norvessa {
 
-// Stations read from a survey text, in line order.
+// Stations read from a survey text, in line order: the first MaxStations of
+// them. A longer survey cannot be computed, so its later stations are only
+// counted (SurveyReadResult::lineNo), never stored.
 struct SurveyStations {
     std::vector<double> md;   // m
     std::vector<double> incl; // degrees
@@ -20,7 +22,8 @@ struct SurveyStations {
 
 struct SurveyReadResult {
     bool ok = false;
-    // ok: the number of lines read (equal to the station count);
+    // ok: the number of lines read (equal to the station count, which may
+    // exceed the stations kept);
     // otherwise the 1-based number of the first bad line.
     std::int32_t lineNo = 0;
 };

@@ -33,7 +33,10 @@ FileReadResult readBounded(int fd, std::size_t maxBytes)
     }
     char chunk[65536];
     for (;;) {
-        const std::size_t room = std::min(sizeof chunk, maxBytes - r.bytes.size() + 1);
+        // One byte more than the bound allows tells a file that is too large;
+        // `left` + 1 is formed only when it is small, so maxBytes may be SIZE_MAX.
+        const std::size_t left = maxBytes - r.bytes.size();
+        const std::size_t room = left < sizeof chunk ? left + 1 : sizeof chunk;
         const ssize_t n = ::read(fd, chunk, room);
         if (n < 0) {
             if (errno == EINTR)
@@ -42,9 +45,21 @@ FileReadResult readBounded(int fd, std::size_t maxBytes)
         }
         if (n == 0)
             return r;
-        if (static_cast<std::size_t>(n) > maxBytes - r.bytes.size())
+        const auto got = static_cast<std::size_t>(n);
+        if (got > maxBytes - r.bytes.size())
             return failed(ReadFailure::TooLarge);
-        r.bytes.append(chunk, static_cast<std::size_t>(n));
+        // Grow by doubling as usual, but never past the bound: the last step
+        // would otherwise take up to twice maxBytes. (std::string::reserve
+        // doubles a string's capacity anyway; a fresh string takes the size
+        // asked for.)
+        if (r.bytes.size() + got > r.bytes.capacity()) {
+            const std::size_t doubled = std::max(2 * r.bytes.capacity(), r.bytes.size() + got);
+            std::string grown;
+            grown.reserve(std::min(doubled, maxBytes));
+            grown.append(r.bytes);
+            r.bytes.swap(grown);
+        }
+        r.bytes.append(chunk, got);
     }
 }
 

@@ -120,8 +120,8 @@ void TestCliCompute::lineBreaks_data()
     QTest::newRow("LF") << QByteArray("100,1,2\n200,1,2\n") << 0 << 2;
     QTest::newRow("CR LF") << QByteArray("100,1,2\r\n200,1,2\r\n") << 0 << 2;
     QTest::newRow("mixed") << QByteArray("100,1,2\r\n200,1,2\n300,1,2") << 0 << 3;
-    // A lone CR breaks no line: the azimuth stops reading at it.
-    QTest::newRow("lone CR") << QByteArray("100,1,2\r200,1,2") << 0 << 1;
+    // A lone CR ends a line, as the survey box shows it.
+    QTest::newRow("lone CR") << QByteArray("100,1,2\r200,1,2") << 0 << 2;
     QTest::newRow("only blanks") << QByteArray("    ") << 0 << 0;
     QTest::newRow("two trailing LF") << QByteArray("100,1,2\n\n") << 1 << 0;
 }

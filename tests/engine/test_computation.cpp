@@ -247,7 +247,8 @@ void TestComputation::capacity()
     js(d, s, FourStations, "");
     const ComputeResult r = js(d, s, survey(stations), "");
     QCOMPARE(d.stationCount, stations);
-    QCOMPARE(int(d.md.size()), stations);
+    // Stations past the capacity are counted, not kept.
+    QCOMPARE(int(d.md.size()), std::min(stations, MaxStations));
     if (stations <= MaxStations) {
         QCOMPARE(r.outcome, Outcome::Completed);
         QCOMPARE(d.md[size_t(stations - 1)], 100.0 + 10 * (stations - 1));

@@ -1,5 +1,6 @@
 // Reading and checking of the survey text, and the lenient number reader.
 #include "engine/survey_parser.h"
+#include "engine/well_data.h"
 
 #include <charconv>
 #include <cmath>
@@ -196,7 +197,9 @@ void TestSurveyParser::longTextReadsEveryLine()
     const SurveyReadResult r = readSurvey(text, s);
     QVERIFY(r.ok);
     QCOMPARE(r.lineNo, 20000);
-    QCOMPARE(s.md.back(), 20000.0);
+    // Only the stations the store can compute are kept.
+    QCOMPARE(int(s.md.size()), MaxStations);
+    QCOMPARE(s.md.back(), double(MaxStations));
 }
 
 QTEST_GUILESS_MAIN(TestSurveyParser)

@@ -1,0 +1,73 @@
+// norvessa-report: the report writer of norvessa-compute --report (see
+// report_runner.h). It reads one request on standard input, recomputes the
+// survey and writes the chosen report as an A4 PDF. Its messages are
+// norvessa-compute's: Qt's own warnings (a missing XDG_RUNTIME_DIR under cron
+// or ssh, font notes) are no business of the tool's caller and are dropped.
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include <QGuiApplication>
+#include <QString>
+#include <QtGlobal>
+
+#include <unistd.h>
+
+#include "engine/computation.h"
+#include "fileio/file_reading.h"
+#include "input.h"
+#include "report_request.h"
+#include "reports/report_pdf.h"
+#include "widgets/fonts.h"
+
+using namespace norvessa;
+
+namespace {
+
+int fail(const std::string& message)
+{
+    std::fprintf(stderr, "norvessa-compute: %s\n", message.c_str());
+    return 2;
+}
+
+void dropQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    // A fatal message ends the process: say why before it does.
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "norvessa-compute: %s\n", message.toLocal8Bit().constData());
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The request holds at most the survey and well number of one input.
+    FileReadResult in = readBounded(STDIN_FILENO, 4 * cli::MaxInputBytes);
+    const std::optional<cli::ReportRequest> request =
+        in.ok() ? cli::decodeReportRequest(in.bytes) : std::nullopt;
+    if (!request) {
+        return fail("the report writer received no valid request");
+    }
+    std::string().swap(in.bytes);
+
+    WellData data;
+    CalculationState state;
+    if (js(data, state, request->surveyText, request->wellNo).outcome != Outcome::Completed) {
+        return fail("the report writer cannot compute the survey it received");
+    }
+    data.reportMode = request->reportMode;
+    data.sectionAzimuth = request->sectionAzimuth;
+
+    qInstallMessageHandler(dropQtMessages);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    installFontSubstitutions();
+    QString message;
+    if (!writeReportPdf(data, QString::fromStdString(request->pdfPath), &message)) {
+        return fail(message.isEmpty() ? "cannot write " + request->pdfPath : message.toStdString());
+    }
+    return 0;
+}

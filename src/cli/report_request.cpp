@@ -1,0 +1,111 @@
+#include "report_request.h"
+
+#include <charconv>
+#include <system_error>
+
+#include "engine/number_format.h"
+
+namespace norvessa::cli {
+namespace {
+
+constexpr std::string_view Magic = "norvessa-report-request 1\n";
+
+void putField(std::string& out, std::string_view name, std::string_view value)
+{
+    out += name;
+    out += ' ';
+    out += std::to_string(value.size());
+    out += '\n';
+    out += value;
+    out += '\n';
+}
+
+// Takes the field `name` from the front of `in`.
+std::optional<std::string_view> takeField(std::string_view& in, std::string_view name)
+{
+    if (in.size() <= name.size() || in.compare(0, name.size(), name) != 0 ||
+        in[name.size()] != ' ') {
+        return std::nullopt;
+    }
+    in.remove_prefix(name.size() + 1);
+    std::size_t length = 0;
+    const auto [end, ec] = std::from_chars(in.data(), in.data() + in.size(), length);
+    if (ec != std::errc() || end == in.data() || end == in.data() + in.size() || *end != '\n') {
+        return std::nullopt;
+    }
+    in.remove_prefix(static_cast<std::size_t>(end - in.data()) + 1);
+    if (in.size() < length + 1 || in[length] != '\n') {
+        return std::nullopt;
+    }
+    const std::string_view value = in.substr(0, length);
+    in.remove_prefix(length + 1);
+    return value;
+}
+
+template <typename T> bool parseWhole(std::string_view text, T& value)
+{
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+} // namespace
+
+ReportRequest reportRequest(const WellData& data, std::int32_t reportMode, double sectionAzimuth,
+                            const std::string& pdfPath)
+{
+    ReportRequest r;
+    r.reportMode = reportMode;
+    r.sectionAzimuth = sectionAzimuth;
+    r.pdfPath = pdfPath;
+    r.wellNo = data.wellNo;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(data.stationCount); ++k) {
+        r.surveyText += formatRoundTrip(data.md[k]);
+        r.surveyText += ',';
+        r.surveyText += formatRoundTrip(data.incl[k]);
+        r.surveyText += ',';
+        r.surveyText += formatRoundTrip(data.azi[k]);
+        r.surveyText += "\r\n";
+    }
+    if (r.surveyText.empty()) {
+        // No stations: a survey of blanks, which completes with none (an
+        // empty text would not be computed at all).
+        r.surveyText = " ";
+    }
+    return r;
+}
+
+std::string encodeReportRequest(const ReportRequest& request)
+{
+    std::string out(Magic);
+    putField(out, "mode", std::to_string(request.reportMode));
+    putField(out, "azimuth", formatRoundTrip(request.sectionAzimuth));
+    putField(out, "pdf", request.pdfPath);
+    putField(out, "wellno", request.wellNo);
+    putField(out, "survey", request.surveyText);
+    return out;
+}
+
+std::optional<ReportRequest> decodeReportRequest(std::string_view in)
+{
+    if (in.compare(0, Magic.size(), Magic) != 0) {
+        return std::nullopt;
+    }
+    in.remove_prefix(Magic.size());
+    ReportRequest r;
+    const std::optional<std::string_view> mode = takeField(in, "mode");
+    const std::optional<std::string_view> azimuth = mode ? takeField(in, "azimuth") : std::nullopt;
+    const std::optional<std::string_view> pdf = azimuth ? takeField(in, "pdf") : std::nullopt;
+    const std::optional<std::string_view> wellNo = pdf ? takeField(in, "wellno") : std::nullopt;
+    const std::optional<std::string_view> survey = wellNo ? takeField(in, "survey") : std::nullopt;
+    if (!survey || !in.empty() || !parseWhole(*mode, r.reportMode) ||
+        !parseWhole(*azimuth, r.sectionAzimuth) || r.reportMode < 0 || r.reportMode > 2 ||
+        pdf->empty()) {
+        return std::nullopt;
+    }
+    r.pdfPath = std::string(*pdf);
+    r.wellNo = std::string(*wellNo);
+    r.surveyText = std::string(*survey);
+    return r;
+}
+
+} // namespace norvessa::cli

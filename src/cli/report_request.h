@@ -1,0 +1,38 @@
+#pragma once
+
+// What norvessa-compute hands to its report writer, norvessa-report, through
+// a pipe: the report's choice, the PDF's path and the completed survey. The
+// writer recomputes the survey with js, so the pages show exactly the values
+// norvessa-compute computed: every station is sent as the shortest text that
+// reads back to the same doubles.
+//
+// Encoding: "norvessa-report-request 1" LF, then for each field its name, a
+// blank, the decimal length of its value, LF, the value's bytes and LF.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/well_data.h"
+
+namespace norvessa::cli {
+
+struct ReportRequest {
+    std::int32_t reportMode = 0; // as WellData::reportMode
+    double sectionAzimuth = 0;   // degrees
+    std::string pdfPath;
+    std::string wellNo;     // UTF-8
+    std::string surveyText; // CR LF lines "md,incl,azi"
+};
+
+// The request for the report of a completed computation.
+ReportRequest reportRequest(const WellData& data, std::int32_t reportMode, double sectionAzimuth,
+                            const std::string& pdfPath);
+
+std::string encodeReportRequest(const ReportRequest& request);
+
+// Nothing when `bytes` are not exactly one encoded request.
+std::optional<ReportRequest> decodeReportRequest(std::string_view bytes);
+
+} // namespace norvessa::cli

@@ -1,0 +1,134 @@
+#include "report_runner.h"
+
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <string_view>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace norvessa::cli {
+namespace {
+
+constexpr const char* WriterName = "norvessa-report";
+
+std::string folderOfThisProgram()
+{
+    char buffer[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n <= 0) {
+        return {};
+    }
+    const std::string path(buffer, static_cast<std::size_t>(n));
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+// The installed writer (libexec, relative to bin), else the one beside this
+// program (a build tree).
+std::string findWriter()
+{
+    const std::string folder = folderOfThisProgram();
+    if (folder.empty()) {
+        return {};
+    }
+    for (const std::string& candidate :
+         {folder + "/" + NORVESSA_REPORT_DIR_FROM_BIN + "/" + WriterName,
+          folder + "/" + WriterName}) {
+        if (::access(candidate.c_str(), X_OK) == 0) {
+            return candidate;
+        }
+    }
+    return {};
+}
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+} // namespace
+
+int runReportWriter(const ReportRequest& request, std::string& error)
+{
+    const std::string writer = findWriter();
+    if (writer.empty()) {
+        error = std::string("cannot find the report writer ") + WriterName +
+                " (installed in libexec/norvessa beside bin/norvessa-compute)";
+        return 2;
+    }
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
+        error = std::string("cannot start the report writer: ") + std::strerror(errno);
+        return 2;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
+    // A writer that ends early must not kill this program through SIGPIPE
+    // (the write below then fails and the writer's status tells why); the
+    // writer itself starts with the default action.
+    std::signal(SIGPIPE, SIG_IGN);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+
+    std::string arg0 = writer;
+    char* argv[] = {arg0.data(), nullptr};
+    pid_t pid = 0;
+    const int spawned = ::posix_spawn(&pid, writer.c_str(), &actions, &attributes, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    ::close(fds[0]);
+    if (spawned != 0) {
+        ::close(fds[1]);
+        error = "cannot run the report writer " + writer + ": " + std::strerror(spawned);
+        return 2;
+    }
+    writeAll(fds[1], encodeReportRequest(request)); // a short write shows in the status
+    ::close(fds[1]);
+
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) {
+            error = std::string("lost the report writer: ") + std::strerror(errno);
+            return 2;
+        }
+    }
+    if (WIFEXITED(status)) {
+        const int code = WEXITSTATUS(status);
+        if (code == 0 || code == 2) {
+            return code; // the writer has given its own message
+        }
+        error = "the report writer failed (exit status " + std::to_string(code) + ")";
+        return 2;
+    }
+    if (WIFSIGNALED(status)) {
+        error = std::string("the report writer was stopped by ") + ::strsignal(WTERMSIG(status));
+        return 2;
+    }
+    error = "the report writer ended abnormally";
+    return 2;
+}
+
+} // namespace norvessa::cli

@@ -1,0 +1,20 @@
+#pragma once
+
+// The --report mode runs the report writer norvessa-report, a program of its
+// own, so that norvessa-compute itself loads no Qt: the writer is installed in
+// the program's libexec folder (beside norvessa-compute in a build tree) and
+// started directly, without a shell, with the request on its standard input.
+
+#include <string>
+
+#include "report_request.h"
+
+namespace norvessa::cli {
+
+// Runs the report writer on `request`. Returns the exit status for
+// norvessa-compute: 0 written; 2 not written, with the reason on standard
+// error (from the writer itself, or `error` set when the writer could not be
+// run or ended abnormally).
+int runReportWriter(const ReportRequest& request, std::string& error);
+
+} // namespace norvessa::cli
