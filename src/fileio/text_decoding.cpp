@@ -66,6 +66,15 @@ bool noConverter(std::string* error)
     return false;
 }
 
+// Whether every character of UTF-8 `text` is in GB2312 (ASCII and the
+// 6,763 common hanzi with their signs).
+bool isCommonGbText(std::string_view text)
+{
+    Converter toGb2312("GB2312", "UTF-8");
+    std::string ignored;
+    return toGb2312.valid() && toGb2312.convert(text, ignored, false);
+}
+
 } // namespace
 
 bool isValidUtf8(std::string_view bytes)
@@ -116,8 +125,11 @@ std::optional<std::string> decodeWellFileText(std::string_view bytes, std::strin
         return std::nullopt;
     }
     std::string text;
-    if (fromGb.convert(bytes, text, false))
-        return text;
+    if (fromGb.convert(bytes, text, false)) {
+        if (!isValidUtf8(bytes) || isCommonGbText(text))
+            return text;
+        return std::string(bytes);
+    }
     if (isValidUtf8(bytes))
         return std::string(bytes);
     fromGb.convert(bytes, text, true);

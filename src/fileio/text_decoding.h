@@ -11,9 +11,15 @@
 
 namespace norvessa {
 
-// UTF-8 text of a well file's bytes: GB18030 when the bytes are valid
-// GB18030; otherwise the bytes themselves when they are valid UTF-8;
-// otherwise GB18030 with U+FFFD for every byte that starts no valid sequence.
+// UTF-8 text of a well file's bytes:
+// - bytes valid as GB18030 only: GB18030;
+// - bytes valid as UTF-8 only: the bytes themselves;
+// - valid as both (pure ASCII, and UTF-8 Chinese whose bytes happen to pair
+//   up, such as 井号): GB18030 when every character it gives is one of the
+//   common characters of GB2312, which the program's own files use; UTF-8
+//   otherwise, since UTF-8 read as GB18030 yields rare characters (井号
+//   would read 浜曞彿, whose second and third lie outside GB2312);
+// - neither: GB18030 with U+FFFD for every byte that starts no valid sequence.
 // Nothing (and `error` set) only when the system has no GB18030 converter.
 std::optional<std::string> decodeWellFileText(std::string_view bytes, std::string* error);
 

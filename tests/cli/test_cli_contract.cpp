@@ -178,19 +178,26 @@ void TestCliContract::wellFileEncodings_data()
 {
     // The well number 塔河1井 as bytes, written out by hand (iconv's output).
     QTest::addColumn<QByteArray>("wellNo");
+    QTest::addColumn<QString>("decoded");
     QTest::newRow("GB18030") << QByteArray("\xcb\xfe\xba\xd3"
                                            "1"
-                                           "\xbe\xae");
+                                           "\xbe\xae")
+                             << QStringLiteral("塔河1井");
     // Another editor's UTF-8: no valid GB18030 (the last character's third
     // byte pairs with the closing quote), so read as UTF-8.
     QTest::newRow("UTF-8") << QByteArray("\xe5\xa1\x94\xe6\xb2\xb3"
                                          "1"
-                                         "\xe4\xba\x95");
+                                         "\xe4\xba\x95")
+                           << QStringLiteral("塔河1井");
+    // UTF-8 whose bytes also pair up as GB18030 (which would read 浜曞彿).
+    QTest::newRow("UTF-8, valid GB18030 too")
+        << QByteArray("\xe4\xba\x95\xe5\x8f\xb7") << QStringLiteral("井号");
 }
 
 void TestCliContract::wellFileEncodings()
 {
     QFETCH(QByteArray, wellNo);
+    QFETCH(QString, decoded);
     const QString input = write(QStringLiteral("encoded-well.txt"),
                                 "\"" + wellNo + "\",\"2024-05-01\",\"Z\"\r\n" + Survey);
     const CliRun table = runCompute({"--well", input});
@@ -203,8 +210,7 @@ void TestCliContract::wellFileEncodings()
     const QByteArray text = pdfText(pdf);
     QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
     // The report title carries the well number, decoded (pdftotext may space the characters).
-    QVERIFY2(QString::fromUtf8(text).remove(QLatin1Char(' ')).contains(QStringLiteral("塔河1井")),
-             text.constData());
+    QVERIFY2(QString::fromUtf8(text).remove(QLatin1Char(' ')).contains(decoded), text.constData());
 }
 
 void TestCliContract::azimuthColumn_data()
@@ -285,8 +291,8 @@ void TestCliContract::sectionReport()
     for (const auto& [extra, azimuthLine] : cases) {
         const QString pdf = m_dir.filePath(QStringLiteral("section.pdf"));
         QFile::remove(pdf);
-        const CliRun r =
-            runCompute(QStringList{"--report", "section", "--pdf", pdf} + extra + QStringList{input});
+        const CliRun r = runCompute(QStringList{"--report", "section", "--pdf", pdf} + extra +
+                                    QStringList{input});
         QCOMPARE(r.exitCode, 0);
         QVERIFY(r.out.isEmpty());
         QVERIFY(r.err.isEmpty());

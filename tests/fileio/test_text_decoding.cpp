@@ -58,9 +58,18 @@ void TestTextDecoding::decode_data()
                                                   "1\xe4\xba\x95\"");
     QTest::newRow("UTF-8 fallback, one character")
         << QByteArray("\xe4\xba\x95") << QByteArray("\xe4\xba\x95");
-    // Bytes that are both: GB18030 wins (井号 in UTF-8 reads as 浜曞彿).
-    QTest::newRow("valid in both") << QByteArray("\xe4\xba\x95\xe5\x8f\xb7")
-                                   << QByteArray("\xe6\xb5\x9c\xe6\x9b\x9e\xe5\xbd\xbf");
+    // Bytes that are both. 井号 in UTF-8 would read as GB18030 浜曞彿, whose
+    // 曞 and 彿 lie outside GB2312: taken as UTF-8.
+    QTest::newRow("UTF-8 that pairs up as GB18030")
+        << QByteArray("\xe4\xba\x95\xe5\x8f\xb7") << QByteArray("\xe4\xba\x95\xe5\x8f\xb7");
+    QTest::newRow("UTF-8 header that pairs up")
+        << QByteArray("\"X\xe4\xba\x95\xe5\x8f\xb7\",\"\",\"\xe5\xbc\xa0\xe4\xb8\x89\"\r\n")
+        << QByteArray("\"X\xe4\xba\x95\xe5\x8f\xb7\",\"\",\"\xe5\xbc\xa0\xe4\xb8\x89\"\r\n");
+    // GB18030 of common characters that is also valid UTF-8 stays GB18030:
+    // 位 (CE BB) and 移 (D2 C6) are no UTF-8, but 学 (D1 A7) is: D1 A7 reads
+    // as UTF-8 U+0467; as GB18030 it is 学, which GB2312 holds.
+    QTest::newRow("GB18030 that is also UTF-8")
+        << QByteArray("\xd1\xa7") << QByteArray("\xe5\xad\xa6");
     // Neither: GB18030 with U+FFFD for each byte that starts no sequence.
     QTest::newRow("lead byte before a blank") << QByteArray("\x81 A") << Fffd + QByteArray(" A");
     QTest::newRow("0x80 and 0xFF") << QByteArray("\x80"
