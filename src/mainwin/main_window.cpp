@@ -332,8 +332,7 @@ void Form1::js()
 
 void Form1::ShowCaretPos()
 {
-    const CaretLineColumn at =
-        caretLineColumn(toCrLf(Text1->toPlainText()), Text1->caretPositionCrLf());
+    const CaretLineColumn at = Text1->caretLineAndColumn();
     Label2->setText(QStringLiteral("  行：") + QString::number(at.line));
     Label3->setText(QStringLiteral("  列：") + QString::number(at.column));
 }
@@ -395,7 +394,7 @@ void Form1::ReadWellFile(const QString& path)
     Text2->setText(QString::fromStdString(content->header.wellNo));
     Text3->setText(QString::fromStdString(content->header.date));
     Text4->setText(QString::fromStdString(content->header.operatorName));
-    Text1->setPlainText(fromCrLf(QString::fromStdString(content->surveyText)));
+    Text1->setSurveyText(QString::fromStdString(content->surveyText));
 }
 
 void Form1::newWell()

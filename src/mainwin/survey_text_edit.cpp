@@ -1,7 +1,13 @@
 #include "survey_text_edit.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+
+#include "engine/survey_text_normalise.h"
 
 namespace norvessa {
 
@@ -36,19 +42,57 @@ CaretLineColumn caretLineColumn(const QString& textCrLf, int caret)
     }
 }
 
+// QString::replace() moves the tail of the text for every chunk of matches,
+// which grows faster than the text does; these copy each character once.
 QString toCrLf(const QString& plainText)
 {
-    QString text = plainText;
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    const qsizetype breaks = plainText.count(QLatin1Char('\n'));
+    if (breaks == 0)
+        return plainText;
+    QString text(plainText.size() + breaks, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const QChar c : plainText) {
+        if (c == QLatin1Char('\n'))
+            *out++ = QLatin1Char('\r');
+        *out++ = c;
+    }
     return text;
 }
 
 QString fromCrLf(const QString& crLfText)
 {
-    QString text = crLfText;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QString text(crLfText.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    const qsizetype size = crLfText.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = crLfText.at(i);
+        if (c == QLatin1Char('\r') && i + 1 < size && crLfText.at(i + 1) == QLatin1Char('\n'))
+            continue; // the LF that follows stands for the pair
+        *out++ = c;
+    }
+    text.truncate(out - text.constData());
     return text;
 }
+
+namespace {
+
+bool holdsFullWidthSign(const QString& text)
+{
+    // "，" U+FF0C, "．" U+FF0E, "０".."９" U+FF10..U+FF19.
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code == 0xFF0C || code == 0xFF0E || (code >= 0xFF10 && code <= 0xFF19))
+            return true;
+    }
+    return false;
+}
+
+QString typedAsAscii(const QString& text)
+{
+    return QString::fromStdString(fullWidthToAscii(text.toStdString()));
+}
+
+} // namespace
 
 SurveyTextEdit::SurveyTextEdit(QWidget* parent) : QPlainTextEdit(parent)
 {
@@ -56,15 +100,69 @@ SurveyTextEdit::SurveyTextEdit(QWidget* parent) : QPlainTextEdit(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Tab moves on to the next box, as in any form, instead of typing a tab.
     setTabChangesFocus(true);
+    // Connected before anyone can connect to textChanged(), which the document
+    // emits after this, so the indicators always see the flag up to date.
+    connect(document(), &QTextDocument::contentsChange, this, &SurveyTextEdit::noteChangedText);
 }
 
 int SurveyTextEdit::caretPositionCrLf() const
 {
-    const int position = textCursor().position();
     // Every line break before the caret (block or line separator) is one
     // character in the document and two (CR LF) in the survey text.
-    const QString before = toPlainText().left(position);
-    return position + static_cast<int>(before.count(QLatin1Char('\n')));
+    return textCursor().position() + caretLineAndColumn().line - 1;
+}
+
+CaretLineColumn SurveyTextEdit::caretLineAndColumn() const
+{
+    // The document cannot hold a CR (inserting one, alone or before an LF,
+    // starts a new block), so the only CR LF pairs of the survey text are its
+    // block breaks and line separators, and every other character counts one.
+    const QTextCursor cursor = textCursor();
+    const QTextBlock block = cursor.block();
+    const QString before = block.text().left(cursor.positionInBlock());
+    const qsizetype lastSeparator = before.lastIndexOf(QChar::LineSeparator);
+    CaretLineColumn at;
+    at.line = block.blockNumber() + 1 + lineSeparatorsInBlocksBefore(block);
+    if (lastSeparator >= 0)
+        at.line += static_cast<int>(before.count(QChar::LineSeparator));
+    at.column = static_cast<int>(before.size() - (lastSeparator + 1)) + 1;
+    return at;
+}
+
+int SurveyTextEdit::lineSeparatorsInBlocksBefore(const QTextBlock& block) const
+{
+    if (!m_mayHoldLineSeparators)
+        return 0;
+    int count = 0;
+    for (QTextBlock b = document()->firstBlock(); b.isValid() && b != block; b = b.next())
+        count += static_cast<int>(b.text().count(QChar::LineSeparator));
+    return count;
+}
+
+void SurveyTextEdit::noteChangedText(int position, int /*removed*/, int added)
+{
+    const QTextDocument* doc = document();
+    const int length = doc->characterCount() - 1; // without the closing separator
+    // The reported range may reach past the end (the closing separator).
+    const int end = qMin(position + qMax(added, 0), length);
+    bool found = false;
+    if (end - position == 1) {
+        found = doc->characterAt(position) == QChar::LineSeparator;
+    } else if (end > position) {
+        QTextCursor range(const_cast<QTextDocument*>(doc));
+        range.setPosition(position);
+        range.setPosition(end, QTextCursor::KeepAnchor);
+        found = range.selectedText().contains(QChar::LineSeparator);
+    }
+    if (position <= 0 && end >= length)
+        m_mayHoldLineSeparators = found; // the whole text is new
+    else if (found)
+        m_mayHoldLineSeparators = true;
+}
+
+void SurveyTextEdit::setSurveyText(const QString& crLfText)
+{
+    setPlainText(fromCrLf(crLfText));
 }
 
 void SurveyTextEdit::keyPressEvent(QKeyEvent* event)
@@ -75,6 +173,14 @@ void SurveyTextEdit::keyPressEvent(QKeyEvent* event)
     const bool shortcut = event->modifiers().testFlag(Qt::ControlModifier);
     if (!shortcut && !surveyKeyTextAllowed(event->text())) {
         event->accept(); // swallowed: the character is not part of a survey line
+        return;
+    }
+    if (!shortcut && holdsFullWidthSign(event->text())) {
+        QKeyEvent ascii(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                        event->nativeVirtualKey(), event->nativeModifiers(),
+                        typedAsAscii(event->text()), event->isAutoRepeat(), event->count());
+        QPlainTextEdit::keyPressEvent(&ascii);
+        event->setAccepted(ascii.isAccepted());
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
@@ -90,6 +196,35 @@ void SurveyTextEdit::mouseReleaseEvent(QMouseEvent* event)
 {
     QPlainTextEdit::mouseReleaseEvent(event);
     emit caretQueried();
+}
+
+void SurveyTextEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!holdsFullWidthSign(event->commitString())) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    // Each sign is one UTF-16 unit either way, so the attributes' positions
+    // stay right.
+    QInputMethodEvent ascii(event->preeditString(), event->attributes());
+    ascii.setCommitString(typedAsAscii(event->commitString()), event->replacementStart(),
+                          event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&ascii);
+    event->setAccepted(ascii.isAccepted());
+}
+
+bool SurveyTextEdit::canInsertFromMimeData(const QMimeData* source) const
+{
+    return source && source->hasText() && !source->text().isEmpty();
+}
+
+void SurveyTextEdit::insertFromMimeData(const QMimeData* source)
+{
+    if (!source || !source->hasText())
+        return;
+    QMimeData survey;
+    survey.setText(QString::fromStdString(pastedSurveyText(source->text().toStdString())));
+    QPlainTextEdit::insertFromMimeData(&survey);
 }
 
 } // namespace norvessa

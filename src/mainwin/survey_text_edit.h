@@ -2,10 +2,20 @@
 
 // The survey box of the main window: a plain-text box whose keyboard filter
 // lets through only what a survey line is made of, and which asks for the
-// caret indicators to be refreshed around every key and click.
+// caret indicators to be refreshed around every key and click. Full-width
+// digits, "，" and "．" typed or pasted arrive as their ASCII forms, and rows
+// pasted from a spreadsheet as comma-separated lines (engine/survey_text_normalise.h),
+// so the box shows exactly the text that is computed and saved.
+//
+// The caret's line and column are read off the document's blocks, never off
+// a copy of the whole text, so they stay cheap in a box of a million lines.
 
 #include <QPlainTextEdit>
 #include <QString>
+
+class QInputMethodEvent;
+class QMimeData;
+class QTextBlock;
 
 namespace norvessa {
 
@@ -25,7 +35,8 @@ struct CaretLineColumn {
 };
 CaretLineColumn caretLineColumn(const QString& textCrLf, int caret);
 
-// Text of a plain-text box with its line breaks as CR LF, and back.
+// Text of a plain-text box with its line breaks as CR LF, and back; both in
+// one pass over the text.
 QString toCrLf(const QString& plainText);
 QString fromCrLf(const QString& crLfText);
 
@@ -37,6 +48,16 @@ public:
     // The caret position counted with CR LF breaks (each break two characters).
     int caretPositionCrLf() const;
 
+    // What caretLineColumn() gives for toCrLf(toPlainText()) and
+    // caretPositionCrLf(), worked out from the caret's block: its number, the
+    // line separators (Shift+Enter) before the caret and the characters
+    // between the last break and the caret.
+    CaretLineColumn caretLineAndColumn() const;
+
+    // Replaces the whole text with a text whose line breaks are CR LF, as a
+    // well file holds it.
+    void setSurveyText(const QString& crLfText);
+
 signals:
     // Emitted on each key press before the key is handled, after each key
     // release and after each mouse click.
@@ -46,6 +67,19 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    // Pasting, dropping and the middle-button paste all come here: plain text
+    // only, brought into survey form first.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    void noteChangedText(int position, int removed, int added);
+    int lineSeparatorsInBlocksBefore(const QTextBlock& block) const;
+
+    // Whether a line separator (U+2028, Shift+Enter) may stand somewhere in
+    // the box: only then are the blocks before the caret searched for them.
+    bool m_mayHoldLineSeparators = false;
 };
 
 } // namespace norvessa
