@@ -146,7 +146,9 @@ void SurveyTextEdit::noteChangedText(int position, int /*removed*/, int added)
     // The reported range may reach past the end (the closing separator).
     const int end = qMin(position + qMax(added, 0), length);
     bool found = false;
-    if (end - position == 1) {
+    if (m_insertingSeparators >= 0) {
+        found = m_insertingSeparators == 1;
+    } else if (end - position == 1) {
         found = doc->characterAt(position) == QChar::LineSeparator;
     } else if (end > position) {
         QTextCursor range(const_cast<QTextDocument*>(doc));
@@ -160,9 +162,30 @@ void SurveyTextEdit::noteChangedText(int position, int /*removed*/, int added)
         m_mayHoldLineSeparators = true;
 }
 
+namespace {
+
+// Sets the insertion note for the length of one insertion.
+class InsertionNote {
+public:
+    InsertionNote(int& note, const QString& text) : m_note(note)
+    {
+        m_note = text.contains(QChar::LineSeparator) ? 1 : 0;
+    }
+    ~InsertionNote() { m_note = -1; }
+    InsertionNote(const InsertionNote&) = delete;
+    InsertionNote& operator=(const InsertionNote&) = delete;
+
+private:
+    int& m_note;
+};
+
+} // namespace
+
 void SurveyTextEdit::setSurveyText(const QString& crLfText)
 {
-    setPlainText(fromCrLf(crLfText));
+    const QString text = fromCrLf(crLfText);
+    const InsertionNote note(m_insertingSeparators, text);
+    setPlainText(text);
 }
 
 void SurveyTextEdit::keyPressEvent(QKeyEvent* event)
@@ -222,8 +245,10 @@ void SurveyTextEdit::insertFromMimeData(const QMimeData* source)
 {
     if (!source || !source->hasText())
         return;
+    const QString text = QString::fromStdString(pastedSurveyText(source->text().toStdString()));
     QMimeData survey;
-    survey.setText(QString::fromStdString(pastedSurveyText(source->text().toStdString())));
+    survey.setText(text);
+    const InsertionNote note(m_insertingSeparators, text);
     QPlainTextEdit::insertFromMimeData(&survey);
 }
 

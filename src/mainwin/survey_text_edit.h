@@ -80,6 +80,10 @@ private:
     // Whether a line separator (U+2028, Shift+Enter) may stand somewhere in
     // the box: only then are the blocks before the caret searched for them.
     bool m_mayHoldLineSeparators = false;
+    // While the box inserts a text it has already looked at: whether that
+    // text holds a line separator (1) or not (0), so a big paste or well file
+    // is not searched a second time in the document; -1 otherwise.
+    int m_insertingSeparators = -1;
 };
 
 } // namespace norvessa
