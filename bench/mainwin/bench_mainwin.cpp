@@ -3,7 +3,9 @@
 // - pasting a million survey lines with Ctrl+V, and a million spreadsheet rows;
 // - a key (a digit typed at the end) and an arrow (Up) after that paste;
 // - opening a 16 MiB well file into the empty box (Form1::ReadWellFile; the
-//   bare box reads the file, decodes it and takes its text);
+//   bare box reads the file, decodes it and takes its text), and of that the
+//   filling of the box alone (Text1::setSurveyText; bare: setPlainText) with
+//   the file's survey text;
 // - the survey text a computation takes (Text1: toPlainText and CR LF; bare:
 //   toPlainText) for information.
 // A third column, the bare box with two stock labels showing the caret's block
@@ -95,6 +97,7 @@ struct Subject {
     std::unique_ptr<QWidget> window;
     QPlainTextEdit* box = nullptr;
     std::function<void(const QString&)> open;
+    std::function<void(const QString&)> fill; // a survey text with CR LF breaks
     std::function<std::string()> surveyText;
 };
 
@@ -105,6 +108,9 @@ Subject makeText1()
     s.window.reset(form);
     s.box = form->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
     s.open = [form](const QString& path) { form->ReadWellFile(path); };
+    s.fill = [box = static_cast<SurveyTextEdit*>(s.box)](const QString& text) {
+        box->setSurveyText(text);
+    };
     s.surveyText = [box = s.box] { return toCrLf(box->toPlainText()).toStdString(); };
     return s;
 }
@@ -150,6 +156,7 @@ Subject makeBare(const QSize& size, bool indicators)
         QStringDecoder decoder("GB18030");
         box->setPlainText(decoder.decode(file.readAll()));
     };
+    s.fill = [box](const QString& text) { box->setPlainText(text); };
     s.surveyText = [box] { return box->toPlainText().toStdString(); };
     return s;
 }
@@ -157,11 +164,11 @@ Subject makeBare(const QSize& size, bool indicators)
 constexpr int KeysPerRepeat = 25;
 
 struct Figures {
-    std::vector<double> paste, key, arrow, rows, open, text;
+    std::vector<double> paste, key, arrow, rows, open, fill, text;
 };
 
 void run(Subject subject, Figures& f, const QString& lines, const QString& rows,
-         const QString& wellFile)
+         const QString& wellFile, const QString& wellSurvey)
 {
     subject.window->show();
     if (!QTest::qWaitForWindowExposed(subject.window.get()))
@@ -170,6 +177,9 @@ void run(Subject subject, Figures& f, const QString& lines, const QString& rows,
     box->setFocus();
 
     f.open.push_back(timedMs([&] { subject.open(wellFile); }));
+    box->clear();
+    QCoreApplication::processEvents();
+    f.fill.push_back(timedMs([&] { subject.fill(wellSurvey); }));
     box->clear();
     QCoreApplication::processEvents();
 
@@ -226,6 +236,13 @@ int main(int argc, char* argv[])
     }
     const QString survey = surveyLines(lines, ',', "\n");
     const QString cells = surveyLines(lines, '\t', "\r\n");
+    QString wellSurvey;
+    {
+        QFile file(wellFile);
+        file.open(QIODevice::ReadOnly);
+        const QByteArray bytes = file.readAll();
+        wellSurvey = QString::fromLatin1(bytes.mid(bytes.indexOf('\n') + 1));
+    }
 
     QSize boxSize;
     {
@@ -239,13 +256,13 @@ int main(int argc, char* argv[])
         for (int k = 0; k < 3; ++k) {
             switch ((r + k) % 3) {
             case 0:
-                run(makeBare(boxSize, false), bare, survey, cells, wellFile);
+                run(makeBare(boxSize, false), bare, survey, cells, wellFile, wellSurvey);
                 break;
             case 1:
-                run(makeBare(boxSize, true), labelled, survey, cells, wellFile);
+                run(makeBare(boxSize, true), labelled, survey, cells, wellFile, wellSurvey);
                 break;
             default:
-                run(makeText1(), text1, survey, cells, wellFile);
+                run(makeText1(), text1, survey, cells, wellFile, wellSurvey);
                 break;
             }
         }
@@ -261,6 +278,7 @@ int main(int argc, char* argv[])
     report("arrow after the paste", bare.arrow, labelled.arrow, text1.arrow, "<= 1.2");
     report("paste spreadsheet rows (Ctrl+V)", bare.rows, labelled.rows, text1.rows, "<= 1.1");
     report("open the 16 MiB well file", bare.open, labelled.open, text1.open, "<= 1.1");
+    report("  of it: filling the box", bare.fill, labelled.fill, text1.fill, "(information)");
     report("survey text for the computation", bare.text, labelled.text, text1.text,
            "(information)");
     return 0;

@@ -100,8 +100,8 @@ SurveyTextEdit::SurveyTextEdit(QWidget* parent) : QPlainTextEdit(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Tab moves on to the next box, as in any form, instead of typing a tab.
     setTabChangesFocus(true);
-    // Connected before anyone can connect to textChanged(), which the document
-    // emits after this, so the indicators always see the flag up to date.
+    // The document reports contentsChange() before contentsChanged(), from
+    // which textChanged() comes, so the indicators see the flag up to date.
     connect(document(), &QTextDocument::contentsChange, this, &SurveyTextEdit::noteChangedText);
 }
 
@@ -145,10 +145,15 @@ void SurveyTextEdit::noteChangedText(int position, int /*removed*/, int added)
     const int length = doc->characterCount() - 1; // without the closing separator
     // The reported range may reach past the end (the closing separator).
     const int end = qMin(position + qMax(added, 0), length);
+    // An insertion of a text already looked at needs no search unless it may
+    // have replaced the last separators (the reported range can be wider than
+    // the insertion, so only a search of the document can tell).
+    if (m_insertingSeparators == 1 || (m_insertingSeparators == 0 && !m_mayHoldLineSeparators)) {
+        m_mayHoldLineSeparators = m_mayHoldLineSeparators || m_insertingSeparators == 1;
+        return;
+    }
     bool found = false;
-    if (m_insertingSeparators >= 0) {
-        found = m_insertingSeparators == 1;
-    } else if (end - position == 1) {
+    if (end - position == 1) {
         found = doc->characterAt(position) == QChar::LineSeparator;
     } else if (end > position) {
         QTextCursor range(const_cast<QTextDocument*>(doc));

@@ -353,6 +353,18 @@ void SurveyBoxTest::caretAfterBigPaste()
     QCOMPARE(caretLine(), QStringLiteral("  行：2"));
     QTest::keyClick(box(), Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(caretLine(), QStringLiteral("  行：20001"));
+
+    // A separator pasted into the middle, then everything pasted over.
+    QTest::keyClick(box(), Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(box(), Qt::Key_Down);
+    paste(QString(QChar::LineSeparator));
+    QTest::keyClick(box(), Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(caretLine(), QStringLiteral("  行：20002"));
+    box()->selectAll();
+    paste(QStringLiteral("1\t2\t3\r\n4\t5\t6\r\n"));
+    QCOMPARE(box()->toPlainText(), QStringLiteral("1,2,3\n4,5,6"));
+    QCOMPARE(caretLine(), QStringLiteral("  行：2"));
+    QCOMPARE(caretColumn(), QStringLiteral("  列：6"));
 }
 
 void SurveyBoxTest::wellFileFillsTheBox()
