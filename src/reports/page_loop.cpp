@@ -76,9 +76,10 @@ bool PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd, con
         return false;
     for (std::int32_t i = 1; i <= pageCount; ++i) {
         if (preview) {
+            // Each page is a picture of its own, handed over below, so the
+            // surface has none to clear here and setSize makes a white one.
             dest.clear();
             dest.setSize(scale * double(A4WidthTwips), scale * double(A4HeightTwips));
-            dest.clear();
             // One pixel, whatever width the last report left on the surface
             // (the plot report leaves its path's width 2).
             dest.setLineWidth(1);
@@ -100,7 +101,7 @@ bool PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd, con
 
         if (preview) {
             if (keepPage)
-                keepPage(i, pageCount, dest.image());
+                keepPage(i, pageCount, dest.takeImage());
         } else if (i < pageCount && !dest.newPage(error)) {
             dest.endDocument(nullptr);
             return false;
