@@ -89,6 +89,7 @@ struct PagesOnce {
             picture.setFontName(ReportFontName);
             picture.setFontSize(hj * 10 / 567);
             picture.setLineStyle(LineStyle::Solid);
+            picture.setPrintedLineWidth(PrintedRuleWidth);
             double pageHj = hj;
             std::int32_t page = i;
             sj(picture, pageHj, page, data, pages);
