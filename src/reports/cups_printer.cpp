@@ -61,8 +61,7 @@ std::string serverName()
 } // namespace
 
 CupsPrinter::CupsPrinter(int timeoutMs) : m_timeoutMs(timeoutMs > 0 ? timeoutMs : DefaultTimeoutMs)
-{
-}
+{}
 
 CupsPrinter::~CupsPrinter()
 {
@@ -145,7 +144,8 @@ bool CupsPrinter::openDefault(std::string* reason, bool mustAccept)
         ippFindAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
     m_accepting = acceptingAttr && ippGetBoolean(acceptingAttr, 0);
     std::string words;
-    if (ipp_attribute_t* message = ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT))
+    if (ipp_attribute_t* message =
+            ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT))
         if (const char* text = ippGetString(message, 0, nullptr))
             words = text;
     if (words.empty())
@@ -155,9 +155,9 @@ bool CupsPrinter::openDefault(std::string* reason, bool mustAccept)
                 words = text;
     ippDelete(response);
     if (mustAccept && !m_accepting)
-        return fail(reason, "打印机 " + m_name + " 不接受打印作业：" +
-                                (words.empty() ? std::string("printer-is-accepting-jobs false")
-                                               : words));
+        return fail(reason,
+                    "打印机 " + m_name + " 不接受打印作业：" +
+                        (words.empty() ? std::string("printer-is-accepting-jobs false") : words));
     return true;
 }
 
@@ -205,9 +205,8 @@ bool CupsPrinter::beginJob(const std::string& title, std::string* reason)
         m_jobId = 0;
         return fail(reason, "打印机 " + m_name + " 没有接受打印作业：" + serverWords());
     }
-    const http_status_t started = cupsStartDestDocument(m_http, m_dest, m_info, m_jobId,
-                                                        title.c_str(), CUPS_FORMAT_PDF, 0, nullptr,
-                                                        1);
+    const http_status_t started = cupsStartDestDocument(
+        m_http, m_dest, m_info, m_jobId, title.c_str(), CUPS_FORMAT_PDF, 0, nullptr, 1);
     cupsFreeOptions(optionCount, options);
     if (started != HTTP_STATUS_CONTINUE) {
         const std::string words = serverWords();

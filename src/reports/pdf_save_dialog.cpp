@@ -21,9 +21,10 @@ QString startFolder()
 
 bool confirmReplace(QWidget* owner, const QString& path)
 {
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
-                    QStringLiteral("文件 %1 已存在，要替换它吗？").arg(QDir::toNativeSeparators(path)),
-                    QMessageBox::Yes | QMessageBox::No, owner);
+    QMessageBox box(
+        QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+        QStringLiteral("文件 %1 已存在，要替换它吗？").arg(QDir::toNativeSeparators(path)),
+        QMessageBox::Yes | QMessageBox::No, owner);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

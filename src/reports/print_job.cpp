@@ -82,11 +82,12 @@ bool printOnDefaultPrinter(const QString& title, const RenderPages& render, QStr
         ReportSurface surface(&writer, metricsOf(layout));
         QString error;
         if (!render(surface, &error))
-            return fail(QStringLiteral("打印机 %1：%2")
-                            .arg(QString::fromStdString(printer.name()), error));
+            return fail(
+                QStringLiteral("打印机 %1：%2").arg(QString::fromStdString(printer.name()), error));
     }
     if (pdf.isEmpty())
-        return fail(QStringLiteral("打印机 %1：没有可打印的页").arg(QString::fromStdString(printer.name())));
+        return fail(QStringLiteral("打印机 %1：没有可打印的页")
+                        .arg(QString::fromStdString(printer.name())));
 
     if (!printer.beginJob(title.toStdString(), &reason) ||
         !printer.write(std::string_view(pdf.constData(), std::size_t(pdf.size())), &reason) ||

@@ -10,8 +10,8 @@
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -114,7 +114,8 @@ private slots:
         QStringList names;
         for (QAction* a : w->findChild<QMenuBar*>()->actions())
             names << a->text();
-        QCOMPARE(names.indexOf(QStringLiteral("存为PDF")), names.indexOf(QStringLiteral("打印")) + 1);
+        QCOMPARE(names.indexOf(QStringLiteral("存为PDF")),
+                 names.indexOf(QStringLiteral("打印")) + 1);
     }
 
     void cancelWritesNothing()
@@ -152,7 +153,8 @@ private slots:
         auto w = open(data);
         w->findChild<QAction*>(scaleItem)->trigger();
 
-        const QString base = m_dir.filePath(QStringLiteral("saved-%1").arg(QTest::currentDataTag()));
+        const QString base =
+            m_dir.filePath(QStringLiteral("saved-%1").arg(QTest::currentDataTag()));
         QStringList filters;
         chooseInDialog(base, nullptr, &filters);
         w->findChild<QAction*>(QStringLiteral("savePdf"))->trigger();
@@ -181,11 +183,11 @@ private slots:
 
         // The same words at the same places as the command-line report.
         const QString cliPath = m_dir.filePath(QStringLiteral("cli-%1.pdf").arg(pages));
-        const RunResult r = runCompute({QStringLiteral("--report"),
-                                        reportMode == 1 ? QStringLiteral("plot")
-                                                        : QStringLiteral("table"),
-                                        QStringLiteral("--pdf"), cliPath},
-                                       surveyOf(stations));
+        const RunResult r =
+            runCompute({QStringLiteral("--report"),
+                        reportMode == 1 ? QStringLiteral("plot") : QStringLiteral("table"),
+                        QStringLiteral("--pdf"), cliPath},
+                       surveyOf(stations));
         QCOMPARE(r.exitCode, 0);
         const QVector<PdfPage> cli = readPdf(cliPath);
         QCOMPARE(cli.size(), saved.size());
@@ -247,7 +249,8 @@ private slots:
         chooseInDialog(dir.filePath(QStringLiteral("old"))); // ".pdf" makes it old.pdf
         test::whenModalShows<QMessageBox>([&](QMessageBox* box) {
             question = box->text();
-            noIsDefault = static_cast<QAbstractButton*>(box->defaultButton()) == box->button(QMessageBox::No);
+            noIsDefault =
+                static_cast<QAbstractButton*>(box->defaultButton()) == box->button(QMessageBox::No);
             QTest::mouseClick(box->button(replace ? QMessageBox::Yes : QMessageBox::No),
                               Qt::LeftButton);
         });

@@ -53,7 +53,7 @@ bool fixture(const QString& command, const QStringList& extra = {}, bool quiet =
     if (!p.waitForFinished(60000) || p.exitCode() != 0) {
         if (!quiet)
             qWarning("cups fixture %s failed: %s", qPrintable(command),
-                 p.readAllStandardError().constData());
+                     p.readAllStandardError().constData());
         return false;
     }
     return true;
@@ -161,7 +161,8 @@ private slots:
         const PrintRun run = printOnce();
         // Opening (the page metrics) and printing each wait at most 3 s.
         QVERIFY2(run.elapsedMs < 12000, qPrintable(QString::number(run.elapsedMs)));
-        QCOMPARE(run.message, QStringLiteral("打印失败：打印服务（%1）3 秒内没有应答").arg(serverSocket()));
+        QCOMPARE(run.message,
+                 QStringLiteral("打印失败：打印服务（%1）3 秒内没有应答").arg(serverSocket()));
         QVERIFY(run.stayedOpen);
     }
 
@@ -170,7 +171,8 @@ private slots:
         QVERIFY(fixture(QStringLiteral("stop")));
         const PrintRun run = printOnce();
         QVERIFY2(run.elapsedMs < 5000, qPrintable(QString::number(run.elapsedMs)));
-        const QString start = QStringLiteral("打印失败：无法连接打印服务（%1）：").arg(serverSocket());
+        const QString start =
+            QStringLiteral("打印失败：无法连接打印服务（%1）：").arg(serverSocket());
         QVERIFY2(run.message.startsWith(start) && run.message.size() > start.size(),
                  qPrintable(run.message));
         QVERIFY(run.stayedOpen);
@@ -225,9 +227,9 @@ private slots:
         QFile pdf(path);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         const QByteArray bytes = pdf.readAll();
-        QVERIFY2(printer.write(std::string_view(bytes.constData(), std::size_t(bytes.size())),
-                               &reason),
-                 reason.c_str());
+        QVERIFY2(
+            printer.write(std::string_view(bytes.constData(), std::size_t(bytes.size())), &reason),
+            reason.c_str());
         QVERIFY2(printer.finishJob(&reason), reason.c_str());
         QCOMPARE(jobCount(), before + 1);
     }

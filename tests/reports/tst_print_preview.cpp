@@ -4,16 +4,16 @@
 // test runs with a CUPS_SERVER that does not exist).
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
-#include <QElapsedTimer>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -84,9 +84,9 @@ private slots:
             QVERIFY(!a->menu());
             texts << a->objectName() + QLatin1Char('=') + a->text();
         }
-        QCOMPARE(texts, QStringList({"k75=75%", "k100=100%", "k150=150%", "k200=200%",
-                                     "xz=页数选择", "print=打印", "savePdf=存为PDF",
-                                     "exit1=退出"}));
+        QCOMPARE(texts,
+                 QStringList({"k75=75%", "k100=100%", "k150=150%", "k200=200%", "xz=页数选择",
+                              "print=打印", "savePdf=存为PDF", "exit1=退出"}));
         QCOMPARE(
             w->findChild<QWidget*>(QStringLiteral("frameA"))->palette().color(QPalette::Window),
             QColor(0, 255, 0));
@@ -247,12 +247,12 @@ private slots:
         const double travelH = stripH - hbar->y() * 15.0;
         for (int value : {0, 200, 5000, 9800, 10000}) {
             v->setValue(value);
-            QVERIFY2(std::abs(w->stripRectTwips().top() + travelH * value / 10000) < 0.5,
-                     qPrintable(QStringLiteral("%1: %2").arg(value).arg(w->stripRectTwips().top())));
+            QVERIFY2(
+                std::abs(w->stripRectTwips().top() + travelH * value / 10000) < 0.5,
+                qPrintable(QStringLiteral("%1: %2").arg(value).arg(w->stripRectTwips().top())));
         }
         // At the end the last page's bottom edge is in view just above the bar.
-        const int lastPageBottom =
-            frameA->y() + w->imgView(6)->geometry().bottom() + 1;
+        const int lastPageBottom = frameA->y() + w->imgView(6)->geometry().bottom() + 1;
         QVERIFY2(lastPageBottom <= hbar->y() && lastPageBottom >= hbar->y() - 10,
                  qPrintable(QStringLiteral("%1 %2").arg(lastPageBottom).arg(hbar->y())));
         QVERIFY(std::abs(frameA->geometry().bottom() + 1 - hbar->y()) <= 1);
