@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include <QAction>
-#include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -19,10 +18,10 @@
 
 #include "data_table_report.h"
 #include "page_image_view.h"
-#include "pdf_save_dialog.h"
 #include "print_job.h"
 #include "projection_report.h"
 #include "report_pdf.h"
+#include "widgets/program_dialogs.h"
 #include "widgets/twips.h"
 
 namespace norvessa {
@@ -354,9 +353,7 @@ void yl::chooseZoom(std::int32_t value)
 
 void yl::showMessage(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok, this);
-    box.exec();
+    showProgramMessage(this, text);
 }
 
 void yl::choosePage()
@@ -402,13 +399,15 @@ void yl::printReport()
 
 void yl::savePdf()
 {
-    const QString path = askReportPdfPath(this);
+    const QString path =
+        askSaveFilePath(this, QStringLiteral("存为PDF"),
+                        {QStringLiteral("PDF 文件 (*.pdf)"), QStringLiteral("所有文件 (*.*)")},
+                        QStringLiteral(".pdf"));
     if (path.isEmpty())
         return;
     QString error;
     if (!writeReportPdf(m_data, path, &error))
-        showMessage(QStringLiteral("无法保存文件：") + QDir::toNativeSeparators(path) +
-                    QLatin1Char('\n') + error);
+        showMessage(saveFailedMessage(path, error));
 }
 
 void yl::showEvent(QShowEvent* event)

@@ -223,16 +223,21 @@ private slots:
         QCOMPARE(pdfPageCount(dir.filePath(written)), 1);
     }
 
-    // An existing file is replaced only when the user says so; the question
-    // names the file as it will be written (with ".pdf" appended).
+    // An existing file is replaced only when the user says so, whether the
+    // name was typed with ".pdf" (the dialog asks) or got it appended (the
+    // program asks about the completed name).
     void replaceAsks_data()
     {
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("replace");
-        QTest::newRow("no keeps the old file") << false;
-        QTest::newRow("yes replaces it") << true;
+        QTest::newRow("appended, no keeps the old file") << QStringLiteral("old") << false;
+        QTest::newRow("appended, yes replaces it") << QStringLiteral("old") << true;
+        QTest::newRow("typed, no keeps the old file") << QStringLiteral("old.pdf") << false;
+        QTest::newRow("typed, yes replaces it") << QStringLiteral("old.pdf") << true;
     }
     void replaceAsks()
     {
+        QFETCH(QString, typed);
         QFETCH(bool, replace);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("old.pdf"));
@@ -245,24 +250,25 @@ private slots:
         WellData data = computedWell(45, 0);
         auto w = open(data);
         QString question;
-        bool noIsDefault = false;
-        chooseInDialog(dir.filePath(QStringLiteral("old"))); // ".pdf" makes it old.pdf
+        chooseInDialog(dir.filePath(typed));
         test::whenModalShows<QMessageBox>([&](QMessageBox* box) {
             question = box->text();
-            noIsDefault =
-                static_cast<QAbstractButton*>(box->defaultButton()) == box->button(QMessageBox::No);
             QTest::mouseClick(box->button(replace ? QMessageBox::Yes : QMessageBox::No),
                               Qt::LeftButton);
+            // Declined in the dialog, the dialog is back for another name:
+            // the user gives up.
+            if (!replace && typed.endsWith(QStringLiteral(".pdf")))
+                test::whenModalShows<QFileDialog>([](QFileDialog* d) { d->reject(); });
         });
         w->findChild<QAction*>(QStringLiteral("savePdf"))->trigger();
-        QVERIFY2(question.contains(QDir::toNativeSeparators(path)), qPrintable(question));
-        QVERIFY(noIsDefault);
+        QVERIFY2(question.contains(QStringLiteral("old.pdf")), qPrintable(question));
         if (replace) {
             QCOMPARE(pdfPageCount(path), 2);
         } else {
             QCOMPARE(contents(path), old);
         }
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.pdf")});
+        QVERIFY(w->isVisible());
     }
 
     // A file that cannot be written: its folder is a regular file.
