@@ -18,7 +18,7 @@
 #include <cmath>
 #include <memory>
 
-#include "../support/modal_dialogs.h"
+#include "../support/modal_answers.h"
 #include "engine/computation.h"
 #include "report_test_support.h"
 #include "reports/print_preview.h"
@@ -81,12 +81,14 @@ class TestPreviewSavePdf final : public QObject {
         return window;
     }
 
-    // Chooses `path` in the save dialog that "存为PDF" opens; a null path
-    // cancels. `title` receives the dialog's caption.
-    void chooseInDialog(const QString& path, QString* title = nullptr,
-                        QStringList* filters = nullptr)
+    // Queues the answer to the save dialog that "存为PDF" opens: `path`
+    // chosen, or a null path to cancel. `title` receives its caption. Should
+    // the dialog stay open after its own question was declined, the user
+    // gives up.
+    static void chooseInDialog(ModalAnswers& answers, const QString& path, QString* title = nullptr,
+                               QStringList* filters = nullptr)
     {
-        test::whenModalShows<QFileDialog>([=](QFileDialog* d) {
+        answers.expect<QFileDialog>([=](QFileDialog* d) {
             if (title)
                 *title = d->windowTitle();
             if (filters)
@@ -95,8 +97,9 @@ class TestPreviewSavePdf final : public QObject {
                 d->reject();
                 return;
             }
-            d->selectFile(path);
-            QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
+            chooseInFileDialog(d, path);
+            if (d->isVisible())
+                d->reject();
         });
     }
 
@@ -124,8 +127,10 @@ private slots:
         WellData data = computedWell(45, 0);
         auto w = open(data);
         QString title;
-        chooseInDialog(QString(), &title);
+        ModalAnswers answers;
+        chooseInDialog(answers, QString(), &title);
         w->findChild<QAction*>(QStringLiteral("savePdf"))->trigger();
+        QCOMPARE(answers.seen(), 1);
         QCOMPARE(title, QStringLiteral("存为PDF"));
         QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
         QVERIFY(w->isVisible());
@@ -156,8 +161,10 @@ private slots:
         const QString base =
             m_dir.filePath(QStringLiteral("saved-%1").arg(QTest::currentDataTag()));
         QStringList filters;
-        chooseInDialog(base, nullptr, &filters);
+        ModalAnswers answers;
+        chooseInDialog(answers, base, nullptr, &filters);
         w->findChild<QAction*>(QStringLiteral("savePdf"))->trigger();
+        QCOMPARE(answers.seen(), 1);
         QVERIFY(filters.join(QLatin1Char(' ')).contains(QStringLiteral("*.pdf")));
         const QString path = base + QStringLiteral(".pdf"); // appended
         QVERIFY(QFile::exists(path));
@@ -217,8 +224,10 @@ private slots:
         QTemporaryDir dir;
         WellData data = computedWell(5, 1);
         auto w = open(data);
-        chooseInDialog(dir.filePath(typed));
+        ModalAnswers answers;
+        chooseInDialog(answers, dir.filePath(typed));
         w->findChild<QAction*>(QStringLiteral("savePdf"))->trigger();
+        QCOMPARE(answers.seen(), 1);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
         QCOMPARE(pdfPageCount(dir.filePath(written)), 1);
     }
@@ -250,17 +259,15 @@ private slots:
         WellData data = computedWell(45, 0);
         auto w = open(data);
         QString question;
-        chooseInDialog(dir.filePath(typed));
-        test::whenModalShows<QMessageBox>([&](QMessageBox* box) {
+        ModalAnswers answers;
+        chooseInDialog(answers, dir.filePath(typed));
+        answers.expect<QMessageBox>([&](QMessageBox* box) {
             question = box->text();
             QTest::mouseClick(box->button(replace ? QMessageBox::Yes : QMessageBox::No),
                               Qt::LeftButton);
-            // Declined in the dialog, the dialog is back for another name:
-            // the user gives up.
-            if (!replace && typed.endsWith(QStringLiteral(".pdf")))
-                test::whenModalShows<QFileDialog>([](QFileDialog* d) { d->reject(); });
         });
         w->findChild<QAction*>(QStringLiteral("savePdf"))->trigger();
+        QCOMPARE(answers.seen(), 2);
         QVERIFY2(question.contains(QStringLiteral("old.pdf")), qPrintable(question));
         if (replace) {
             QCOMPARE(pdfPageCount(path), 2);
@@ -286,13 +293,15 @@ private slots:
         auto w = open(data);
         QString shown;
         bool okOnly = false;
-        chooseInDialog(path);
-        test::whenModalShows<QMessageBox>([&](QMessageBox* box) {
+        ModalAnswers answers;
+        chooseInDialog(answers, path);
+        answers.expect<QMessageBox>([&](QMessageBox* box) {
             shown = box->text();
             okOnly = box->standardButtons() == QMessageBox::Ok;
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
         w->findChild<QAction*>(QStringLiteral("savePdf"))->trigger();
+        QCOMPARE(answers.seen(), 2);
         const QStringList lines = shown.split(QLatin1Char('\n'));
         QCOMPARE(lines.value(0), QStringLiteral("无法保存文件：") + QDir::toNativeSeparators(path));
         QVERIFY2(lines.size() >= 2 && !lines.value(1).trimmed().isEmpty(), qPrintable(shown));

@@ -18,7 +18,7 @@
 #include <memory>
 #include <string>
 
-#include "../support/modal_dialogs.h"
+#include "../support/modal_answers.h"
 #include "engine/computation.h"
 #include "report_test_support.h"
 #include "reports/cups_printer.h"
@@ -110,17 +110,15 @@ class TestPrintFailures final : public QObject {
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             qWarning("preview not exposed");
-        test::whenModalShows<QMessageBox>(
-            [&](QMessageBox* box) {
-                run.message = box->text();
-                run.okOnly = box->standardButtons() == QMessageBox::Ok;
-                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-            },
-            nullptr, 20000);
+        ModalAnswers answers;
+        answers.expect<QMessageBox>([&](QMessageBox* box) {
+            run.message = box->text();
+            run.okOnly = box->standardButtons() == QMessageBox::Ok;
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
         window->findChild<QAction*>(QStringLiteral("print"))->trigger();
         run.elapsedMs = timer.elapsed();
         run.stayedOpen = window->isVisible();
-        QTest::qWait(50); // let an unanswered watcher give up before the next run
         return run;
     }
 
