@@ -76,8 +76,9 @@ bool PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd, con
         return false;
     for (std::int32_t i = 1; i <= pageCount; ++i) {
         if (preview) {
-            // Each page is a picture of its own, handed over below, so the
-            // surface has none to clear here and setSize makes a white one.
+            // Each page is cleared once: a page handed over below leaves the
+            // surface without a picture, and setSize makes a fresh white one;
+            // a picture that was not handed over is cleared here.
             dest.clear();
             dest.setSize(scale * double(A4WidthTwips), scale * double(A4HeightTwips));
             // One pixel, whatever width the last report left on the surface
