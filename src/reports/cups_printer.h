@@ -63,7 +63,6 @@ public:
 private:
     bool fail(std::string* reason, const std::string& text);
     std::string serverWords() const;
-    bool timedOut() const { return m_timedOut; }
     void cancelJob();
     static int onTimeout(http_t* http, void* self);
 
