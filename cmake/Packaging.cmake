@@ -43,7 +43,8 @@ install(FILES "${_pkg_dir}/examples/survey.txt" "${_pkg_dir}/examples/well.txt"
 
 # Debian package. The shared-library dependencies are found by dpkg-shlibdeps;
 # the explicit list names what it cannot see: the Qt plugins loaded at run time
-# come with these libraries, and the two font packages provide the faces that
+# come with these libraries, printing talks to CUPS through libcups2, and the
+# two font packages provide the faces that
 # "宋体" and "标楷体" are mapped to.
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "norvessa")
@@ -59,7 +60,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6printsupport6 (>= 6.4), fonts-arphic-uming, fonts-arphic-ukai")
+    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6printsupport6 (>= 6.4), libcups2, fonts-arphic-uming, fonts-arphic-ukai")
 # The translations give Qt's own dialogs their Chinese buttons.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups-client, qt6-translations-l10n")
 # CPack writes the summary as the synopsis line and indents these lines itself.

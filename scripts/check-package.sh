@@ -47,7 +47,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = science ] || fail "section is '$(field Section)', not science"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer field"
 depends=$(field Depends)
-for dep in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 fonts-arphic-uming fonts-arphic-ukai; do
+for dep in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libcups2 fonts-arphic-uming fonts-arphic-ukai; do
     grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
 done
 # Every dependency must be a package Debian knows; on the build machine they

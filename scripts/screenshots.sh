@@ -54,7 +54,7 @@ def shot(name, wid):
 
 def preview_exit(w):
     items = x.menu_items(w, p.menu_height)
-    x.click(w, items[6], p.menu_height // 2)
+    x.click(w, items[-1], p.menu_height // 2)  # 退出, the last item
     x.wait_gone(w)
 
 

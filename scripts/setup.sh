@@ -10,7 +10,7 @@ packages=(
     qt6-base-dev libgl-dev qt6-translations-l10n
     fonts-arphic-uming fonts-arphic-ukai fonts-dejavu-core
     xvfb xauth xdotool x11-apps imagemagick
-    poppler-utils cups cups-client cups-bsd printer-driver-cups-pdf
+    poppler-utils cups cups-client cups-bsd printer-driver-cups-pdf libcups2-dev
     libbenchmark-dev clang libclang-rt-14-dev
 )
 

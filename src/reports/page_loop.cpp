@@ -76,9 +76,11 @@ bool PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd, con
         return false;
     for (std::int32_t i = 1; i <= pageCount; ++i) {
         if (preview) {
+            // Each page is cleared once: a page handed over below leaves the
+            // surface without a picture, and setSize makes a fresh white one;
+            // a picture that was not handed over is cleared here.
             dest.clear();
             dest.setSize(scale * double(A4WidthTwips), scale * double(A4HeightTwips));
-            dest.clear();
             // One pixel, whatever width the last report left on the surface
             // (the plot report leaves its path's width 2).
             dest.setLineWidth(1);
@@ -100,7 +102,7 @@ bool PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd, con
 
         if (preview) {
             if (keepPage)
-                keepPage(i, pageCount, dest.image());
+                keepPage(i, pageCount, dest.takeImage());
         } else if (i < pageCount && !dest.newPage(error)) {
             dest.endDocument(nullptr);
             return false;

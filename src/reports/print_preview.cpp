@@ -1,26 +1,27 @@
 // The print preview window: page images laid out as a strip, scale commands,
-// page choice, scrolling and printing.
+// page choice, scrolling, printing and saving as PDF.
 #include "print_preview.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QAction>
 #include <QEvent>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
-#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPalette>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include "data_table_report.h"
+#include "page_image_view.h"
+#include "print_job.h"
 #include "projection_report.h"
 #include "report_pdf.h"
+#include "widgets/program_dialogs.h"
 #include "widgets/twips.h"
 
 namespace norvessa {
@@ -97,6 +98,7 @@ yl::yl(WellData& wellData, QWidget* parent)
     k200 = addCommand("k200", QStringLiteral("200%"));
     xz = addCommand("xz", QStringLiteral("页数选择"));
     print = addCommand("print", QStringLiteral("打印"));
+    savePdfAction = addCommand("savePdf", QStringLiteral("存为PDF"));
     exit1 = addCommand("exit1", QStringLiteral("退出"));
     connect(k75, &QAction::triggered, this, [this] { chooseZoom(50); });
     connect(k100, &QAction::triggered, this, [this] { chooseZoom(80); });
@@ -104,6 +106,7 @@ yl::yl(WellData& wellData, QWidget* parent)
     connect(k200, &QAction::triggered, this, [this] { chooseZoom(120); });
     connect(xz, &QAction::triggered, this, [this] { choosePage(); });
     connect(print, &QAction::triggered, this, [this] { printReport(); });
+    connect(savePdfAction, &QAction::triggered, this, [this] { savePdf(); });
     connect(exit1, &QAction::triggered, this, [this] { close(); });
 
     m_pageArea = new QWidget(this);
@@ -124,16 +127,11 @@ yl::yl(WellData& wellData, QWidget* parent)
     connect(VScroll1, &QScrollBar::valueChanged, this, &yl::onVScroll);
     connect(HScroll1, &QScrollBar::valueChanged, this, &yl::onHScroll);
 
-    // The page metrics come from the default printer; without one the preview
-    // shows an A4 sheet with no unprintable border.
-    const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
-    m_hasPrinter = !printerInfo.isNull();
-    if (m_hasPrinter) {
-        QPrinter printer(printerInfo, QPrinter::HighResolution);
-        m_printerMetrics = printer.isValid() ? setUpPrinter(printer) : a4PageMetrics();
-    } else {
-        m_printerMetrics = a4PageMetrics();
-    }
+    // The page metrics come from the default printer; without one (or with a
+    // server that does not answer in time) the preview shows an A4 sheet with
+    // no unprintable border.
+    m_printerMetrics = a4PageMetrics();
+    m_hasPrinter = defaultPrinterMetrics(&m_printerMetrics);
 
     createPageImage();
     mlngZoom = 80;
@@ -159,7 +157,7 @@ QRectF yl::pageImageRectTwips(std::int32_t n) const
     return m_pageRects[static_cast<std::size_t>(n - 1)];
 }
 
-QLabel* yl::imgView(std::int32_t n) const
+PageImageView* yl::imgView(std::int32_t n) const
 {
     if (n < 1 || n > static_cast<std::int32_t>(m_imgView.size()))
         return nullptr;
@@ -168,24 +166,20 @@ QLabel* yl::imgView(std::int32_t n) const
 
 QImage yl::pageImage(std::int32_t n) const
 {
-    if (n < 1 || n > static_cast<std::int32_t>(m_pageImages.size()))
-        return {};
-    return m_pageImages[static_cast<std::size_t>(n - 1)];
+    const PageImageView* view = imgView(n);
+    return view ? view->image() : QImage();
 }
 
-QLabel* yl::createPageImage()
+PageImageView* yl::createPageImage()
 {
-    auto* label = new QLabel(frameA);
-    label->setObjectName(QStringLiteral("imgView"));
-    label->setProperty("index", static_cast<int>(m_imgView.size() + 1));
-    label->setFrameShape(QFrame::NoFrame);
-    label->setScaledContents(true);
-    label->setGeometry(pixelRect(QRectF(0, 0, A4WidthTwips, A4HeightTwips)));
-    label->show();
-    m_imgView.push_back(label);
-    m_pageImages.emplace_back();
+    auto* view = new PageImageView(frameA);
+    view->setObjectName(QStringLiteral("imgView"));
+    view->setProperty("index", static_cast<int>(m_imgView.size() + 1));
+    view->setGeometry(pixelRect(QRectF(0, 0, A4WidthTwips, A4HeightTwips)));
+    view->show();
+    m_imgView.push_back(view);
     m_pageRects.emplace_back(0, 0, A4WidthTwips, A4HeightTwips);
-    return label;
+    return view;
 }
 
 bool yl::PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd, QString* error)
@@ -201,11 +195,11 @@ bool yl::PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd,
 
 void yl::keepPage(std::int32_t page, std::int32_t pageCount, const QImage& image)
 {
+    // The page loop hands over the picture it drew; the page image shows
+    // that very picture.
     const auto index = static_cast<std::size_t>(page - 1);
-    if (index < m_imgView.size()) {
-        m_pageImages[index] = image;
-        m_imgView[index]->setPixmap(QPixmap::fromImage(image));
-    }
+    if (index < m_imgView.size())
+        m_imgView[index]->setImage(image);
     // The next page gets an image of its own, like the first one.
     if (page < pageCount && m_imgView.size() < static_cast<std::size_t>(page + 1))
         createPageImage();
@@ -270,12 +264,19 @@ void yl::CenterPages()
     m_strip.moveLeft(w < cw ? (cw - w) / 2 : 0);
     m_strip.moveTop(h < ch ? (ch - h) / 2 : 0);
     placeStrip();
+    followStripWithBars();
 }
 
 void yl::ShowPage(std::int32_t n)
 {
-    m_strip.moveTop(-(m_pageRects.front().height() + PageGapTwips) * (n - 1));
+    double top = -(m_pageRects.front().height() + PageGapTwips) * (n - 1);
+    // Never beyond where the bars can reach.
+    const double travel = verticalTravel();
+    if (travel > 0)
+        top = std::max(top, -travel);
+    m_strip.moveTop(top);
     placeStrip();
+    followStripWithBars();
 }
 
 void yl::placeStrip()
@@ -284,21 +285,62 @@ void yl::placeStrip()
     frameA->lower();
 }
 
+double yl::visibleWidthTwips() const
+{
+    return VScroll1->x() * double(TwipsPerPixel);
+}
+double yl::visibleHeightTwips() const
+{
+    return HScroll1->y() * double(TwipsPerPixel);
+}
+
+double yl::verticalTravel() const
+{
+    // A strip that CenterPages centred is held whole and does not move.
+    if (m_strip.height() < std::round(innerHeightTwips()))
+        return 0;
+    return std::max(0.0, m_strip.height() - visibleHeightTwips());
+}
+
+double yl::horizontalTravel() const
+{
+    if (m_strip.width() < std::round(innerWidthTwips()))
+        return 0;
+    return std::max(0.0, m_strip.width() - visibleWidthTwips());
+}
+
 void yl::onVScroll(int value)
 {
-    // Single precision, as the strip's position is computed in the design.
-    const float top =
-        (static_cast<float>(m_strip.height()) - 1000.0f) * static_cast<float>(-value) / 5000.0f;
-    m_strip.moveTop(top);
+    const double travel = verticalTravel();
+    if (travel <= 0)
+        return;
+    m_strip.moveTop(-travel * value / ScrollMax);
     placeStrip();
 }
 
 void yl::onHScroll(int value)
 {
-    const float left = (static_cast<float>(m_strip.width()) - float(OuterWidthTwips) + 1000.0f) *
-                       static_cast<float>(-value) / 10000.0f;
-    m_strip.moveLeft(left);
+    const double travel = horizontalTravel();
+    if (travel <= 0)
+        return;
+    m_strip.moveLeft(-travel * value / ScrollMax);
     placeStrip();
+}
+
+void yl::followStripWithBars()
+{
+    // The strip stays exactly where the program put it; the bars only show
+    // where that is, so the next step goes on from there.
+    const auto valueFor = [](double position, double travel) {
+        if (travel <= 0)
+            return 0;
+        const double value = std::round(-position / travel * ScrollMax);
+        return static_cast<int>(std::clamp(value, 0.0, double(ScrollMax)));
+    };
+    const QSignalBlocker blockV(VScroll1);
+    const QSignalBlocker blockH(HScroll1);
+    VScroll1->setValue(valueFor(m_strip.top(), verticalTravel()));
+    HScroll1->setValue(valueFor(m_strip.left(), horizontalTravel()));
 }
 
 void yl::chooseZoom(std::int32_t value)
@@ -311,9 +353,7 @@ void yl::chooseZoom(std::int32_t value)
 
 void yl::showMessage(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok, this);
-    box.exec();
+    showProgramMessage(this, text);
 }
 
 void yl::choosePage()
@@ -344,34 +384,30 @@ void yl::choosePage()
 
 void yl::printReport()
 {
-    const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
-    if (printerInfo.isNull()) {
-        // No printer installed: the pages go to a PDF file of the user's choice.
-        QString path = QFileDialog::getSaveFileName(this, QStringLiteral("打印到 PDF 文件"),
-                                                    QString(), QStringLiteral("PDF 文件 (*.pdf)"));
-        if (path.isEmpty())
-            return;
-        if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-            path += QStringLiteral(".pdf");
-        QString error;
-        if (!writeReportPdf(m_data, path, &error))
-            showMessage(error);
-        return;
-    }
-
-    QPrinter printer(printerInfo, QPrinter::HighResolution);
-    if (!printer.isValid()) {
-        showMessage(QStringLiteral("无法打印：打印机 %1 不可用。").arg(printerInfo.printerName()));
-        return;
-    }
-    const PageMetrics metrics = setUpPrinter(printer);
-    printer.setDocName(reportDocumentTitle(m_data));
-    ReportSurface surface(&printer, metrics);
-    QString error;
+    const QString title = reportDocumentTitle(m_data);
+    QString failure;
     // Printing is always at the printed size; zoom is not read on a printer.
-    if (!PrintResult(surface, mlngRenderZoom, mlngPageCount, &error))
-        showMessage(
-            QStringLiteral("无法打印：%1（打印机 %2）").arg(error, printerInfo.printerName()));
+    const bool printed = printOnDefaultPrinter(
+        title,
+        [this](ReportSurface& surface, QString* error) {
+            return PrintResult(surface, mlngRenderZoom, mlngPageCount, error);
+        },
+        &failure);
+    if (!printed)
+        showMessage(QStringLiteral("打印失败：") + failure);
+}
+
+void yl::savePdf()
+{
+    const QString path =
+        askSaveFilePath(this, QStringLiteral("存为PDF"),
+                        {QStringLiteral("PDF 文件 (*.pdf)"), QStringLiteral("所有文件 (*.*)")},
+                        QStringLiteral(".pdf"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!writeReportPdf(m_data, path, &error))
+        showMessage(saveFailedMessage(path, error));
 }
 
 void yl::showEvent(QShowEvent* event)

@@ -4,8 +4,14 @@
 // It renders every page with the page loop PrintResult into the hidden
 // picture picPrint, keeps each page as an image imgView(n) and shows the
 // images as one column (the strip frameA, 100 twips between pages) at one of
-// four scales; it jumps to a page and prints the report at the printed size
-// to the default printer (or, with no printer installed, to a PDF file).
+// four scales; it jumps to a page, prints the report at the printed size on
+// the default printer and saves it as a PDF file.
+//
+// The scroll bars run 0 to 10000 over the strip's whole travel: from its
+// first edge at the window's edge to its far edge at the edge of the area
+// the bars leave visible. A strip that the window holds whole stays where
+// CenterPages put it. Whenever the program moves the strip (a page choice, a
+// new scale) the bars follow it.
 //
 // Geometry is kept in twips; the widgets stand at twipsToPixels of it.
 // Window: 9105 x 7155 twips outside; the page area under the menu row is
@@ -23,12 +29,13 @@
 #include <vector>
 
 class QAction;
-class QLabel;
 class QMenuBar;
 class QScrollBar;
 class QWidget;
 
 namespace norvessa {
+
+class PageImageView;
 
 class yl : public QDialog {
     Q_OBJECT
@@ -67,12 +74,15 @@ public:
     QRectF stripRectTwips() const { return m_strip; }
     // Page image n (from 1) inside the strip, twips.
     QRectF pageImageRectTwips(std::int32_t n) const;
-    QLabel* imgView(std::int32_t n) const;
+    PageImageView* imgView(std::int32_t n) const;
     // The page image's picture as rendered.
     QImage pageImage(std::int32_t n) const;
     // Inner size of the window (the page area under the menu row), twips.
     double innerWidthTwips() const;
     double innerHeightTwips() const;
+    // The page area less the scroll bars: what of the strip can be seen, twips.
+    double visibleWidthTwips() const;
+    double visibleHeightTwips() const;
     // Page metrics the preview renders with (the default printer's, or an A4
     // sheet without unprintable border when there is no printer).
     const PageMetrics& printerMetrics() const { return m_printerMetrics; }
@@ -90,11 +100,16 @@ private:
     void chooseZoom(std::int32_t value);
     void choosePage();
     void printReport();
+    void savePdf();
     void keepPage(std::int32_t page, std::int32_t pageCount, const QImage& image);
-    QLabel* createPageImage();
+    PageImageView* createPageImage();
     void placeStrip();
     void onVScroll(int value);
     void onHScroll(int value);
+    // How far the bars move the strip: 0 when the window holds it whole.
+    double verticalTravel() const;
+    double horizontalTravel() const;
+    void followStripWithBars();
     void showMessage(const QString& text);
 
     WellData& m_data;
@@ -106,12 +121,12 @@ private:
     QAction* k200 = nullptr;
     QAction* xz = nullptr;
     QAction* print = nullptr;
+    QAction* savePdfAction = nullptr;
     QAction* exit1 = nullptr;
 
     QWidget* m_pageArea = nullptr;
     QWidget* frameA = nullptr;
-    std::vector<QLabel*> m_imgView; // imgView(1..n)
-    std::vector<QImage> m_pageImages;
+    std::vector<PageImageView*> m_imgView; // imgView(1..n)
     QScrollBar* VScroll1 = nullptr;
     QScrollBar* HScroll1 = nullptr;
     ReportSurface picPrint;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -170,6 +171,15 @@ QImage ReportSurface::image()
     QImage copy = m_image.copy();
     copy.setDevicePixelRatio(m_dpr);
     return copy;
+}
+
+QImage ReportSurface::takeImage()
+{
+    endPainter();
+    QImage taken = std::move(m_image);
+    m_image = QImage();
+    taken.setDevicePixelRatio(m_dpr);
+    return taken;
 }
 
 void ReportSurface::setFontName(const QString& name)

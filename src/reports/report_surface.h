@@ -89,6 +89,9 @@ public:
     double heightTwips() const { return m_heightTw; }
     // A copy of the picture as it stands, carrying the device pixel ratio.
     QImage image();
+    // The picture itself, handed over without a copy; the surface is left
+    // without one until the next setSize.
+    QImage takeImage();
     qreal devicePixelRatio() const { return m_dpr; }
 
     void setFontName(const QString& name);

@@ -162,8 +162,8 @@ class Session:
         the PDF printer as A4 pages and returns the document the program sent
         (for its text), or None when printing cannot be checked here."""
         items = self.x.menu_items(preview, self.preview_menu_height(preview))
-        if len(items) != 7:
-            raise Failure("preview menu bar: found %d items, want 7 (75%% 100%% 150%% 200%% 页数选择 打印 退出)"
+        if len(items) != 8:
+            raise Failure("preview menu bar: found %d items, want 8 (75%% 100%% 150%% 200%% 页数选择 打印 存为PDF 退出)"
                           % len(items))
         if not self.cups_out:
             self.log("  printing %s skipped: no CUPS server" % what)
@@ -190,12 +190,12 @@ class Session:
     def preview_menu(self, preview, index):
         h = self.preview_menu_height(preview)
         items = self.x.menu_items(preview, h)
-        if len(items) != 7:
-            raise Failure("preview menu bar: found %d items, want 7" % len(items))
+        if len(items) != 8:
+            raise Failure("preview menu bar: found %d items, want 8" % len(items))
         self.x.click(preview, items[index], h // 2)
 
     def close_preview(self, p, preview):
-        self.preview_menu(preview, 6)  # 退出
+        self.preview_menu(preview, 7)  # 退出
         self.x.wait_gone(preview, what="preview 预览")
 
     # -- groups ----------------------------------------------------------------

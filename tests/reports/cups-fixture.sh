@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # cups-fixture.sh start|stop|status DIR
+# cups-fixture.sh reject DIR [REASON] | accept DIR | pause DIR | resume DIR
 #
 # A private CUPS server for the printing tests: its own cupsd (configuration,
 # spool, logs and socket under DIR, no TCP port) with one cups-pdf queue named
@@ -15,6 +16,12 @@
 #   skip: REASON    no server can be started here (not root, packages missing).
 # "start" exits 0 in both cases and fails only when a server that should start
 # does not. Both commands are idempotent.
+#
+# For the tests of failed prints: "reject" makes "PDF" refuse jobs with
+# REASON as its state message (cupsreject -r), "accept" takes them again;
+# "pause" stops the server process (SIGSTOP: its socket still takes
+# connections but nothing answers), "resume" lets it go on. A test that
+# stops the server runs "start" afterwards to bring it back.
 set -euo pipefail
 
 cmd=${1:-}
@@ -44,6 +51,8 @@ skip() {
 }
 
 stop_server() {
+    # A paused server takes no signal but this one until it goes on.
+    running && kill -CONT "$(cat "$pidfile")" 2>/dev/null || true
     kill_server
     rm -f "$pidfile" "$sock"
 }
@@ -144,8 +153,22 @@ stop)
 status)
     if running && answers; then echo ready; else echo stopped; exit 1; fi
     ;;
+reject)
+    CUPS_SERVER="$sock" cupsreject -r "${3:-rejecting jobs}" PDF
+    ;;
+accept)
+    CUPS_SERVER="$sock" cupsaccept PDF
+    ;;
+pause)
+    running || { echo "cups fixture: no server to pause" >&2; exit 1; }
+    kill -STOP "$(cat "$pidfile")"
+    ;;
+resume)
+    running || { echo "cups fixture: no server to resume" >&2; exit 1; }
+    kill -CONT "$(cat "$pidfile")"
+    ;;
 *)
-    echo "usage: $0 start|stop|status DIR" >&2
+    echo "usage: $0 start|stop|status|reject|accept|pause|resume DIR" >&2
     exit 2
     ;;
 esac

@@ -1,16 +1,18 @@
 // The print preview window: page images at the four scales, the strip's
 // layout, centring and scrolling, the page choice through the real input
-// dialog and message box, and printing to a PDF file when no printer is
-// installed (the test runs with a CUPS_SERVER that does not exist).
+// dialog and message box, and printing when no printer can be reached (the
+// test runs with a CUPS_SERVER that does not exist).
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +24,7 @@
 #include "../support/modal_answers.h"
 #include "engine/computation.h"
 #include "report_test_support.h"
+#include "reports/page_image_view.h"
 #include "reports/print_preview.h"
 #include "widgets/fonts.h"
 
@@ -81,8 +84,9 @@ private slots:
             QVERIFY(!a->menu());
             texts << a->objectName() + QLatin1Char('=') + a->text();
         }
-        QCOMPARE(texts, QStringList({"k75=75%", "k100=100%", "k150=150%", "k200=200%",
-                                     "xz=页数选择", "print=打印", "exit1=退出"}));
+        QCOMPARE(texts,
+                 QStringList({"k75=75%", "k100=100%", "k150=150%", "k200=200%", "xz=页数选择",
+                              "print=打印", "savePdf=存为PDF", "exit1=退出"}));
         QCOMPARE(
             w->findChild<QWidget*>(QStringLiteral("frameA"))->palette().color(QPalette::Window),
             QColor(0, 255, 0));
@@ -114,7 +118,8 @@ private slots:
         QCOMPARE(w->renderZoom(), zoom);
         QCOMPARE(w->pageCount(), 6);
         QCOMPARE(w->imageCount(), 6);
-        QCOMPARE(w->findChildren<QLabel*>(QStringLiteral("imgView")).size(), 6);
+        const auto views = w->findChildren<PageImageView*>(QStringLiteral("imgView"));
+        QCOMPARE(views.size(), 6);
 
         const double h = pageWidth * 1.4142857142857144;
         for (int n = 1; n <= 6; ++n) {
@@ -128,6 +133,8 @@ private slots:
             QCOMPARE(page.devicePixelRatio(), w->devicePixelRatioF());
             QVERIFY(std::abs(page.width() - zoom / 100.0 * 11907 / 15 * w->devicePixelRatioF()) <=
                     1);
+            // The window shows that very picture, not a copy of it.
+            QCOMPARE(w->imgView(n)->image().constBits(), page.constBits());
         }
         const QRectF strip = w->stripRectTwips();
         QCOMPARE(strip.width(), pageWidth);
@@ -194,31 +201,110 @@ private slots:
         QVERIFY(red > page.height() / 3);
     }
 
-    void scrolling()
+    // The bars at every scale: 0 to 10000 runs from the strip's first edge
+    // at the window's edge to its far edge at the edge of what the bars leave
+    // visible; a strip narrower than the window does not move.
+    void scrollBars_data()
     {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<double>("pageWidth");
+        QTest::newRow("75%") << QStringLiteral("k75") << 5954.0;
+        QTest::newRow("100%") << QStringLiteral("k100") << 9526.0;
+        QTest::newRow("150%") << QStringLiteral("k150") << 11907.0;
+        QTest::newRow("200%") << QStringLiteral("k200") << 14288.0;
+    }
+    void scrollBars()
+    {
+        QFETCH(QString, item);
+        QFETCH(double, pageWidth);
         WellData data = computedWell(201, 0);
         auto w = open(data);
         auto* v = w->findChild<QScrollBar*>(QStringLiteral("VScroll1"));
         auto* hbar = w->findChild<QScrollBar*>(QStringLiteral("HScroll1"));
         QVERIFY(v && hbar);
+        if (item != QStringLiteral("k100")) {
+            v->setValue(3000); // somewhere else first: a new scale brings both home
+            hbar->setValue(3000);
+            command(*w, item.toLatin1().constData())->trigger();
+        }
         QCOMPARE(v->maximum(), 10000);
         QCOMPARE(v->singleStep(), 200);
-        QCOMPARE(hbar->pageStep(), 200);
-        const double stripH = w->stripRectTwips().height();
-        const double stripW = w->stripRectTwips().width();
+        QCOMPARE(v->pageStep(), 200);
+        QCOMPARE(hbar->maximum(), 10000);
+        QCOMPARE(v->value(), 0);
+        QCOMPARE(hbar->value(), 0);
 
-        v->setValue(5000); // only the strip's last 1000 twips stay in view
-        QVERIFY(std::abs(w->stripRectTwips().top() + (stripH - 1000)) < 0.5);
-        v->setValue(2500);
-        QVERIFY(std::abs(w->stripRectTwips().top() + (stripH - 1000) / 2) < 0.5);
-        hbar->setValue(10000);
-        QVERIFY(std::abs(w->stripRectTwips().left() + (stripW - 9105 + 1000)) < 0.5);
+        // Visible: left of the vertical bar (left 8760) and above the
+        // horizontal one (top 7155 - 375 - 650 = 6130).
+        const double visibleW = 8760;
+        const double visibleH = 6130;
+        QVERIFY(std::abs(v->x() * 15 - visibleW) <= 15);
+        QVERIFY(std::abs(hbar->y() * 15 - visibleH) <= 15);
+        const double pageH = pageWidth * 99 / 70;
+        const double stripH = (pageH + 100) * 6;
+        auto* frameA = w->findChild<QWidget*>(QStringLiteral("frameA"));
 
-        // A new scale puts the strip home; the bars stay where they were.
-        command(*w, "k200")->trigger();
-        QCOMPARE(w->stripRectTwips().topLeft(), QPointF(0, 0));
-        QCOMPARE(v->value(), 2500);
-        QCOMPARE(hbar->value(), 10000);
+        const double travelH = stripH - hbar->y() * 15.0;
+        for (int value : {0, 200, 5000, 9800, 10000}) {
+            v->setValue(value);
+            QVERIFY2(
+                std::abs(w->stripRectTwips().top() + travelH * value / 10000) < 0.5,
+                qPrintable(QStringLiteral("%1: %2").arg(value).arg(w->stripRectTwips().top())));
+        }
+        // At the end the last page's bottom edge is in view just above the bar.
+        const int lastPageBottom = frameA->y() + w->imgView(6)->geometry().bottom() + 1;
+        QVERIFY2(lastPageBottom <= hbar->y() && lastPageBottom >= hbar->y() - 10,
+                 qPrintable(QStringLiteral("%1 %2").arg(lastPageBottom).arg(hbar->y())));
+        QVERIFY(std::abs(frameA->geometry().bottom() + 1 - hbar->y()) <= 1);
+
+        const double inner = std::round(w->innerWidthTwips());
+        if (pageWidth < inner) {
+            // Narrower than the window: centred, and the bar does not move it.
+            const double centred = (inner - pageWidth) / 2;
+            for (int value : {10000, 5000, 0}) {
+                hbar->setValue(value);
+                QCOMPARE(w->stripRectTwips().left(), centred);
+            }
+        } else {
+            const double travelW = pageWidth - v->x() * 15.0;
+            for (int value : {0, 200, 5000, 10000}) {
+                hbar->setValue(value);
+                QVERIFY(std::abs(w->stripRectTwips().left() + travelW * value / 10000) < 0.5);
+            }
+            // The right edge of the pages is in view just left of the bar.
+            QVERIFY(std::abs(frameA->geometry().right() + 1 - v->x()) <= 1);
+        }
+
+        // A page choice moves the bar to where the strip stands, so the next
+        // arrow click goes on from that page.
+        {
+            ModalAnswers answers;
+            answers.expect<QInputDialog>([](QInputDialog* dialog) {
+                dialog->setTextValue(QStringLiteral("4"));
+                QTest::keyClick(dialog, Qt::Key_Return);
+            });
+            command(*w, "xz")->trigger();
+            QCOMPARE(answers.seen(), 1);
+        }
+        const double page4 = -(pageH + 100) * 3;
+        QVERIFY(std::abs(w->stripRectTwips().top() - page4) < 1e-6);
+        QCOMPARE(v->value(), int(std::lround(-page4 / travelH * 10000)));
+        QStyleOptionSlider option;
+        option.initFrom(v);
+        option.orientation = Qt::Vertical;
+        option.minimum = v->minimum();
+        option.maximum = v->maximum();
+        option.sliderPosition = option.sliderValue = v->value();
+        option.singleStep = v->singleStep();
+        option.pageStep = v->pageStep();
+        const QRect down = v->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                      QStyle::SC_ScrollBarAddLine, v);
+        QVERIFY(!down.isEmpty());
+        const int before = v->value();
+        QTest::mouseClick(v, Qt::LeftButton, {}, down.center());
+        QCOMPARE(v->value(), before + 200);
+        QVERIFY(std::abs(w->stripRectTwips().top() + travelH * (before + 200) / 10000) < 0.5);
+        QVERIFY(w->stripRectTwips().top() < page4); // on down from page 4, not back
     }
 
     void pageChoice_data()
@@ -281,55 +367,44 @@ private slots:
         }
         if (page == 0) {
             QCOMPARE(w->stripRectTwips().topLeft(), before);
+            QCOMPARE(v->value(), 1000);
         } else {
             const double h = w->pageImageRectTwips(1).height();
             QVERIFY(std::abs(w->stripRectTwips().top() + (h + 100) * (page - 1)) < 1e-6);
             QCOMPARE(w->stripRectTwips().left(), before.x());
-            QCOMPARE(v->value(), 1000); // the bar is never moved by the program
+            // The bar follows the strip: page 2 of two at (h + 100) down a
+            // travel of the strip's height less what is visible.
+            auto* hbar = w->findChild<QScrollBar*>(QStringLiteral("HScroll1"));
+            const double travel = (h + 100) * 2 - hbar->y() * 15.0;
+            QCOMPARE(v->value(), int(std::lround((h + 100) * (page - 1) / travel * 10000)));
         }
     }
 
-    void printWithoutPrinterWritesPdf()
+    // No server at the CUPS_SERVER of this test: "打印" says so at once and
+    // the preview stays open.
+    void printWithoutServerSaysSo()
     {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
         WellData data = computedWell(45, 0);
         auto w = open(data);
-        command(*w, "k200")->trigger();
-
-        // Cancelling the file dialog writes nothing.
+        QVERIFY(!w->hasDefaultPrinter());
+        QString shown;
+        bool okOnly = false;
         ModalAnswers answers;
-        answers.expect<QFileDialog>([](QFileDialog* d) { d->reject(); });
+        answers.expect<QMessageBox>([&](QMessageBox* box) {
+            shown = box->text();
+            okOnly = box->standardButtons() == QMessageBox::Ok;
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        QElapsedTimer timer;
+        timer.start();
         command(*w, "print")->trigger();
         QCOMPARE(answers.seen(), 1);
-        QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
-
-        const QString path = dir.filePath(QStringLiteral("report"));
-        QStringList filters;
-        answers.expect<QFileDialog>([&](QFileDialog* d) {
-            filters = d->nameFilters();
-            d->selectFile(path);
-            QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
-        });
-        command(*w, "print")->trigger();
-        QCOMPARE(answers.seen(), 2);
-        QVERIFY2(filters.join(QLatin1Char(' ')).contains(QStringLiteral("*.pdf")),
-                 qPrintable(filters.join(';')));
-        QVERIFY(w->isVisible()); // the preview stays open
-
-        const QVector<PdfPage> pdf = readPdf(path + QStringLiteral(".pdf"));
-        QCOMPARE(pdf.size(), 2);
-        QVERIFY(pdf[0].contains(QStringLiteral("表(第1页)")));
-        QVERIFY(pdf[1].contains(QStringLiteral("表(第2页)")));
-        // At the printed size whatever the preview's scale: rows 0.4 cm apart.
-        double first = -1, second = -1;
-        for (const Word& word : pdf[0].words) {
-            if (word.text == QStringLiteral("1") && word.xMax < 4 * PointsPerCm && first < 0)
-                first = word.yMin;
-            if (word.text == QStringLiteral("2") && word.xMax < 4 * PointsPerCm && second < 0)
-                second = word.yMin;
-        }
-        QVERIFY(std::abs(second - first - 0.4 * PointsPerCm) < 0.05);
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(shown.startsWith(QStringLiteral("打印失败：无法连接打印服务（")) &&
+                     shown.contains(qEnvironmentVariable("CUPS_SERVER")),
+                 qPrintable(shown));
+        QVERIFY(okOnly);
+        QVERIFY(w->isVisible());
     }
 
     void exitCloses()

@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QInputDialog>
-#include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +16,7 @@
 #include "../support/modal_answers.h"
 #include "engine/computation.h"
 #include "report_test_support.h"
+#include "reports/page_image_view.h"
 #include "reports/page_loop.h"
 #include "reports/print_preview.h"
 #include "widgets/fonts.h"
@@ -99,7 +99,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.pageCount(), pages);
         QCOMPARE(w.imageCount(), pages);
-        QCOMPARE(w.findChildren<QLabel*>(QStringLiteral("imgView")).size(), pages);
+        QCOMPARE(w.findChildren<PageImageView*>(QStringLiteral("imgView")).size(), pages);
 
         ModalAnswers answers;
         QString shown;

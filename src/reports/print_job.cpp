@@ -1,0 +1,99 @@
+#include "print_job.h"
+
+#include <cmath>
+
+#include <QBuffer>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+
+#include "cups_printer.h"
+
+namespace norvessa {
+
+namespace {
+
+constexpr double TwipsPerPoint = 20.0;
+constexpr double PointsPerHmm = 72.0 / 2540.0; // CUPS measures in 1/100 mm
+
+// The A4 sheet with the printer's margins, in points.
+QPageLayout jobLayout(const CupsMedia& media)
+{
+    const QMarginsF margins(media.left * PointsPerHmm, media.top * PointsPerHmm,
+                            media.right * PointsPerHmm, media.bottom * PointsPerHmm);
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins,
+                       QPageLayout::Point);
+}
+
+PageMetrics metricsOf(const QPageLayout& layout)
+{
+    const QRectF sheet = layout.fullRectPoints();
+    const QRectF printable = layout.paintRectPoints();
+    PageMetrics m;
+    m.sheetWidth = std::round(sheet.width() * TwipsPerPoint);
+    m.sheetHeight = std::round(sheet.height() * TwipsPerPoint);
+    m.printableWidth = std::round(printable.width() * TwipsPerPoint);
+    m.printableHeight = std::round(printable.height() * TwipsPerPoint);
+    return m;
+}
+
+} // namespace
+
+bool defaultPrinterMetrics(PageMetrics* metrics, QString* printerName)
+{
+    CupsPrinter printer;
+    std::string reason;
+    if (!printer.openDefault(&reason, false))
+        return false;
+    CupsMedia media;
+    printer.a4Media(&media); // a printer that does not say prints to the edge
+    if (metrics)
+        *metrics = metricsOf(jobLayout(media));
+    if (printerName)
+        *printerName = QString::fromStdString(printer.name());
+    return true;
+}
+
+bool printOnDefaultPrinter(const QString& title, const RenderPages& render, QString* failure)
+{
+    const auto fail = [failure](const QString& reason) {
+        if (failure)
+            *failure = reason;
+        return false;
+    };
+    CupsPrinter printer;
+    std::string reason;
+    if (!printer.openDefault(&reason))
+        return fail(QString::fromStdString(reason));
+    CupsMedia media;
+    printer.a4Media(&media);
+    const QPageLayout layout = jobLayout(media);
+
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(1200);
+        writer.setPageLayout(layout);
+        writer.setCreator(QStringLiteral("Norvessa"));
+        writer.setTitle(title);
+        ReportSurface surface(&writer, metricsOf(layout));
+        QString error;
+        if (!render(surface, &error))
+            return fail(
+                QStringLiteral("打印机 %1：%2").arg(QString::fromStdString(printer.name()), error));
+    }
+    if (pdf.isEmpty())
+        return fail(QStringLiteral("打印机 %1：没有可打印的页")
+                        .arg(QString::fromStdString(printer.name())));
+
+    if (!printer.beginJob(title.toStdString(), &reason) ||
+        !printer.write(std::string_view(pdf.constData(), std::size_t(pdf.size())), &reason) ||
+        !printer.finishJob(&reason))
+        return fail(QString::fromStdString(reason));
+    return true;
+}
+
+} // namespace norvessa

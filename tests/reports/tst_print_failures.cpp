@@ -1,0 +1,249 @@
+// Prints that fail say so: through the "cups" fixture the queue refuses jobs
+// (cupsreject), the server stops answering (SIGSTOP) or is gone, before the
+// job and in the middle of one. "打印" then shows "打印失败：" with the
+// printer's name and the server's words, within a few seconds, and the
+// program goes on. Where the fixture could not start a server the test exits
+// with 77, which CTest reports as skipped.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "../support/modal_answers.h"
+#include "engine/computation.h"
+#include "report_test_support.h"
+#include "reports/cups_printer.h"
+#include "reports/print_preview.h"
+#include "reports/report_pdf.h"
+#include "widgets/fonts.h"
+
+using namespace norvessa;
+using namespace norvessa::test;
+
+namespace {
+
+QString cupsDir()
+{
+    return qEnvironmentVariable("NORVESSA_CUPS_DIR");
+}
+
+QString fixtureStatus()
+{
+    QFile f(cupsDir() + QStringLiteral("/status"));
+    if (cupsDir().isEmpty() || !f.open(QIODevice::ReadOnly))
+        return QStringLiteral("skip: the cups fixture did not run");
+    return QString::fromUtf8(f.readAll()).trimmed();
+}
+
+// Runs a command of the fixture script on this test's server.
+bool fixture(const QString& command, const QStringList& extra = {}, bool quiet = false)
+{
+    QProcess p;
+    p.start(QStringLiteral("bash"),
+            QStringList{QStringLiteral(NORVESSA_CUPS_FIXTURE_SCRIPT), command, cupsDir()} + extra);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        if (!quiet)
+            qWarning("cups fixture %s failed: %s", qPrintable(command),
+                     p.readAllStandardError().constData());
+        return false;
+    }
+    return true;
+}
+
+// The jobs the server knows of, finished ones included.
+int jobCount()
+{
+    QProcess p;
+    p.start(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"),
+                                       QStringLiteral("-o"), QStringLiteral("PDF")});
+    if (!p.waitForFinished(30000))
+        return -1;
+    return p.readAllStandardOutput().count('\n');
+}
+
+WellData computedWell()
+{
+    WellData data;
+    CalculationState state;
+    QByteArray survey = spiralSurvey(45);
+    survey.replace("\n", "\r\n");
+    if (js(data, state, survey.toStdString(), "NVFAIL").outcome != Outcome::Completed)
+        qFatal("survey did not compute");
+    data.reportMode = 0;
+    return data;
+}
+
+QString serverSocket()
+{
+    return qEnvironmentVariable("CUPS_SERVER");
+}
+
+} // namespace
+
+class TestPrintFailures final : public QObject {
+    Q_OBJECT
+
+    // "打印" in a fresh preview: the message it shows (empty when none) and
+    // how long the window was held, opening included.
+    struct PrintRun {
+        QString message;
+        bool okOnly = false;
+        qint64 elapsedMs = 0;
+        bool stayedOpen = false;
+    };
+    PrintRun printOnce()
+    {
+        PrintRun run;
+        WellData data = computedWell();
+        QElapsedTimer timer;
+        timer.start();
+        auto window = std::make_unique<yl>(data);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qWarning("preview not exposed");
+        ModalAnswers answers;
+        answers.expect<QMessageBox>([&](QMessageBox* box) {
+            run.message = box->text();
+            run.okOnly = box->standardButtons() == QMessageBox::Ok;
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        window->findChild<QAction*>(QStringLiteral("print"))->trigger();
+        run.elapsedMs = timer.elapsed();
+        run.stayedOpen = window->isVisible();
+        return run;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        installFontSubstitutions();
+        QVERIFY(fixture(QStringLiteral("status")));
+    }
+
+    // Whatever a case did to the server, the next one (and the next test)
+    // finds it ready and accepting.
+    void cleanup()
+    {
+        fixture(QStringLiteral("resume"), {}, true);
+        if (!fixture(QStringLiteral("status"), {}, true))
+            QVERIFY(fixture(QStringLiteral("start")));
+        QVERIFY(fixture(QStringLiteral("accept")));
+        // Jobs left half sent would wait for their documents.
+        QProcess::execute(QStringLiteral("cancel"), {QStringLiteral("-a"), QStringLiteral("PDF")});
+    }
+
+    void refusingQueue()
+    {
+        const QString reason = QStringLiteral("Norvessa test: queue closed");
+        QVERIFY(fixture(QStringLiteral("reject"), {reason}));
+        const int before = jobCount();
+        const PrintRun run = printOnce();
+        QCOMPARE(run.message, QStringLiteral("打印失败：打印机 PDF 不接受打印作业：") + reason);
+        QVERIFY(run.okOnly);
+        QVERIFY(run.stayedOpen);
+        QCOMPARE(jobCount(), before); // nothing was sent
+    }
+
+    void serverNotAnswering()
+    {
+        QVERIFY(fixture(QStringLiteral("pause")));
+        const PrintRun run = printOnce();
+        // Opening (the page metrics) and printing each wait at most 3 s.
+        QVERIFY2(run.elapsedMs < 12000, qPrintable(QString::number(run.elapsedMs)));
+        QCOMPARE(run.message,
+                 QStringLiteral("打印失败：打印服务（%1）3 秒内没有应答").arg(serverSocket()));
+        QVERIFY(run.stayedOpen);
+    }
+
+    void serverGone()
+    {
+        QVERIFY(fixture(QStringLiteral("stop")));
+        const PrintRun run = printOnce();
+        QVERIFY2(run.elapsedMs < 5000, qPrintable(QString::number(run.elapsedMs)));
+        const QString start =
+            QStringLiteral("打印失败：无法连接打印服务（%1）：").arg(serverSocket());
+        QVERIFY2(run.message.startsWith(start) && run.message.size() > start.size(),
+                 qPrintable(run.message));
+        QVERIFY(run.stayedOpen);
+    }
+
+    // The server goes away after the job was created and its document
+    // started: writing or finishing fails with the printer's name, the
+    // program lives on (no SIGPIPE), and it takes no long wait.
+    void serverGoneDuringJob_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("stopped") << QStringLiteral("stop");
+        QTest::newRow("not answering") << QStringLiteral("pause");
+    }
+    void serverGoneDuringJob()
+    {
+        QFETCH(QString, how);
+        CupsPrinter printer;
+        std::string reason;
+        QVERIFY2(printer.openDefault(&reason), reason.c_str());
+        QCOMPARE(printer.name(), std::string("PDF"));
+        QVERIFY2(printer.beginJob("NVFAIL mid-job", &reason), reason.c_str());
+        QVERIFY(printer.jobId() > 0);
+        const std::string start = "%PDF-1.4\n" + std::string(64 * 1024, ' ');
+        QVERIFY2(printer.write(start, &reason), reason.c_str());
+
+        QVERIFY(fixture(how));
+        QElapsedTimer timer;
+        timer.start();
+        // Enough to fill any socket buffer, then the end of the document.
+        const std::string more(4 * 1024 * 1024, ' ');
+        const bool sent = printer.write(more, &reason) && printer.finishJob(&reason);
+        QVERIFY(!sent);
+        QVERIFY2(timer.elapsed() < 8000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(QString::fromStdString(reason).contains(QStringLiteral("打印机 PDF")),
+                 reason.c_str());
+    }
+
+    // What does reach the queue is reported as taken only once CUPS has it.
+    void acceptedJobIsInTheQueue()
+    {
+        const int before = jobCount();
+        CupsPrinter printer;
+        std::string reason;
+        QVERIFY2(printer.openDefault(&reason), reason.c_str());
+        QVERIFY2(printer.beginJob("NVFAIL accepted", &reason), reason.c_str());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("job.pdf"));
+        const WellData data = computedWell();
+        QString error;
+        QVERIFY2(writeReportPdf(data, path, &error), qPrintable(error));
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        QVERIFY2(
+            printer.write(std::string_view(bytes.constData(), std::size_t(bytes.size())), &reason),
+            reason.c_str());
+        QVERIFY2(printer.finishJob(&reason), reason.c_str());
+        QCOMPARE(jobCount(), before + 1);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    const QString status = fixtureStatus();
+    if (status != QStringLiteral("ready")) {
+        std::printf("SKIP: no CUPS server for printing (%s)\n", qPrintable(status));
+        return 77;
+    }
+    QApplication app(argc, argv);
+    TestPrintFailures test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_print_failures.moc"
