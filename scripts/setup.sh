@@ -12,6 +12,7 @@ packages=(
     xvfb xauth xdotool x11-apps imagemagick
     poppler-utils cups cups-client cups-bsd printer-driver-cups-pdf
     libbenchmark-dev clang libclang-rt-14-dev
+    libfontconfig-dev
 )
 
 as_root() {

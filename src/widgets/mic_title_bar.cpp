@@ -11,13 +11,15 @@
 #include <QRegion>
 #include <QWindow>
 
+#include "assets.h"
+
 namespace norvessa {
 
 namespace {
 
 QPixmap asset(const char* name)
 {
-    return QPixmap(QStringLiteral(":/assets/") + QLatin1String(name));
+    return assetPixmap(QLatin1String(name));
 }
 
 const QColor BorderColor(132, 132, 132); // &H848484

@@ -16,6 +16,8 @@
 #include <QShortcut>
 #include <QTextLayout>
 
+#include "assets.h"
+
 namespace norvessa {
 
 namespace {
@@ -1034,7 +1036,7 @@ QLabel* createDefaultSkinPicture(QWidget* window, const QRect& geometry)
 {
     auto* skin = new SkinPictureBox(window);
     skin->setObjectName(QStringLiteral("MyButtonDefSkin"));
-    skin->setPicture(QPixmap(QStringLiteral(":/assets/button_skin.png")));
+    skin->setPicture(assetPixmap(QStringLiteral("button_skin.png")));
     skin->setGeometry(geometry);
     skin->hide();
     return skin;
