@@ -155,8 +155,8 @@ void MainWindowAccessibilityTest::boxesNamedByTheirLabels()
         labelling << relation.first->object();
     QVERIFY(labelling.contains(child<QLabel>(label.toLatin1().constData())));
     for (QObject* other : labelling)
-        QVERIFY(qobject_cast<QLabel*>(other) == child<QLabel>(label.toLatin1().constData())
-                || other == child<QGroupBox>("Frame1"));
+        QVERIFY(qobject_cast<QLabel*>(other) == child<QLabel>(label.toLatin1().constData()) ||
+                other == child<QGroupBox>("Frame1"));
 }
 
 void MainWindowAccessibilityTest::keyFiguresFrame()
@@ -198,8 +198,10 @@ void MainWindowAccessibilityTest::buttonsOfTheOpenedWindows_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("window");
-    QTest::newRow("station list") << "MyButton1" << "Form2";
-    QTest::newRow("projection view") << "MyButton3" << "frmZoom";
+    QTest::newRow("station list") << "MyButton1"
+                                  << "Form2";
+    QTest::newRow("projection view") << "MyButton3"
+                                     << "frmZoom";
 }
 
 // The windows opened from the main window carry 打印 and 退出 push buttons;

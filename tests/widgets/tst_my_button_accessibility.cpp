@@ -86,8 +86,8 @@ void TestMyButtonAccessibility::roleNameAndKeyBinding_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("keyBinding");
-    QTest::newRow("a caption of the program") << QStringLiteral("新 建") << QStringLiteral("新 建")
-                                              << QString();
+    QTest::newRow("a caption of the program")
+        << QStringLiteral("新 建") << QStringLiteral("新 建") << QString();
     QTest::newRow("&Save") << "&Save"
                            << "Save"
                            << "Alt+S";
