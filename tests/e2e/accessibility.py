@@ -11,7 +11,7 @@ bus with gdbus: the nine command buttons are push buttons named by their
 captions with a Press action, the boxes and readouts carry their labels'
 names, the Press action runs the command (the computation fills the readouts,
 显示数据 opens the station list, whose 退出 closes it, and 退 出 ends the
-program). Exit status: 0 passed, 1 a check failed, 77 skipped (no X server,
+program; the title-bar buttons are push buttons too). Exit status: 0 passed, 1 a check failed, 77 skipped (no X server,
 no D-Bus daemon, AT-SPI bus launcher or gdbus).
 """
 
@@ -251,8 +251,9 @@ class Check:
         self.expect("the station list on the accessibility bus", bool(windows))
         if windows:
             sub = a.tree(windows[0])
-            names = sorted(name for _, role, name, actions in sub if role == "push button" and "Press" in actions)
-            self.expect("station list buttons 打印 and 退出", names == ["打印", "退出"], str(names))
+            names = {name for _, role, name, actions in sub if role == "push button" and "Press" in actions}
+            want = {"打印", "退出", "最小化", "最大化", "关闭"}  # with the title bar's
+            self.expect("station list buttons %s" % " ".join(sorted(want)), names == want, str(sorted(names)))
             a.press(self.find(sub, "push button", "退出")[0])
         self.x.wait_gone(form2, what="station list")
 
