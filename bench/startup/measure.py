@@ -176,7 +176,7 @@ def memory_session(x, binary, home, display):
             x.click(w, items[6], p.menu_height // 2)
             x.wait_gone(w)
 
-        p.menu(1)
+        p.menu(2)  # the menu bar: [历史记录], 垂直投影, 帮助
         w = p.wait_dialog("|" + APP_TITLE, "help window", size=HELP_SIZE)
         x.click(w, *close_button(x.geometry(w)[2]))
         x.wait_gone(w)
