@@ -4,8 +4,8 @@
 // boxes and readouts named by their labels, and the buttons of the windows
 // the commands open.
 
+#include "../support/modal_answers.h"
 #include "mainwin/main_window.h"
-#include "modal_answers.h"
 #include "widgets/fonts.h"
 #include "widgets/my_button.h"
 
