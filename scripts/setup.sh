@@ -12,6 +12,7 @@ packages=(
     xvfb xauth xdotool x11-apps imagemagick
     poppler-utils cups cups-client cups-bsd printer-driver-cups-pdf libcups2-dev
     libbenchmark-dev clang libclang-rt-14-dev
+    libfontconfig-dev dbus-daemon at-spi2-core libglib2.0-bin
 )
 
 as_root() {

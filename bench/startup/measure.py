@@ -4,8 +4,10 @@
     measure.py --display :N --norvessa BIN --minimal BIN [--runs N] [--work DIR]
 
 Start-up: from process start to the first painted main window, for norvessa
-and for the smallest Qt Widgets program, alternating, N runs each; the
-medians are compared (goal: norvessa within 1.5 times the minimal program).
+and for the smallest Qt Widgets program (bare, and showing one line of
+Chinese text in the face "宋体" maps to), alternating, N runs each; the
+medians are compared (goal: norvessa within 1.15 times the minimal program
+with Chinese text).
 "Mapped" is when the window becomes viewable (xdotool search, polled every few
 milliseconds); "painted" is when the pixels of the window differ from what the
 screen showed there before the start (screen grabs, so a few tens of
@@ -46,7 +48,7 @@ from norvessa_ui import (  # noqa: E402
 )
 from x11 import Display, Failure, centre  # noqa: E402
 
-START_GOAL = 1.5
+START_GOAL = 1.15
 MEMORY_GOAL_MB = 80
 
 
@@ -174,7 +176,7 @@ def memory_session(x, binary, home, display):
             x.click(w, items[6], p.menu_height // 2)
             x.wait_gone(w)
 
-        p.menu(1)
+        p.menu(2)  # the menu bar: [历史记录], 垂直投影, 帮助
         w = p.wait_dialog("|" + APP_TITLE, "help window", size=HELP_SIZE)
         x.click(w, *close_button(x.geometry(w)[2]))
         x.wait_gone(w)
@@ -225,9 +227,11 @@ def main():
     print("start-up over %d runs each (median, ms)     mapped   painted" % args.runs)
     for name in programs:
         print("  %-40s %7.1f %9.1f" % (name, med(name, 0), med(name, 1)))
-    ratio = med("norvessa", 1) / med("minimal", 1)
+    print("  norvessa / minimal (painted): %.2f" % (med("norvessa", 1) / med("minimal", 1)))
+    ratio = med("norvessa", 1) / med("minimal + one line of CJK text", 1)
     ok_start = ratio <= START_GOAL
-    print("  norvessa / minimal (painted): %.2f  (goal <= %.1f: %s)" % (ratio, START_GOAL, "met" if ok_start else "MISSED"))
+    print("  norvessa / minimal + one line of CJK text (painted): %.2f  (goal <= %.2f: %s)"
+          % (ratio, START_GOAL, "met" if ok_start else "MISSED"))
 
     try:
         hwm = memory_session(x, args.norvessa, home, args.display)

@@ -2,13 +2,14 @@
 # Start-up and memory benchmark of the desktop program, measured from outside
 # under a private Xvfb (no hooks in the program):
 #   - time from process start to the first painted main window, median of N
-#     runs, side by side with the smallest Qt Widgets program;
+#     runs, side by side with the smallest Qt Widgets program, bare and showing
+#     one line of Chinese text;
 #   - peak resident memory (VmHWM) of a session that opens every window once.
 #
 #   bench/startup/run.sh [BUILD_DIR]      (default ./build; RUNS=N, default 15)
 #
-# Exit status 0 when both goals are met (first paint within 1.5 times the
-# minimal program, peak memory under 80 MB), 1 otherwise.
+# Exit status 0 when both goals are met (first paint within 1.15 times the
+# minimal program with Chinese text, peak memory under 80 MB), 1 otherwise.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=$(realpath "${1:-build}")

@@ -11,8 +11,22 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 int main(int argc, char* argv[])
 {
+    // Every window shows Chinese text, so the first thing the windows need is
+    // fontconfig's configuration and font cache (several milliseconds to
+    // load). They load on a helper thread while Qt connects to the display;
+    // fontconfig takes whichever configuration is complete first.
+    std::thread fontconfigLoader([] { FcInit(); });
+
+    // The menu bar is part of the main window's layout, under its caption, on
+    // every desktop. Without this Qt would first ask the session bus whether a
+    // desktop-wide menu service runs, and hand the menus to it if so.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("norvessa"));
     QApplication::setApplicationDisplayName(QStringLiteral("Norvessa"));
@@ -41,5 +55,6 @@ int main(int argc, char* argv[])
         QMetaObject::invokeMethod(
             &window, [&window, path] { window.openWellFileAt(path); }, Qt::QueuedConnection);
     }
+    fontconfigLoader.join();
     return QApplication::exec();
 }

@@ -242,6 +242,25 @@ void Form1::buildControls()
     Label5 = frameLabel("Label5", "井深", twipsRect(2400, 750, 495, 255));
     Text8 = readout("Text8", twipsRect(3000, 720, 855, 270));
 
+    // Assistive technology names each box after its label, without the colon;
+    // the two depth readouts after the figure whose depth they give. The
+    // labels are the boxes' buddies, so they are also announced as labelling
+    // them.
+    const struct {
+        QLabel* label;
+        QLineEdit* box;
+        const char* name;
+    } boxNames[] = {
+        {Label1_0, Text2, "井号"},       {Label1_1, Text3, "时间"},
+        {Label1_2, Text4, "操作员"},     {Label1_3, Text5, "最大位移"},
+        {Label4, Text7, "最大位移井深"}, {Label1_4, Text6, "最大狗腿/25"},
+        {Label5, Text8, "最大狗腿井深"},
+    };
+    for (const auto& entry : boxNames) {
+        entry.label->setBuddy(entry.box);
+        entry.box->setAccessibleName(QString::fromUtf8(entry.name));
+    }
+
     Label1_5 = makeLabel(m_client, QStringLiteral("Label1_5"),
                          QStringLiteral("Norvessa 定向井轨迹计算\n曲率半径法"),
                          twipsRect(1200, 5760, 2655, 495));

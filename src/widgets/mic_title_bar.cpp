@@ -11,13 +11,15 @@
 #include <QRegion>
 #include <QWindow>
 
+#include "assets.h"
+
 namespace norvessa {
 
 namespace {
 
 QPixmap asset(const char* name)
 {
-    return QPixmap(QStringLiteral(":/assets/") + QLatin1String(name));
+    return assetPixmap(QLatin1String(name));
 }
 
 const QColor BorderColor(132, 132, 132); // &H848484
@@ -55,8 +57,10 @@ void TitleBarPiece::paintEvent(QPaintEvent*)
 
 TitleBarButton::TitleBarButton(const QPixmap& normal, const QPixmap& lit,
                                const QPixmap& unavailable, QWidget* parent)
-    : QWidget(parent), m_normal(normal), m_litImage(lit), m_unavailable(unavailable)
+    : QAbstractButton(parent), m_normal(normal), m_litImage(lit), m_unavailable(unavailable)
 {
+    // Pointer-only, as the caption buttons of a window are.
+    setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     resize(15, 16);
 }
@@ -102,7 +106,7 @@ void TitleBarButton::mouseReleaseEvent(QMouseEvent* event)
                        rect().contains(event->position().toPoint());
     m_pressed = false;
     if (click)
-        emit clicked();
+        this->click();
 }
 
 // A double click is one click: the second press does not act again.
@@ -115,7 +119,7 @@ void TitleBarButton::changeEvent(QEvent* event)
         m_pressed = false;
         update();
     }
-    QWidget::changeEvent(event);
+    QAbstractButton::changeEvent(event);
 }
 
 // ---- MicTitleBar ---------------------------------------------------------------
@@ -153,19 +157,24 @@ MicTitleBar::MicTitleBar(QWidget* parent) : QWidget(parent)
     LabelC->setAutoFillBackground(false);
     LabelC->move(32, 4);
 
+    // Each button's tool tip says what it does; assistive technology takes it
+    // as the button's name.
     const QPixmap unavailable = asset("title_unavailable.png");
     PicMinU =
         new TitleBarButton(asset("title_min.png"), asset("title_min_lit.png"), unavailable, this);
     PicMinU->setObjectName(QStringLiteral("PicMinU"));
     PicMinU->setToolTip(QStringLiteral("最小化"));
+    PicMinU->setAccessibleName(PicMinU->toolTip());
     PicMaxU =
         new TitleBarButton(asset("title_max.png"), asset("title_max_lit.png"), unavailable, this);
     PicMaxU->setObjectName(QStringLiteral("PicMaxU"));
     PicMaxU->setToolTip(QStringLiteral("最大化"));
+    PicMaxU->setAccessibleName(PicMaxU->toolTip());
     PicCloseU = new TitleBarButton(asset("title_close.png"), asset("title_close_lit.png"),
                                    unavailable, this);
     PicCloseU->setObjectName(QStringLiteral("PicCloseU"));
     PicCloseU->setToolTip(QStringLiteral("关闭"));
+    PicCloseU->setAccessibleName(PicCloseU->toolTip());
 
     connect(PicMinU, &TitleBarButton::clicked, this, &MicTitleBar::minimise);
     connect(PicMaxU, &TitleBarButton::clicked, this, &MicTitleBar::toggleMaximised);

@@ -20,6 +20,7 @@
 // window's own paintEvent; the window's child widgets lie above them.
 // The close button calls the window's close() (a QDialog in exec() rejects).
 
+#include <QAbstractButton>
 #include <QIcon>
 #include <QPixmap>
 #include <QPoint>
@@ -47,16 +48,16 @@ private:
 
 // One of the three round buttons (15 x 16): its normal image, the lit image
 // while the mouse is over it, the grey ring while disabled (unavailable).
-class TitleBarButton : public QWidget {
+// A QAbstractButton that takes no keyboard focus, so that assistive
+// technology sees a push button named by its tool tip with a press action;
+// clicked() is its click.
+class TitleBarButton : public QAbstractButton {
     Q_OBJECT
 public:
     TitleBarButton(const QPixmap& normal, const QPixmap& lit, const QPixmap& unavailable,
                    QWidget* parent = nullptr);
     bool isLit() const { return m_lit; }
     void setLit(bool lit);
-
-signals:
-    void clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

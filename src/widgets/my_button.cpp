@@ -13,8 +13,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
-#include <QShortcut>
 #include <QTextLayout>
+
+#include "assets.h"
 
 namespace norvessa {
 
@@ -175,8 +176,12 @@ void SkinPictureBox::setPicture(const QPixmap& picture)
 
 // ---------------------------------------------------------------------------
 
-MyButton::MyButton(QWidget* parent) : QWidget(parent)
+MyButton::MyButton(QWidget* parent) : QAbstractButton(parent)
 {
+    // Every click goes through QAbstractButton::click(), so Click is clicked.
+    connect(this, &QAbstractButton::clicked, this, &MyButton::Click);
+    // The plain widget's layout behaviour, not a push button's fixed height.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setFocusPolicy(Qt::StrongFocus);
     // Moves with no button held arrive only with tracking; the first move
     // inside "captures" the pointer (m_captured) and leaving releases it.
@@ -224,7 +229,12 @@ void MyButton::takeSkin(QWidget* box)
 
 void MyButton::setText(const QString& text)
 {
-    m_text = text;
+    // Stores the caption where Qt (and assistive technology) reads it; it also
+    // sets Qt's own mnemonic as the shortcut, which the access key replaces.
+    QAbstractButton::setText(text);
+    // Assistive technology names the button by its caption as shown, without
+    // any "&" marker (Qt would take out only the first).
+    setAccessibleName(displayText(text, nullptr));
     // The access key is the character after the last "&" that is followed by
     // neither a blank nor another "&" (a leading "&" counts from position 1).
     m_accessKey.clear();
@@ -235,22 +245,22 @@ void MyButton::setText(const QString& text)
         if (next != QLatin1Char(' ') && next != QLatin1Char('&'))
             m_accessKey = QString(next);
     }
-    updateShortcut();
+    setShortcut(m_accessKey.isEmpty()
+                    ? QKeySequence()
+                    : QKeySequence(QKeyCombination(
+                          Qt::AltModifier, Qt::Key(m_accessKey.at(0).toUpper().unicode()))));
     update();
 }
 
-void MyButton::updateShortcut()
+bool MyButton::event(QEvent* event)
 {
-    delete m_shortcut;
-    m_shortcut = nullptr;
-    if (m_accessKey.isEmpty())
-        return;
-    const QChar key = m_accessKey.at(0).toUpper();
-    m_shortcut =
-        new QShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(key.unicode()))), this);
-    m_shortcut->setContext(Qt::WindowShortcut);
-    // The access key only moves the focus; it does not click.
-    connect(m_shortcut, &QShortcut::activated, this, [this] { setFocus(Qt::ShortcutFocusReason); });
+    if (event->type() == QEvent::Shortcut) {
+        // The access key only moves the focus; it does not click (a push
+        // button would).
+        setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+    return QAbstractButton::event(event);
 }
 
 void MyButton::setSkinPictureName(const QString& name)
@@ -501,6 +511,10 @@ void MyButton::paintEvent(QPaintEvent*)
     int state = m_curState;
     if (m_disableHover && state == StateHover)
         state = StateNormal;
+    // The press action of assistive technology holds the button down for a
+    // moment before it clicks (QAbstractButton::animateClick): pressed look.
+    if (isDown() && state != StateDisabled)
+        state = StatePressed;
 
     QPainter p(this);
     p.fillRect(rect(), BackColor());
@@ -699,11 +713,12 @@ void MyButton::paintContent(QPainter& p, int state)
 // "&" mnemonics; centred vertically by the height of TxtFix's lines.
 void MyButton::drawTextRules(QPainter& p, const QRect& rect, const QColor& color)
 {
-    if (m_text.isEmpty())
+    const QString caption = text();
+    if (caption.isEmpty())
         return;
     const QFontMetrics fm(font());
     int mnemonic = -1;
-    const QString shown = displayText(m_text, &mnemonic);
+    const QString shown = displayText(caption, &mnemonic);
     const QString lines = TxtFix(shown, rect.width());
     const int lineCount = std::max<int>(1, int(lines.count(QLatin1String("\r\n"))) + 1);
     const int blockHeight = lineCount * fm.height();
@@ -721,9 +736,9 @@ void MyButton::drawTextRules(QPainter& p, const QRect& rect, const QColor& color
     p.setPen(color);
     const int flags = int(align) | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
     const QRect needed =
-        p.boundingRect(QRect(box.left(), box.top(), box.width(), 1 << 20), flags, m_text);
+        p.boundingRect(QRect(box.left(), box.top(), box.width(), 1 << 20), flags, caption);
     if (needed.height() <= box.height() && needed.width() <= box.width()) {
-        p.drawText(box, flags, m_text);
+        p.drawText(box, flags, caption);
         p.restore();
         return;
     }
@@ -834,7 +849,7 @@ void MyButton::changeEvent(QEvent* event)
     default:
         break;
     }
-    QWidget::changeEvent(event);
+    QAbstractButton::changeEvent(event);
 }
 
 void MyButton::focusInEvent(QFocusEvent*)
@@ -876,7 +891,7 @@ void MyButton::keyPressEvent(QKeyEvent* event)
             return;
         if (ascii == 13) {
             m_captured = false;
-            emit Click();
+            click();
             if (!self)
                 return;
         }
@@ -904,7 +919,7 @@ void MyButton::keyReleaseEvent(QKeyEvent* event)
         m_spaceDown = false;
         drawButton(StateNormal);
         m_captured = false;
-        emit Click();
+        click();
         if (!self)
             return;
         drawButton(StateFocused);
@@ -1000,7 +1015,7 @@ void MyButton::mouseReleaseEvent(QMouseEvent* event)
     if (!self || button != 1)
         return;
     if (inside(x, y)) {
-        emit Click();
+        click();
         if (!self)
             return;
     }
@@ -1034,7 +1049,7 @@ QLabel* createDefaultSkinPicture(QWidget* window, const QRect& geometry)
 {
     auto* skin = new SkinPictureBox(window);
     skin->setObjectName(QStringLiteral("MyButtonDefSkin"));
-    skin->setPicture(QPixmap(QStringLiteral(":/assets/button_skin.png")));
+    skin->setPicture(assetPixmap(QStringLiteral("button_skin.png")));
     skin->setGeometry(geometry);
     skin->hide();
     return skin;

@@ -9,12 +9,19 @@
 // transparent) and tiling its edges and middle. The button tracks mouse and
 // keyboard itself and raises Click plus eight further events.
 //
+// It is a QAbstractButton, painted and driven by its own rules, so that Qt
+// sees a push button: assistive technology gets the push-button role, the
+// caption as the name and a press action (which clicks, as a real click
+// does), and Click is QAbstractButton::clicked. The access key is the
+// button's shortcut; using it only moves the focus to the button.
+//
 // Error mapping: the control never throws. Assigning something that is not a
 // picture box to SkinPicture returns false, emits Error(5,
 // "MyButton::SkinPicture") (5 = invalid argument) and keeps the skin. A
 // painting failure (e.g. a zero-size source area in a tiling step) drops the
 // skin for good; the button goes on drawing without it.
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QIcon>
 #include <QLabel>
@@ -24,7 +31,6 @@
 #include <QWidget>
 
 class QPainter;
-class QShortcut;
 
 namespace norvessa {
 
@@ -41,7 +47,7 @@ private:
     QPixmap m_picture;
 };
 
-class MyButton : public QWidget {
+class MyButton : public QAbstractButton {
     Q_OBJECT
 public:
     // Visual states; each is also the frame number (1-based) in the skin strip.
@@ -78,7 +84,8 @@ public:
     QWidget* SkinPicture() const { return m_skinPicture; }
     bool setSkinPicture(QWidget* box);
 
-    QString text() const { return m_text; }
+    // The caption; "&" marks the access key. Set it here (not through
+    // QAbstractButton) so that the access key follows the rule below.
     void setText(const QString& text);
     QString accessKey() const { return m_accessKey; } // empty when none
 
@@ -146,6 +153,8 @@ public:
     void Refresh();
 
 signals:
+    // Every click: mouse, space bar, Enter, and the press action of
+    // assistive technology. Emitted by QAbstractButton::clicked.
     void Click();
     void MouseHover();
     void MouseOut();
@@ -162,6 +171,7 @@ signals:
     void Error(int number, const QString& source);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -192,7 +202,6 @@ private:
     void drawTextRules(QPainter& p, const QRect& rect, const QColor& color);
     void drawPictureAt(QPainter& p, const QPoint& topLeft, bool embossed);
     QSize pictureSize() const;
-    void updateShortcut();
     void applyCursor();
 
     int m_curState = 0;
@@ -206,7 +215,6 @@ private:
     int m_textLine = 1;
     QPointer<QWidget> m_skinPicture;
     QPointer<QWidget> m_failedSkin; // the box whose skin failed to paint
-    QString m_text;
     QString m_accessKey;
     QString m_skinPictureName = QStringLiteral("MyButtonDefSkin");
     bool m_fillWithColor = false;
@@ -224,7 +232,6 @@ private:
     QColor m_pictureTColor = QColor(0xFF, 0x00, 0xFF);
     int m_textAlign = 2;
     QColor m_backColor;
-    QShortcut* m_shortcut = nullptr;
 
     // The skin with its magenta pixels made transparent, for the corners;
     // rebuilt when the skin picture changes.
