@@ -171,9 +171,10 @@ def memory_session(x, binary, home, display):
             w = p.wait_dialog("预览", "preview")
             time.sleep(0.3)
             items = x.menu_items(w, p.menu_height)
-            if len(items) != 7:
+            # 75% 100% 150% 200% 页数选择 打印 存为PDF 退出
+            if len(items) != 8:
                 raise Failure("preview menu bar: %d items" % len(items))
-            x.click(w, items[6], p.menu_height // 2)
+            x.click(w, items[-1], p.menu_height // 2)
             x.wait_gone(w)
 
         p.menu(2)  # the menu bar: [历史记录], 垂直投影, 帮助
