@@ -1,6 +1,7 @@
 #include "csv_output.h"
 
 #include "engine/number_format.h"
+#include "engine/station_table.h"
 #include "engine/vertical_section.h"
 
 namespace norvessa::cli {
@@ -18,20 +19,10 @@ std::string stationTable(const WellData& data, bool precise, std::optional<doubl
     std::string out = "station,md,incl,azi,seg_length,east,north,displacement,closure_azi,"
                       "proj_displacement,tvd,dogleg_25m\n";
     for (std::size_t k = 0; k < static_cast<std::size_t>(data.stationCount); ++k) {
-        const double segLength = k == 0 ? data.md[0] : data.md[k] - data.md[k - 1];
-        const double values[] = {data.md[k],
-                                 data.incl[k],
-                                 data.azi[k],
-                                 segLength,
-                                 data.east[k],
-                                 data.north[k],
-                                 data.displacement[k],
-                                 data.closureAzi[k],
-                                 azimuth
-                                     ? verticalSection(data, static_cast<std::int32_t>(k), *azimuth)
-                                     : data.projDisplacement[k],
-                                 data.tvd[k],
-                                 data.dogleg[k] / 4};
+        std::array<double, StationTableValueCount> values = stationTableValues(data, k);
+        if (azimuth)
+            values[ProjDisplacementValue] =
+                verticalSection(data, static_cast<std::int32_t>(k), *azimuth);
         out += std::to_string(k + 1);
         for (double v : values) {
             out += ',';

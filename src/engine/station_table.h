@@ -16,9 +16,11 @@ namespace norvessa {
 
 // Values of the report's columns after the running number, in column order.
 constexpr std::size_t StationTableValueCount = 11;
+constexpr std::size_t ProjDisplacementValue = 8;
 
 // md, incl, azi, segment length (md(0) for the first station), east, north,
 // displacement, closureAzi, projDisplacement, tvd, dogleg per 25 m.
+// ProjDisplacementValue is the place of projDisplacement among them.
 std::array<double, StationTableValueCount> stationTableValues(const WellData& data, std::size_t k);
 
 // The twelve column titles of the report with their units, UTF-8:

@@ -1,7 +1,5 @@
 #include "print_job.h"
 
-#include <cmath>
-
 #include <QBuffer>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -14,7 +12,6 @@ namespace norvessa {
 
 namespace {
 
-constexpr double TwipsPerPoint = 20.0;
 constexpr double PointsPerHmm = 72.0 / 2540.0; // CUPS measures in 1/100 mm
 
 // The A4 sheet with the printer's margins, in points.
@@ -24,18 +21,6 @@ QPageLayout jobLayout(const CupsMedia& media)
                             media.right * PointsPerHmm, media.bottom * PointsPerHmm);
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins,
                        QPageLayout::Point);
-}
-
-PageMetrics metricsOf(const QPageLayout& layout)
-{
-    const QRectF sheet = layout.fullRectPoints();
-    const QRectF printable = layout.paintRectPoints();
-    PageMetrics m;
-    m.sheetWidth = std::round(sheet.width() * TwipsPerPoint);
-    m.sheetHeight = std::round(sheet.height() * TwipsPerPoint);
-    m.printableWidth = std::round(printable.width() * TwipsPerPoint);
-    m.printableHeight = std::round(printable.height() * TwipsPerPoint);
-    return m;
 }
 
 } // namespace
@@ -49,7 +34,7 @@ bool defaultPrinterMetrics(PageMetrics* metrics, QString* printerName)
     CupsMedia media;
     printer.a4Media(&media); // a printer that does not say prints to the edge
     if (metrics)
-        *metrics = metricsOf(jobLayout(media));
+        *metrics = pageMetricsOf(jobLayout(media));
     if (printerName)
         *printerName = QString::fromStdString(printer.name());
     return true;
@@ -79,7 +64,7 @@ bool printOnDefaultPrinter(const QString& title, const RenderPages& render, QStr
         writer.setPageLayout(layout);
         writer.setCreator(QStringLiteral("Norvessa"));
         writer.setTitle(title);
-        ReportSurface surface(&writer, metricsOf(layout));
+        ReportSurface surface(&writer, pageMetricsOf(layout));
         QString error;
         if (!render(surface, &error))
             return fail(

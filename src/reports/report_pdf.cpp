@@ -5,7 +5,6 @@
 // 6.4 its commit renames even after a failed buffered write.
 #include "report_pdf.h"
 
-#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -48,10 +47,7 @@ bool writeReportPdf(const WellData& data, const QString& pdfPath, QString* error
         writer.setCreator(QStringLiteral("Norvessa"));
         writer.setTitle(reportDocumentTitle(data));
 
-        const QRectF sheet = writer.pageLayout().fullRectPoints();
-        PageMetrics metrics;
-        metrics.sheetWidth = metrics.printableWidth = std::round(sheet.width() * 20);
-        metrics.sheetHeight = metrics.printableHeight = std::round(sheet.height() * 20);
+        const PageMetrics metrics = pageMetricsOf(writer.pageLayout());
 
         ReportSurface surface(&writer, metrics);
         std::int32_t zoom = 100;

@@ -11,7 +11,6 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPen>
-#include <QPrinter>
 
 #include "engine/number_format.h"
 
@@ -30,11 +29,8 @@ PageMetrics a4PageMetrics()
     return PageMetrics{};
 }
 
-PageMetrics setUpPrinter(QPrinter& printer)
+PageMetrics pageMetricsOf(const QPageLayout& layout)
 {
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    const QPageLayout layout = printer.pageLayout();
     const QRectF sheet = layout.fullRectPoints();
     const QRectF printable = layout.paintRectPoints();
     PageMetrics m;

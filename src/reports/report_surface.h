@@ -26,7 +26,7 @@
 #include <memory>
 
 class QPagedPaintDevice;
-class QPrinter;
+class QPageLayout;
 
 namespace norvessa {
 
@@ -46,8 +46,8 @@ struct PageMetrics {
 // installed, and those of a PDF written with the sheet corner as origin.
 PageMetrics a4PageMetrics();
 
-// Sets `printer` up for the reports (A4, portrait) and reads its page metrics.
-PageMetrics setUpPrinter(QPrinter& printer);
+// The page metrics of a page layout (a printer's, or a PDF's), twips.
+PageMetrics pageMetricsOf(const QPageLayout& layout);
 
 // Nearest whole number, halves to even (twips geometry of the page loop).
 double roundHalfEven(double value);

@@ -19,8 +19,8 @@
 #include <string>
 
 #include "../support/modal_answers.h"
+#include "cups_test_support.h"
 #include "engine/computation.h"
-#include "report_test_support.h"
 #include "reports/cups_printer.h"
 #include "reports/print_preview.h"
 #include "reports/report_pdf.h"
@@ -30,19 +30,6 @@ using namespace norvessa;
 using namespace norvessa::test;
 
 namespace {
-
-QString cupsDir()
-{
-    return qEnvironmentVariable("NORVESSA_CUPS_DIR");
-}
-
-QString fixtureStatus()
-{
-    QFile f(cupsDir() + QStringLiteral("/status"));
-    if (cupsDir().isEmpty() || !f.open(QIODevice::ReadOnly))
-        return QStringLiteral("skip: the cups fixture did not run");
-    return QString::fromUtf8(f.readAll()).trimmed();
-}
 
 // Runs a command of the fixture script on this test's server.
 bool fixture(const QString& command, const QStringList& extra = {}, bool quiet = false)
@@ -235,15 +222,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    const QString status = fixtureStatus();
-    if (status != QStringLiteral("ready")) {
-        std::printf("SKIP: no CUPS server for printing (%s)\n", qPrintable(status));
-        return 77;
-    }
-    QApplication app(argc, argv);
-    TestPrintFailures test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return runWithCupsServer<TestPrintFailures>(argc, argv);
 }
 
 #include "tst_print_failures.moc"

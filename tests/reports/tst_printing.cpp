@@ -16,31 +16,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "cups_test_support.h"
 #include "engine/computation.h"
-#include "report_test_support.h"
 #include "reports/print_preview.h"
 #include "widgets/fonts.h"
 
 using namespace norvessa;
 using namespace norvessa::test;
-
-namespace {
-
-QString cupsDir()
-{
-    return qEnvironmentVariable("NORVESSA_CUPS_DIR");
-}
-
-// The fixture's status: "ready", or the reason no server runs.
-QString fixtureStatus()
-{
-    QFile f(cupsDir() + QStringLiteral("/status"));
-    if (cupsDir().isEmpty() || !f.open(QIODevice::ReadOnly))
-        return QStringLiteral("skip: the cups fixture did not run");
-    return QString::fromUtf8(f.readAll()).trimmed();
-}
-
-} // namespace
 
 class TestPrinting final : public QObject {
     Q_OBJECT
@@ -73,23 +55,13 @@ private slots:
 
         // cups-pdf writes the job into the fixture's out/ folder, naming the
         // file after the job title, which starts with the well number.
-        const QDir out(cupsDir() + QStringLiteral("/out"));
-        QString found;
-        QElapsedTimer timer;
-        timer.start();
-        while (found.isEmpty() && timer.elapsed() < 90000) {
-            QTest::qWait(200);
-            const QStringList names =
-                out.entryList({wellNo + QStringLiteral("*.pdf")}, QDir::Files);
-            if (!names.isEmpty() && !readPdf(out.filePath(names.first())).isEmpty())
-                found = names.first();
-        }
+        const QString found = waitForPrintedPdf(wellNo);
         QVERIFY2(!found.isEmpty(), "no printed PDF with this well number appeared");
 
         // cups-pdf passes the pages through PostScript, which turns the fonts
         // into Type 3 glyphs without their characters: pdftotext still finds
         // every word's box, so the layout is checked, not the characters.
-        const QVector<PdfPage> pdf = readPdf(out.filePath(found));
+        const QVector<PdfPage> pdf = readPdf(found);
         QCOMPARE(pdf.size(), 2);
         // Lines of at least 8 words, top down: the title (its characters
         // are spaced), the two heading lines, then the rows.
@@ -114,21 +86,13 @@ private slots:
         QVERIFY2(std::abs(pitch - 0.4 * PointsPerCm) < 0.05, qPrintable(QString::number(pitch)));
         QCOMPARE(pdf[0].width, pdf[1].width);
         QVERIFY(std::abs(pdf[0].width - 595) < 2 && std::abs(pdf[0].height - 842) < 2);
-        QFile::remove(out.filePath(found));
+        QFile::remove(found);
     }
 };
 
 int main(int argc, char** argv)
 {
-    const QString status = fixtureStatus();
-    if (status != QStringLiteral("ready")) {
-        std::printf("SKIP: no CUPS server for printing (%s)\n", qPrintable(status));
-        return 77;
-    }
-    QApplication app(argc, argv);
-    TestPrinting test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return runWithCupsServer<TestPrinting>(argc, argv);
 }
 
 #include "tst_printing.moc"

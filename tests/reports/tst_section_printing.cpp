@@ -15,30 +15,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "cups_test_support.h"
 #include "engine/computation.h"
-#include "report_test_support.h"
 #include "reports/print_preview.h"
 #include "widgets/fonts.h"
 
 using namespace norvessa;
 using namespace norvessa::test;
-
-namespace {
-
-QString cupsDir()
-{
-    return qEnvironmentVariable("NORVESSA_CUPS_DIR");
-}
-
-QString fixtureStatus()
-{
-    QFile f(cupsDir() + QStringLiteral("/status"));
-    if (cupsDir().isEmpty() || !f.open(QIODevice::ReadOnly))
-        return QStringLiteral("skip: the cups fixture did not run");
-    return QString::fromUtf8(f.readAll()).trimmed();
-}
-
-} // namespace
 
 class TestSectionPrinting final : public QObject {
     Q_OBJECT
@@ -68,24 +51,14 @@ private slots:
         window.findChild<QAction*>(QStringLiteral("print"))->trigger();
 
         // cups-pdf names the file after the job title, wellNo + "垂直投影图".
-        const QDir out(cupsDir() + QStringLiteral("/out"));
-        QString found;
-        QElapsedTimer timer;
-        timer.start();
-        while (found.isEmpty() && timer.elapsed() < 90000) {
-            QTest::qWait(200);
-            const QStringList names =
-                out.entryList({wellNo + QStringLiteral("*.pdf")}, QDir::Files);
-            if (!names.isEmpty() && !readPdf(out.filePath(names.first())).isEmpty())
-                found = names.first();
-        }
+        const QString found = waitForPrintedPdf(wellNo);
         QVERIFY2(!found.isEmpty(), "no printed PDF with this well number appeared");
 
         // The fonts arrive as Type 3 glyphs without their characters, so the
         // layout is checked: one A4 page, at the printed size whatever the
         // preview's scale, every word inside the frame 3.8 .. 18.5 x 3 .. 22
         // cm of the printable area, the title centred over 4 .. 18 cm.
-        const QVector<PdfPage> pdf = readPdf(out.filePath(found));
+        const QVector<PdfPage> pdf = readPdf(found);
         QCOMPARE(pdf.size(), 1);
         const PdfPage& page = pdf[0];
         QVERIFY(std::abs(page.width - 595) < 2 && std::abs(page.height - 842) < 2);
@@ -108,21 +81,13 @@ private slots:
         const double shift = titleLeft - 4 * PointsPerCm; // unprintable border and centring
         QVERIFY2(shift > 0 && shift < border + 7 * PointsPerCm, qPrintable(QString::number(shift)));
         QVERIFY(titleRight - titleLeft < 14 * PointsPerCm);
-        QFile::remove(out.filePath(found));
+        QFile::remove(found);
     }
 };
 
 int main(int argc, char** argv)
 {
-    const QString status = fixtureStatus();
-    if (status != QStringLiteral("ready")) {
-        std::printf("SKIP: no CUPS server for printing (%s)\n", qPrintable(status));
-        return 77;
-    }
-    QApplication app(argc, argv);
-    TestSectionPrinting test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return runWithCupsServer<TestSectionPrinting>(argc, argv);
 }
 
 #include "tst_section_printing.moc"
