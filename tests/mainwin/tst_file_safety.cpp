@@ -4,10 +4,11 @@
 // be read back, a name that ".txt" turns into an existing file, and a settings
 // file that is no settings file.
 
+#include "../support/modal_answers.h"
 #include "../support/small_tmpfs.h"
+#include "main_window_test.h"
 #include "mainwin/main_window.h"
 #include "mainwin/recent_files.h"
-#include "../support/modal_answers.h"
 #include "widgets/fonts.h"
 #include "widgets/my_button.h"
 
@@ -123,7 +124,7 @@ const QString App = QStringLiteral("Demo3");
 
 } // namespace
 
-class FileSafetyTest final : public QObject {
+class FileSafetyTest final : public norvessa::test::MainWindowTestBase {
     Q_OBJECT
 
 private slots:
@@ -146,27 +147,6 @@ private slots:
     void overlongHistoryEntriesAreIgnored();
 
 private:
-    template <class T> T* child(const char* name) const
-    {
-        T* found = m_window->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("missing control %s", name);
-        return found;
-    }
-    QLineEdit* box(const char* name) const { return child<QLineEdit>(name); }
-    QPlainTextEdit* survey() const { return child<QPlainTextEdit>("Text1"); }
-    void fill(const QString& wellNo, const QString& date, const QString& op, const QString& text)
-    {
-        box("Text2")->setText(wellNo);
-        box("Text3")->setText(date);
-        box("Text4")->setText(op);
-        survey()->setPlainText(text);
-    }
-    QString boxes() const
-    {
-        return box("Text2")->text() + QLatin1Char('|') + box("Text3")->text() + QLatin1Char('|') +
-               box("Text4")->text() + QLatin1Char('|') + survey()->toPlainText();
-    }
     QStringList shownEntries() const
     {
         QStringList captions;
@@ -207,18 +187,13 @@ private:
         QTest::mouseClick(child<MyButton>("Command6"), Qt::LeftButton);
         return answers.unexpected() == 0 && answers.allAnswered() ? answers.seen() : -1;
     }
-    QString settingsFile() const { return m_settings.path() + QStringLiteral("/Demo3.conf"); }
 
-    QTemporaryDir m_settings;
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<Form1> m_window;
 };
 
 void FileSafetyTest::initTestCase()
 {
-    installFontSubstitutions();
-    QVERIFY(m_settings.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    prepareTestCase();
 }
 
 void FileSafetyTest::init()
@@ -226,7 +201,7 @@ void FileSafetyTest::init()
     QFile::remove(settingsFile());
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    startWindow();
+    openWindow();
 }
 
 void FileSafetyTest::cleanup()
@@ -508,7 +483,7 @@ void FileSafetyTest::unusableSettingsFileIsLeftAlone()
     }
     QElapsedTimer clock;
     clock.start();
-    startWindow(); // a FIFO handed to QSettings would block here for good
+    openWindow(); // a FIFO handed to QSettings would block here for good
     QVERIFY2(clock.elapsed() < 10000, "start-up took too long");
     QCOMPARE(shownEntries(), QStringList{QStringLiteral("无历史文件")});
 
@@ -539,7 +514,7 @@ void FileSafetyTest::unusableSettingsFileIsLeftAlone()
         QVERIFY(QDir().rmdir(settingsFile()));
     else
         QVERIFY(QFile::remove(settingsFile()));
-    startWindow();
+    openWindow();
     QCOMPARE(open(well), 1);
     QVERIFY(readBytes(settingsFile()).contains("w.txt"));
 }
@@ -567,7 +542,7 @@ void FileSafetyTest::overlongHistoryEntriesAreIgnored()
         settings.setValue(QStringLiteral("File2"), entry);
         settings.setValue(QStringLiteral("File3"), QStringLiteral("/short.txt"));
     }
-    startWindow();
+    openWindow();
     // The walk stops at the ignored entry as at a free slot.
     const QStringList expected =
         listed ? QStringList{QStringLiteral("&1 ") + entry, QStringLiteral("&2 /short.txt")}

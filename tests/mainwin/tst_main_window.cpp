@@ -2,6 +2,7 @@
 // and caret indicators, and what each command opens or shows.
 
 #include "../support/modal_answers.h"
+#include "main_window_test.h"
 #include "mainwin/main_window.h"
 #include "mainwin/survey_text_edit.h"
 #include "widgets/fonts.h"
@@ -37,7 +38,7 @@ const QString GoodSurvey =
 
 } // namespace
 
-class MainWindowTest final : public QObject {
+class MainWindowTest final : public norvessa::test::MainWindowTestBase {
     Q_OBJECT
 
 private slots:
@@ -70,37 +71,18 @@ private slots:
     void exitEndsTheEventLoop();
 
 private:
-    template <class T> T* child(const char* name) const
-    {
-        T* found = m_window->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("missing control %s", name);
-        return found;
-    }
-    void click(const char* buttonName)
-    {
-        QTest::mouseClick(child<MyButton>(buttonName), Qt::LeftButton);
-    }
-    QPlainTextEdit* survey() const { return child<QPlainTextEdit>("Text1"); }
     QString caretLine() const { return child<QLabel>("Label2")->text(); }
     QString caretColumn() const { return child<QLabel>("Label3")->text(); }
-
-    QTemporaryDir m_settings;
-    std::unique_ptr<Form1> m_window;
 };
 
 void MainWindowTest::initTestCase()
 {
-    installFontSubstitutions();
-    QVERIFY(m_settings.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    prepareTestCase();
 }
 
 void MainWindowTest::init()
 {
-    m_window = std::make_unique<Form1>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    openWindow();
 }
 
 void MainWindowTest::cleanup()

@@ -5,6 +5,7 @@
 // the commands open.
 
 #include "../support/modal_answers.h"
+#include "main_window_test.h"
 #include "mainwin/main_window.h"
 #include "widgets/fonts.h"
 #include "widgets/my_button.h"
@@ -43,7 +44,7 @@ void press(QObject* button)
 
 } // namespace
 
-class MainWindowAccessibilityTest final : public QObject {
+class MainWindowAccessibilityTest final : public norvessa::test::MainWindowTestBase {
     Q_OBJECT
 
 private slots:
@@ -59,32 +60,16 @@ private slots:
     void pressComputesAndReadoutsShowValues();
     void buttonsOfTheOpenedWindows_data();
     void buttonsOfTheOpenedWindows();
-
-private:
-    template <class T> T* child(const char* name) const
-    {
-        T* found = m_window->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("missing control %s", name);
-        return found;
-    }
-
-    QTemporaryDir m_settings;
-    std::unique_ptr<Form1> m_window;
 };
 
 void MainWindowAccessibilityTest::initTestCase()
 {
-    installFontSubstitutions();
-    QVERIFY(m_settings.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    prepareTestCase();
 }
 
 void MainWindowAccessibilityTest::init()
 {
-    m_window = std::make_unique<Form1>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    openWindow();
 }
 
 void MainWindowAccessibilityTest::cleanup()

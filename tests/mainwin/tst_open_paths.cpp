@@ -2,8 +2,9 @@
 // real norvessa, as a file manager's "Open with" starts it), a file dropped
 // onto the main window, and the history menu with its separator.
 
-#include "mainwin/main_window.h"
 #include "../support/modal_answers.h"
+#include "main_window_test.h"
+#include "mainwin/main_window.h"
 #include "widgets/fonts.h"
 
 #include <QAction>
@@ -88,7 +89,7 @@ QMimeData* filesData(const QStringList& paths)
 
 } // namespace
 
-class OpenPathsTest final : public QObject {
+class OpenPathsTest final : public norvessa::test::MainWindowTestBase {
     Q_OBJECT
 
 private slots:
@@ -105,36 +106,18 @@ private slots:
     void otherDropsAreLeftToTheControls();
 
 private:
-    template <class T> T* child(const char* name) const
-    {
-        T* found = m_window->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("missing control %s", name);
-        return found;
-    }
-    QString boxes() const
-    {
-        return child<QLineEdit>("Text2")->text() + QLatin1Char('|') +
-               child<QLineEdit>("Text3")->text() + QLatin1Char('|') +
-               child<QLineEdit>("Text4")->text() + QLatin1Char('|') +
-               child<QPlainTextEdit>("Text1")->toPlainText();
-    }
     QPoint centreOf(const char* name) const
     {
         QWidget* w = child<QWidget>(name);
         return w->mapTo(m_window.get(), w->rect().center());
     }
 
-    QTemporaryDir m_settings;
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<Form1> m_window;
 };
 
 void OpenPathsTest::initTestCase()
 {
-    installFontSubstitutions();
-    QVERIFY(m_settings.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    prepareTestCase();
 }
 
 void OpenPathsTest::init()
@@ -142,9 +125,7 @@ void OpenPathsTest::init()
     QFile::remove(m_settings.path() + QStringLiteral("/Demo3.conf"));
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_window = std::make_unique<Form1>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    openWindow();
 }
 
 void OpenPathsTest::cleanup()

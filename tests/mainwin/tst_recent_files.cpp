@@ -3,6 +3,7 @@
 // stores, captions of paths with "&", and the history command.
 
 #include "../support/modal_answers.h"
+#include "main_window_test.h"
 #include "mainwin/main_window.h"
 #include "mainwin/recent_files.h"
 #include "widgets/fonts.h"
@@ -63,7 +64,7 @@ void writeWell(const QString& path, const QByteArray& wellNo)
 
 } // namespace
 
-class RecentFilesTest final : public QObject {
+class RecentFilesTest final : public norvessa::test::MainWindowTestBase {
     Q_OBJECT
 
 private slots:
@@ -84,7 +85,6 @@ private slots:
     void savingLeavesTheListAlone();
 
 private:
-    void startWindow();
     QAction* entry(int i) const
     {
         return m_window->findChild<QAction*>(QStringLiteral("mLastFile%1").arg(i));
@@ -113,16 +113,12 @@ private:
         return answers.seen();
     }
 
-    QTemporaryDir m_settings;
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<Form1> m_window;
 };
 
 void RecentFilesTest::initTestCase()
 {
-    installFontSubstitutions();
-    QVERIFY(m_settings.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    prepareTestCase();
 }
 
 void RecentFilesTest::init()
@@ -136,13 +132,6 @@ void RecentFilesTest::cleanup()
 {
     m_window.reset();
     m_dir.reset();
-}
-
-void RecentFilesTest::startWindow()
-{
-    m_window = std::make_unique<Form1>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
 void RecentFilesTest::ring_data()
@@ -253,7 +242,7 @@ void RecentFilesTest::leadingNumber()
 void RecentFilesTest::menuMirrorsTheStore()
 {
     seed(QStringLiteral("FirstFile=1;File1=/w/b.txt;File2=/w/a.txt"));
-    startWindow();
+    openWindow();
     QCOMPARE(shownCaptions(),
              (QStringList{QStringLiteral("&1 /w/b.txt"), QStringLiteral("&2 /w/a.txt")}));
     QCOMPARE(m_window->FindRecentFile(QStringLiteral("/w/a.txt")), 1);
@@ -264,7 +253,7 @@ void RecentFilesTest::menuMirrorsTheStore()
 
 void RecentFilesTest::placeholderDoesNothing()
 {
-    startWindow();
+    openWindow();
     QCOMPARE(shownCaptions(), QStringList{QStringLiteral("无历史文件")});
     QCOMPARE(m_window->FindRecentFile(QStringLiteral("无历史文件")), 5);
     ModalAnswers answers;
@@ -276,7 +265,7 @@ void RecentFilesTest::placeholderDoesNothing()
 
 void RecentFilesTest::openingMovesToTheFront()
 {
-    startWindow();
+    openWindow();
     const QString a = m_dir->filePath(QStringLiteral("a.txt"));
     const QString b = m_dir->filePath(QStringLiteral("b.txt"));
     writeWell(a, "A");
@@ -296,7 +285,7 @@ void RecentFilesTest::openingMovesToTheFront()
 
 void RecentFilesTest::ampersandPathsShowLiterally()
 {
-    startWindow();
+    openWindow();
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("R&D")));
     const QString path = m_dir->filePath(QStringLiteral("R&D/a&b.txt"));
     writeWell(path, "AMP");
@@ -328,7 +317,7 @@ void RecentFilesTest::missingFileStaysListed()
     const QString here = m_dir->filePath(QStringLiteral("here.txt"));
     writeWell(here, "HERE");
     seed(QStringLiteral("FirstFile=2;File2=") + here + QStringLiteral(";File3=") + gone);
-    startWindow();
+    openWindow();
     auto* survey = m_window->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
     survey->setPlainText(QStringLiteral("7,8,9"));
 
@@ -347,7 +336,7 @@ void RecentFilesTest::missingFileStaysListed()
 void RecentFilesTest::savingLeavesTheListAlone()
 {
     seed(QStringLiteral("FirstFile=3;File3=/w/a.txt"));
-    startWindow();
+    openWindow();
     m_window->findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QStringLiteral("W"));
     m_window->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))
         ->setPlainText(QStringLiteral("1,2,3"));

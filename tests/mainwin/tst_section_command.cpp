@@ -1,8 +1,9 @@
 // The main window's command 垂直投影: it computes like 显示图形 and opens the
 // vertical section view modally, or stops on a bad line or an empty survey.
 
-#include "mainwin/main_window.h"
 #include "../support/modal_answers.h"
+#include "main_window_test.h"
+#include "mainwin/main_window.h"
 #include "views/section_view.h"
 #include "widgets/fonts.h"
 
@@ -20,7 +21,7 @@ using namespace norvessa;
 using norvessa::test::MessageSeen;
 using norvessa::test::ModalAnswers;
 
-class SectionCommandTest final : public QObject {
+class SectionCommandTest final : public norvessa::test::MainWindowTestBase {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -38,27 +39,16 @@ private:
         QVERIFY(m_window->menuBar()->actions().contains(command));
         command->trigger();
     }
-    QPlainTextEdit* survey() const
-    {
-        return m_window->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
-    }
-
-    QTemporaryDir m_settings;
-    std::unique_ptr<Form1> m_window;
 };
 
 void SectionCommandTest::initTestCase()
 {
-    installFontSubstitutions();
-    QVERIFY(m_settings.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    prepareTestCase();
 }
 
 void SectionCommandTest::init()
 {
-    m_window = std::make_unique<Form1>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    openWindow();
 }
 
 void SectionCommandTest::cleanup()

@@ -3,6 +3,7 @@
 // indicators on line separators, big pastes and well files.
 
 #include "../support/modal_answers.h"
+#include "main_window_test.h"
 #include "mainwin/main_window.h"
 #include "widgets/fonts.h"
 #include "widgets/my_button.h"
@@ -44,7 +45,7 @@ const QString ExampleFullWidth = QStringLiteral("３００，１．５，３４�
 
 } // namespace
 
-class SurveyBoxTest final : public QObject {
+class SurveyBoxTest final : public norvessa::test::MainWindowTestBase {
     Q_OBJECT
 
 private slots:
@@ -65,13 +66,6 @@ private slots:
     void wellFileFillsTheBox();
 
 private:
-    template <class T> T* child(const char* name) const
-    {
-        T* found = m_window->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("missing control %s", name);
-        return found;
-    }
     QPlainTextEdit* box() const { return child<QPlainTextEdit>("Text1"); }
     QString caretLine() const { return child<QLabel>("Label2")->text(); }
     QString caretColumn() const { return child<QLabel>("Label3")->text(); }
@@ -95,23 +89,16 @@ private:
     }
     // 计 算 with the example's key figures and no message.
     void verifyExampleComputes();
-
-    QTemporaryDir m_settings;
-    std::unique_ptr<Form1> m_window;
 };
 
 void SurveyBoxTest::initTestCase()
 {
-    installFontSubstitutions();
-    QVERIFY(m_settings.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    prepareTestCase();
 }
 
 void SurveyBoxTest::init()
 {
-    m_window = std::make_unique<Form1>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    openWindow();
     box()->setFocus();
 }
 

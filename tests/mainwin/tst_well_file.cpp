@@ -3,6 +3,7 @@
 // GB18030 on disk, atomic saves that fail cleanly, all-or-nothing reads.
 
 #include "../support/modal_answers.h"
+#include "main_window_test.h"
 #include "mainwin/main_window.h"
 #include "mainwin/well_file.h"
 #include "widgets/fonts.h"
@@ -74,7 +75,7 @@ const QString OpenTitle = QStringLiteral("打开文件");
 
 } // namespace
 
-class WellFileTest final : public QObject {
+class WellFileTest final : public norvessa::test::MainWindowTestBase {
     Q_OBJECT
 
 private slots:
@@ -98,22 +99,6 @@ private slots:
     void cancelledDialogs();
 
 private:
-    template <class T> T* child(const char* name) const
-    {
-        T* found = m_window->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("missing control %s", name);
-        return found;
-    }
-    QLineEdit* box(const char* name) const { return child<QLineEdit>(name); }
-    QPlainTextEdit* survey() const { return child<QPlainTextEdit>("Text1"); }
-    void fill(const QString& wellNo, const QString& date, const QString& op, const QString& text)
-    {
-        box("Text2")->setText(wellNo);
-        box("Text3")->setText(date);
-        box("Text4")->setText(op);
-        survey()->setPlainText(text);
-    }
     // Runs 保 存 choosing `path`; returns the number of modal windows seen.
     int save(const QString& path, MessageSeen* message = nullptr)
     {
@@ -135,24 +120,18 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    QTemporaryDir m_settings;
-    std::unique_ptr<Form1> m_window;
 };
 
 void WellFileTest::initTestCase()
 {
-    installFontSubstitutions();
-    QVERIFY(m_settings.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    prepareTestCase();
 }
 
 void WellFileTest::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_window = std::make_unique<Form1>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    openWindow();
 }
 
 void WellFileTest::cleanup()

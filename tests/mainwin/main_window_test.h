@@ -1,0 +1,74 @@
+#pragma once
+
+// Base of the main window's tests: the report fonts, a settings folder of
+// the test's own (so the history never touches the user's), a fresh Form1
+// for a test function, and its controls found by name.
+//
+//   class SomeTest final : public norvessa::test::MainWindowTestBase { ... };
+//   void SomeTest::initTestCase() { prepareTestCase(); }
+//   void SomeTest::init() { openWindow(); }
+
+#include <QLineEdit>
+#include <QObject>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include "mainwin/main_window.h"
+#include "widgets/fonts.h"
+#include "widgets/my_button.h"
+
+namespace norvessa::test {
+
+class MainWindowTestBase : public QObject {
+protected:
+    void prepareTestCase()
+    {
+        installFontSubstitutions();
+        QVERIFY(m_settings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    }
+    void openWindow()
+    {
+        m_window = std::make_unique<Form1>();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    template <class T> T* child(const char* name) const
+    {
+        T* found = m_window->findChild<T*>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("missing control %s", name);
+        return found;
+    }
+    void click(const char* buttonName)
+    {
+        QTest::mouseClick(child<MyButton>(buttonName), Qt::LeftButton);
+    }
+    QLineEdit* box(const char* name) const { return child<QLineEdit>(name); }
+    QPlainTextEdit* survey() const { return child<QPlainTextEdit>("Text1"); }
+
+    // The three header boxes and the survey box.
+    void fill(const QString& wellNo, const QString& date, const QString& op, const QString& text)
+    {
+        box("Text2")->setText(wellNo);
+        box("Text3")->setText(date);
+        box("Text4")->setText(op);
+        survey()->setPlainText(text);
+    }
+    QString boxes() const
+    {
+        return box("Text2")->text() + QLatin1Char('|') + box("Text3")->text() + QLatin1Char('|') +
+               box("Text4")->text() + QLatin1Char('|') + survey()->toPlainText();
+    }
+    QString settingsFile() const { return m_settings.path() + QStringLiteral("/Demo3.conf"); }
+
+    QTemporaryDir m_settings;
+    std::unique_ptr<Form1> m_window;
+};
+
+} // namespace norvessa::test
