@@ -11,6 +11,7 @@
 #include "csv_output.h"
 #include "engine/computation.h"
 #include "engine/vertical_section.h"
+#include "fileio/atomic_file.h"
 #include "input.h"
 #include "options.h"
 #include "report_runner.h"
@@ -32,16 +33,9 @@ int fail(int code, const std::string& message)
 // status.
 int writeOut(std::string_view text)
 {
-    while (!text.empty()) {
-        const ssize_t n = ::write(STDOUT_FILENO, text.data(), text.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return fail(UsageError,
-                        std::string("cannot write standard output: ") + std::strerror(errno));
-        }
-        text.remove_prefix(static_cast<std::size_t>(n));
+    if (!writeAllToDescriptor(STDOUT_FILENO, text)) {
+        return fail(UsageError,
+                    std::string("cannot write standard output: ") + std::strerror(errno));
     }
     return Ok;
 }

@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "fileio/atomic_file.h"
+
 extern char** environ;
 
 namespace norvessa::cli {
@@ -46,21 +48,6 @@ std::string findWriter()
         }
     }
     return {};
-}
-
-bool writeAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
 }
 
 } // namespace
@@ -105,7 +92,7 @@ int runReportWriter(const ReportRequest& request, std::string& error)
         error = "cannot run the report writer " + writer + ": " + std::strerror(spawned);
         return 2;
     }
-    writeAll(fds[1], encodeReportRequest(request)); // a short write shows in the status
+    writeAllToDescriptor(fds[1], encodeReportRequest(request)); // a short write shows in the status
     ::close(fds[1]);
 
     int status = 0;

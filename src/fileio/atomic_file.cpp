@@ -27,20 +27,6 @@ bool setError(std::string* error, const std::string& reason)
     return false;
 }
 
-bool writeAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 // A new temporary beside the target; mkstemp makes it 0600.
 int createTemporary(const std::string& path, std::string& tempPath)
 {
@@ -77,6 +63,20 @@ std::string resolvedTarget(const std::string& path)
 
 } // namespace
 
+bool writeAllToDescriptor(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
 bool writeFileAtomically(const std::string& requestedPath, std::string_view bytes,
                          std::string* error)
 {
@@ -97,7 +97,7 @@ bool writeFileAtomically(const std::string& requestedPath, std::string_view byte
         ::unlink(tempPath.c_str());
         return setError(error, std::strerror(err));
     };
-    if (!writeAll(fd, bytes))
+    if (!writeAllToDescriptor(fd, bytes))
         return abandon(errno);
     if (::fchmod(fd, permissionsFor(path)) != 0)
         return abandon(errno);

@@ -20,4 +20,8 @@ namespace norvessa {
 // and a reason in `error` (the system's words, e.g. "No space left on device").
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error);
 
+// Writes all of `bytes` to the open descriptor `fd`, going on after short
+// writes and signals. False (with errno set) at the first failed write.
+bool writeAllToDescriptor(int fd, std::string_view bytes);
+
 } // namespace norvessa
