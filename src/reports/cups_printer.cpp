@@ -1,6 +1,6 @@
 #include "cups_printer.h"
 
-#include <cups/cups.h>
+#include "cups_library.h"
 
 #include <csignal>
 #include <ctime>
@@ -54,7 +54,9 @@ bool ippOk(ipp_status_t status)
 
 std::string serverName()
 {
-    const char* server = cupsServer();
+    if (!cups().loaded)
+        return "";
+    const char* server = cups().cupsServer();
     return server ? server : "";
 }
 
@@ -69,11 +71,11 @@ CupsPrinter::~CupsPrinter()
     if (m_jobId > 0 && m_documentOpen)
         cancelJob();
     if (m_info)
-        cupsFreeDestInfo(m_info);
+        cups().cupsFreeDestInfo(m_info);
     if (m_dest)
-        cupsFreeDests(1, m_dest);
+        cups().cupsFreeDests(1, m_dest);
     if (m_http)
-        httpClose(m_http);
+        cups().httpClose(m_http);
 }
 
 int CupsPrinter::onTimeout(http_t*, void* self)
@@ -95,23 +97,27 @@ std::string CupsPrinter::serverWords() const
     if (m_timedOut)
         return "打印服务（" + serverName() + "）" + std::to_string(m_timeoutMs / 1000) +
                " 秒内没有应答";
-    const char* words = cupsLastErrorString();
+    if (!cups().loaded)
+        return cups().failure;
+    const char* words = cups().cupsLastErrorString();
     return words && *words ? words : "unknown error";
 }
 
 bool CupsPrinter::openDefault(std::string* reason, bool mustAccept)
 {
+    if (!cups().loaded)
+        return fail(reason, "无法载入打印库：" + cups().failure);
     SigpipeBlock block;
     m_timedOut = false;
     if (!m_http) {
-        m_http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                              m_timeoutMs, nullptr);
+        m_http = cups().httpConnect2(cups().cupsServer(), cups().ippPort(), nullptr, AF_UNSPEC,
+                                     cups().cupsEncryption(), 1, m_timeoutMs, nullptr);
         if (!m_http)
             return fail(reason, "无法连接打印服务（" + serverName() + "）：" + serverWords());
-        httpSetTimeout(m_http, m_timeoutMs / 1000.0, &CupsPrinter::onTimeout, this);
+        cups().httpSetTimeout(m_http, m_timeoutMs / 1000.0, &CupsPrinter::onTimeout, this);
     }
     if (!m_dest) {
-        m_dest = cupsGetNamedDest(m_http, nullptr, nullptr);
+        m_dest = cups().cupsGetNamedDest(m_http, nullptr, nullptr);
         if (!m_dest) {
             if (m_timedOut)
                 return fail(reason, serverWords());
@@ -121,39 +127,39 @@ bool CupsPrinter::openDefault(std::string* reason, bool mustAccept)
     }
 
     // The printer's state as it is now, with the words it gives for it.
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ipp_t* request = cups().ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     char uri[1024];
     const char* supported =
-        cupsGetOption("printer-uri-supported", m_dest->num_options, m_dest->options);
+        cups().cupsGetOption("printer-uri-supported", m_dest->num_options, m_dest->options);
     if (!supported)
-        httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
-                         "/printers/%s", m_name.c_str());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
-                 supported ? supported : uri);
+        cups().httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                                0, "/printers/%s", m_name.c_str());
+    cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                        supported ? supported : uri);
     static const char* const wanted[] = {"printer-is-accepting-jobs", "printer-state-message",
                                          "printer-state-reasons"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr,
-                  wanted);
-    ipp_t* response = cupsDoRequest(m_http, request, "/");
-    if (!response || !ippOk(cupsLastError())) {
+    cups().ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3,
+                         nullptr, wanted);
+    ipp_t* response = cups().cupsDoRequest(m_http, request, "/");
+    if (!response || !ippOk(cups().cupsLastError())) {
         if (response)
-            ippDelete(response);
+            cups().ippDelete(response);
         return fail(reason, "打印机 " + m_name + "：" + serverWords());
     }
     ipp_attribute_t* acceptingAttr =
-        ippFindAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
-    m_accepting = acceptingAttr && ippGetBoolean(acceptingAttr, 0);
+        cups().ippFindAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+    m_accepting = acceptingAttr && cups().ippGetBoolean(acceptingAttr, 0);
     std::string words;
     if (ipp_attribute_t* message =
-            ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT))
-        if (const char* text = ippGetString(message, 0, nullptr))
+            cups().ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT))
+        if (const char* text = cups().ippGetString(message, 0, nullptr))
             words = text;
     if (words.empty())
         if (ipp_attribute_t* reasons =
-                ippFindAttribute(response, "printer-state-reasons", IPP_TAG_KEYWORD))
-            if (const char* text = ippGetString(reasons, 0, nullptr))
+                cups().ippFindAttribute(response, "printer-state-reasons", IPP_TAG_KEYWORD))
+            if (const char* text = cups().ippGetString(reasons, 0, nullptr))
                 words = text;
-    ippDelete(response);
+    cups().ippDelete(response);
     if (mustAccept && !m_accepting)
         return fail(reason,
                     "打印机 " + m_name + " 不接受打印作业：" +
@@ -167,11 +173,12 @@ bool CupsPrinter::a4Media(CupsMedia* media)
         return false;
     SigpipeBlock block;
     if (!m_info)
-        m_info = cupsCopyDestInfo(m_http, m_dest);
+        m_info = cups().cupsCopyDestInfo(m_http, m_dest);
     if (!m_info)
         return false;
     cups_size_t size;
-    if (!cupsGetDestMediaByName(m_http, m_dest, m_info, A4Media, CUPS_MEDIA_FLAGS_DEFAULT, &size))
+    if (!cups().cupsGetDestMediaByName(m_http, m_dest, m_info, A4Media, CUPS_MEDIA_FLAGS_DEFAULT,
+                                       &size))
         return false;
     if (size.width <= 0 || size.length <= 0)
         return false;
@@ -191,23 +198,23 @@ bool CupsPrinter::beginJob(const std::string& title, std::string* reason)
     SigpipeBlock block;
     m_timedOut = false;
     if (!m_info)
-        m_info = cupsCopyDestInfo(m_http, m_dest);
+        m_info = cups().cupsCopyDestInfo(m_http, m_dest);
     if (!m_info)
         return fail(reason, "打印机 " + m_name + "：" + serverWords());
 
     // The pages are A4, drawn at their printed size.
     cups_option_t* options = nullptr;
-    int optionCount = cupsAddOption("media", A4Media, 0, &options);
-    const ipp_status_t created =
-        cupsCreateDestJob(m_http, m_dest, m_info, &m_jobId, title.c_str(), optionCount, options);
+    int optionCount = cups().cupsAddOption("media", A4Media, 0, &options);
+    const ipp_status_t created = cups().cupsCreateDestJob(m_http, m_dest, m_info, &m_jobId,
+                                                          title.c_str(), optionCount, options);
     if (!ippOk(created) || m_jobId <= 0) {
-        cupsFreeOptions(optionCount, options);
+        cups().cupsFreeOptions(optionCount, options);
         m_jobId = 0;
         return fail(reason, "打印机 " + m_name + " 没有接受打印作业：" + serverWords());
     }
-    const http_status_t started = cupsStartDestDocument(
+    const http_status_t started = cups().cupsStartDestDocument(
         m_http, m_dest, m_info, m_jobId, title.c_str(), CUPS_FORMAT_PDF, 0, nullptr, 1);
-    cupsFreeOptions(optionCount, options);
+    cups().cupsFreeOptions(optionCount, options);
     if (started != HTTP_STATUS_CONTINUE) {
         const std::string words = serverWords();
         cancelJob();
@@ -223,7 +230,7 @@ bool CupsPrinter::write(std::string_view bytes, std::string* reason)
         return fail(reason, "打印机 " + m_name + "：没有打开的打印作业");
     SigpipeBlock block;
     m_timedOut = false;
-    if (cupsWriteRequestData(m_http, bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE) {
+    if (cups().cupsWriteRequestData(m_http, bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE) {
         const std::string words = serverWords();
         cancelJob();
         return fail(reason, "打印机 " + m_name + " 没有收到打印作业：" + words);
@@ -237,7 +244,7 @@ bool CupsPrinter::finishJob(std::string* reason)
         return fail(reason, "打印机 " + m_name + "：没有打开的打印作业");
     SigpipeBlock block;
     m_timedOut = false;
-    const ipp_status_t status = cupsFinishDestDocument(m_http, m_dest, m_info);
+    const ipp_status_t status = cups().cupsFinishDestDocument(m_http, m_dest, m_info);
     m_documentOpen = false;
     if (!ippOk(status)) {
         const std::string words = serverWords();
@@ -255,8 +262,8 @@ void CupsPrinter::cancelJob()
     // A job left half sent would wait in the queue for ever; a server that
     // is gone has no job to cancel, and its failure here is not the news.
     if (!m_timedOut) {
-        httpFlush(m_http);
-        cupsCancelDestJob(m_http, m_dest, m_jobId);
+        cups().httpFlush(m_http);
+        cups().cupsCancelDestJob(m_http, m_dest, m_jobId);
     }
     m_jobId = 0;
 }
