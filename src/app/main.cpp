@@ -19,8 +19,7 @@ int main(int argc, char* argv[])
 {
     // Every window shows Chinese text, so the first thing the windows need is
     // fontconfig's configuration and font cache (several milliseconds to
-    // load). They load on a helper thread while Qt connects to the display;
-    // fontconfig takes whichever configuration is complete first.
+    // load). They load on a helper thread while Qt connects to the display.
     std::thread fontconfigLoader([] { FcInit(); });
 
     // The menu bar is part of the main window's layout, under its caption, on
@@ -45,6 +44,10 @@ int main(int argc, char* argv[])
     // on a Chinese desktop. It spares every Chinese menu text a search for a
     // fallback font, which is a good part of the start-up time.
     QApplication::setFont(QFont(QStringLiteral("宋体"), 9));
+    // The main window's first text box is Qt's first use of fontconfig. Were
+    // the helper still loading, Qt would load the whole configuration a second
+    // time alongside it rather than wait for the rest.
+    fontconfigLoader.join();
     norvessa::Form1 window;
     window.show();
     // `norvessa FILE` (a file manager's "Open with") opens the file as 打 开
@@ -55,6 +58,5 @@ int main(int argc, char* argv[])
         QMetaObject::invokeMethod(
             &window, [&window, path] { window.openWellFileAt(path); }, Qt::QueuedConnection);
     }
-    fontconfigLoader.join();
     return QApplication::exec();
 }
