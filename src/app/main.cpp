@@ -4,6 +4,7 @@
 #include "mainwin/main_window.h"
 #include "widgets/assets.h"
 #include "widgets/fonts.h"
+#include "widgets/program_style.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -30,6 +31,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("norvessa"));
     QApplication::setApplicationDisplayName(QStringLiteral("Norvessa"));
     QApplication::setWindowIcon(norvessa::programIcon());
+    QApplication::setStyle(new norvessa::ProgramStyle(QApplication::style()->name()));
 
     // The interface is Chinese whatever the desktop's language, so Qt's own
     // dialogs (file dialogs, message and input box buttons) are too. Without
