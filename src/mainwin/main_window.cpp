@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QScreen>
 
+#include "caret_indicator.h"
 #include "file_drop.h"
 #include "help_window.h"
 #include "recent_files.h"
@@ -197,8 +198,10 @@ void Form1::buildControls()
     Text1->setFont(QFont(QStringLiteral("宋体"), 12));
     setRole(Text1, QPalette::Base, storedColor(0xFFFFC0));
 
-    const auto indicator = [&](const char* name, const QRect& geometry) {
-        QLabel* label = makeLabel(m_client, QString::fromLatin1(name), QString(), geometry);
+    const auto indicator = [&](const char* name, const char* caption, const QRect& geometry) {
+        auto* label = new CaretIndicator(QString::fromUtf8(caption), m_client);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setGeometry(geometry);
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
         label->setAutoFillBackground(true);
@@ -206,8 +209,8 @@ void Form1::buildControls()
         setRole(label, QPalette::Window, label->palette().color(QPalette::Base));
         return label;
     };
-    Label2 = indicator("Label2", twipsRect(1440, 4095, 1935, 255));
-    Label3 = indicator("Label3", twipsRect(3360, 4095, 1575, 255));
+    Label2 = indicator("Label2", "  行：", twipsRect(1440, 4095, 1935, 255));
+    Label3 = indicator("Label3", "  列：", twipsRect(3360, 4095, 1575, 255));
 
     Frame1 = new QGroupBox(QStringLiteral("重要数据"), m_client);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -352,8 +355,8 @@ void Form1::js()
 void Form1::ShowCaretPos()
 {
     const CaretLineColumn at = Text1->caretLineAndColumn();
-    Label2->setText(QStringLiteral("  行：") + QString::number(at.line));
-    Label3->setText(QStringLiteral("  列：") + QString::number(at.column));
+    Label2->setNumber(at.line);
+    Label3->setNumber(at.column);
 }
 
 void Form1::LoadRecentFiles()

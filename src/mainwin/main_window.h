@@ -22,6 +22,7 @@ class QWidget;
 
 namespace norvessa {
 
+class CaretIndicator;
 class MyButton;
 class RecentFileStore;
 class SurveyTextEdit;
@@ -93,8 +94,8 @@ private:
     QLabel* Label1_3 = nullptr;
     QLabel* Label1_4 = nullptr;
     QLabel* Label1_5 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
+    CaretIndicator* Label2 = nullptr;
+    CaretIndicator* Label3 = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
     QLineEdit* Text2 = nullptr;
