@@ -20,7 +20,12 @@ CaretIndicator::CaretIndicator(const QString& caption, QWidget* parent)
 
 void CaretIndicator::setNumber(int number)
 {
-    setText(m_caption + QString::number(number));
+    // Asked several times around each key, mostly for the number shown.
+    if (number == m_number && text() == m_numberText)
+        return;
+    m_number = number;
+    m_numberText = m_caption + QString::number(number);
+    setText(m_numberText);
 }
 
 void CaretIndicator::changeEvent(QEvent* event)

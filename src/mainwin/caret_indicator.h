@@ -29,6 +29,8 @@ private:
     bool paintFromGlyphs();
 
     QString m_caption;
+    int m_number = 0;
+    QString m_numberText; // the text setNumber() last set
     // Laid out for m_glyphFont: the caption's glyph runs, each digit's glyph
     // and advance, where the first digit starts, and the line's height.
     bool m_glyphsReady = false;
