@@ -15,8 +15,7 @@ const QString DigitRun = QStringLiteral("01234567890");
 
 CaretIndicator::CaretIndicator(const QString& caption, QWidget* parent)
     : QLabel(parent), m_caption(caption)
-{
-}
+{}
 
 void CaretIndicator::setNumber(int number)
 {
@@ -74,7 +73,8 @@ bool CaretIndicator::prepareGlyphs()
         if (i == 0) {
             m_digitFont = run.rawFont();
             m_firstDigit = run.positions().front();
-        } else if (run.rawFont() != m_digitFont || run.positions().front().y() != m_firstDigit.y()) {
+        } else if (run.rawFont() != m_digitFont ||
+                   run.positions().front().y() != m_firstDigit.y()) {
             return false;
         }
         digitX[i] = run.positions().front().x();
@@ -92,8 +92,9 @@ bool CaretIndicator::prepareGlyphs()
 bool CaretIndicator::paintFromGlyphs()
 {
     if (frameStyle() != (QFrame::Box | QFrame::Plain) || lineWidth() != 1 || midLineWidth() != 0 ||
-        margin() != 0 || indent() >= 0 || !isEnabled() || alignment() != (Qt::AlignLeft | Qt::AlignVCenter) ||
-        layoutDirection() != Qt::LeftToRight || !text().startsWith(m_caption))
+        margin() != 0 || indent() >= 0 || !isEnabled() ||
+        alignment() != (Qt::AlignLeft | Qt::AlignVCenter) || layoutDirection() != Qt::LeftToRight ||
+        !text().startsWith(m_caption))
         return false;
     const QStringView digits = QStringView(text()).mid(m_caption.size());
     if (digits.isEmpty() || digits.size() > 10)

@@ -2,9 +2,8 @@
 // the same frame, palette, font and text draws, for short and long numbers,
 // after a font change, and for texts they do not draw themselves.
 
+#include "main_window_test.h"
 #include "mainwin/caret_indicator.h"
-#include "mainwin/main_window.h"
-#include "widgets/fonts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -37,14 +36,16 @@ QImage picture(QWidget* widget)
 
 } // namespace
 
-class TestCaretIndicator : public QObject {
+class TestCaretIndicator final : public norvessa::test::MainWindowTestBase {
     Q_OBJECT
 private slots:
     void initTestCase()
     {
-        installFontSubstitutions();
+        prepareTestCase();
         QApplication::setFont(QFont(QStringLiteral("宋体"), 9));
     }
+    void init() { openWindow(); }
+    void cleanup() { m_window.reset(); }
 
     void looksLikeAStockLabel_data()
     {
@@ -67,11 +68,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, text);
         QFETCH(int, pointSize);
-        Form1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        auto* indicator = form.findChild<CaretIndicator*>(name);
-        QVERIFY(indicator);
+        auto* indicator = child<CaretIndicator>(qPrintable(name));
         // Drawn once with the window's own font first, so a font change must
         // drop the glyphs kept for it.
         QCOMPARE(picture(indicator), picture(stockTwin(indicator).get()));
