@@ -20,7 +20,7 @@ CaretIndicator::CaretIndicator(const QString& caption, QWidget* parent)
 void CaretIndicator::setNumber(int number)
 {
     // Asked several times around each key, mostly for the number shown.
-    if (number == m_number && text() == m_numberText)
+    if (!m_numberText.isEmpty() && number == m_number && text() == m_numberText)
         return;
     m_number = number;
     m_numberText = m_caption + QString::number(number);

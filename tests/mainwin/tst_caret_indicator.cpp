@@ -1,6 +1,7 @@
 // The caret indicators Label2 and Label3 draw exactly what a stock QLabel with
 // the same frame, palette, font and text draws, for short and long numbers,
-// after a font change, and for texts they do not draw themselves.
+// after a font change, and for texts they do not draw themselves (also run
+// at a device pixel ratio of 2).
 
 #include "main_window_test.h"
 #include "mainwin/caret_indicator.h"
@@ -86,6 +87,8 @@ private slots:
     {
         QWidget parent;
         CaretIndicator indicator(QStringLiteral("  列："), &parent);
+        indicator.setNumber(0);
+        QCOMPARE(indicator.text(), QStringLiteral("  列：0"));
         indicator.setNumber(42);
         QCOMPARE(indicator.text(), QStringLiteral("  列：42"));
         indicator.setNumber(1000000);
