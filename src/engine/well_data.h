@@ -25,7 +25,7 @@ struct WellData {
     StationArray segLength{};         // md(j) - md(j-1), m; slot 0 never written
     std::int32_t stationCount = 0;    // stations of the last survey read without error
     std::int32_t reportMode = 0;      // 0 data table, 1 projection plot, 2 vertical section
-    double sectionAzimuth = 0;        // projection azimuth of the vertical-section report, degrees
+    double sectionAzimuth = 0;        // azimuth of the vertical-section report, degrees
     StationArray tvd{};               // true vertical depth, m
     StationArray east{};              // east coordinate from the wellhead, m
     StationArray north{};             // north coordinate from the wellhead, m

@@ -74,7 +74,8 @@ public:
     // Names in the folder other than the filler: what a failed write left behind.
     QStringList entries() const
     {
-        QStringList names = QDir(path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QStringList names =
+            QDir(path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         names.removeAll(QStringLiteral(".filler"));
         return names;
     }

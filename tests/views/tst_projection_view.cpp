@@ -11,9 +11,9 @@
 #include <QtTest>
 
 #include "engine/computation.h"
+#include "engine/projection_window.h"
 #include "reports/print_preview.h"
 #include "view_test_support.h"
-#include "engine/projection_window.h"
 #include "views/projection_picture.h"
 #include "widgets/fonts.h"
 #include "widgets/my_button.h"
