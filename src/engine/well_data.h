@@ -18,28 +18,28 @@ constexpr int MaxStations = 201;
 using StationArray = std::array<double, MaxStations>;
 
 struct WellData {
-    std::string wellNo;               // well number (UTF-8), copied at every computation
-    std::vector<double> md;           // measured depth, m, as read (not rounded)
-    std::vector<double> incl;         // inclination, degrees
-    std::vector<double> azi;          // azimuth, degrees clockwise from north
-    StationArray segLength{};         // md(j) - md(j-1), m; slot 0 never written
-    std::int32_t stationCount = 0;    // stations of the last survey read without error
-    std::int32_t reportMode = 0;      // 0 data table, 1 projection plot, 2 vertical section
-    double sectionAzimuth = 0;        // azimuth of the vertical-section report, degrees
-    StationArray tvd{};               // true vertical depth, m
-    StationArray east{};              // east coordinate from the wellhead, m
-    StationArray north{};             // north coordinate from the wellhead, m
-    StationArray displacement{};      // horizontal distance from the wellhead, m
-    StationArray closureAzi{};        // direction seen from the wellhead, degrees in [0, 360)
-    StationArray projDisplacement{};  // displacement projected on the reference azimuth, m
-    StationArray dogleg{};            // degrees per 100 m; station 0: its own inclination
-    StationArray avgInclRad{};        // mean inclination of the segment, radians; slot 0 unused
-    double maxNorth = 0;              // extents of the path in plan view, wellhead included, m
+    std::string wellNo;              // well number (UTF-8), copied at every computation
+    std::vector<double> md;          // measured depth, m, as read (not rounded)
+    std::vector<double> incl;        // inclination, degrees
+    std::vector<double> azi;         // azimuth, degrees clockwise from north
+    StationArray segLength{};        // md(j) - md(j-1), m; slot 0 never written
+    std::int32_t stationCount = 0;   // stations of the last survey read without error
+    std::int32_t reportMode = 0;     // 0 data table, 1 projection plot, 2 vertical section
+    double sectionAzimuth = 0;       // azimuth of the vertical-section report, degrees
+    StationArray tvd{};              // true vertical depth, m
+    StationArray east{};             // east coordinate from the wellhead, m
+    StationArray north{};            // north coordinate from the wellhead, m
+    StationArray displacement{};     // horizontal distance from the wellhead, m
+    StationArray closureAzi{};       // direction seen from the wellhead, degrees in [0, 360)
+    StationArray projDisplacement{}; // displacement projected on the reference azimuth, m
+    StationArray dogleg{};           // degrees per 100 m; station 0: its own inclination
+    StationArray avgInclRad{};       // mean inclination of the segment, radians; slot 0 unused
+    double maxNorth = 0;             // extents of the path in plan view, wellhead included, m
     double minNorth = 0;
     double minEast = 0;
     double maxEast = 0;
-    double maxDisplacement = 0;       // rounded to two decimals, m
-    double maxDogleg = 0;             // rounded to two decimals, degrees per 100 m
+    double maxDisplacement = 0; // rounded to two decimals, m
+    double maxDogleg = 0;       // rounded to two decimals, degrees per 100 m
 };
 
 } // namespace norvessa

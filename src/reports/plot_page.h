@@ -6,11 +6,19 @@
 
 #include "report_surface.h"
 
+#include <QColor>
 #include <QString>
 
 #include <cmath>
 
 namespace norvessa {
+
+// The plot pages' colours: frame, text, ticks and path black; axes red.
+inline const QColor PlotBlack(0, 0, 0);
+inline const QColor PlotRed(255, 0, 0); // &H0000FF
+
+// A value as the summary lines show it: "0.00".
+QString summaryNumber(double value);
 
 // Arrowhead barbs stand 30 degrees off their axis.
 constexpr double Sin30 = 0.5;

@@ -12,18 +12,6 @@
 
 namespace norvessa {
 
-namespace {
-
-const QColor Black(0, 0, 0);
-const QColor Red(255, 0, 0); // 255, i.e. &H0000FF
-
-QString fixed2(double value)
-{
-    return QString::fromStdString(formatFixed2(value));
-}
-
-} // namespace
-
 QString projectionReportTitle(const WellData& data)
 {
     return QString::fromStdString(data.wellNo) + QStringLiteral("水平投影图");
@@ -52,15 +40,17 @@ void sp(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, con
 
     // 4. Summary lines ("0.00"); the dogleg is stored per 100 m, shown per 25 m.
     dest.setTextPosition(cm(6), cm(4.5));
-    dest.writeText(QStringLiteral("最大狗腿角: ") + fixed2(data.maxDogleg / 4) +
+    dest.writeText(QStringLiteral("最大狗腿角: ") + summaryNumber(data.maxDogleg / 4) +
                    QStringLiteral("度"));
     dest.setTextPosition(cm(11), cm(4.5));
-    dest.writeText(QStringLiteral("最大水平位移: ") + fixed2(data.maxDisplacement) +
+    dest.writeText(QStringLiteral("最大水平位移: ") + summaryNumber(data.maxDisplacement) +
                    QStringLiteral("米"));
     dest.setTextPosition(cm(6), cm(5));
-    dest.writeText(QStringLiteral("完钻垂深: ") + fixed2(data.tvd[last]) + QStringLiteral("米"));
+    dest.writeText(QStringLiteral("完钻垂深: ") + summaryNumber(data.tvd[last]) +
+                   QStringLiteral("米"));
     dest.setTextPosition(cm(11), cm(5));
-    dest.writeText(QStringLiteral("完钻斜深: ") + fixed2(data.md[last]) + QStringLiteral("米"));
+    dest.writeText(QStringLiteral("完钻斜深: ") + summaryNumber(data.md[last]) +
+                   QStringLiteral("米"));
 
     // 5. Every later text is 8 pt.
     dest.setFontSize(8 * zoom);
@@ -100,11 +90,11 @@ void sp(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, con
     for (int n = 1; n <= 20; ++n) {
         const double v = n * step;
         if (-v >= w.plotBottom) {
-            dest.line(0, -v, tickLen, -v, Black);
+            dest.line(0, -v, tickLen, -v, PlotBlack);
             tickLabel(0.01 * w.plotSpan, -v, -v);
         }
         if (v <= w.plotTop) {
-            dest.line(0, v, tickLen, v, Black);
+            dest.line(0, v, tickLen, v, PlotBlack);
             tickLabel(0.01 * w.plotSpan, v, v);
         }
     }
@@ -113,35 +103,35 @@ void sp(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, con
     for (int n = 0; n <= 20; ++n) {
         const double v = n * step;
         if (-v > w.plotLeft) {
-            dest.line(-v, 0, -v, tickLen, Black);
+            dest.line(-v, 0, -v, tickLen, PlotBlack);
             tickLabel(-v, 0, -v == 0 ? 0.0 : -v);
         }
         if (v < w.plotRight) {
-            dest.line(v, 0, v, tickLen, Black);
+            dest.line(v, 0, v, tickLen, PlotBlack);
             tickLabel(v, 0, v);
         }
     }
 
     // 9. North axis and its red arrowhead.
     dest.setLineWidth(1);
-    dest.line(0, w.plotTop, 0, w.plotBottom, Red);
-    dest.line(0, w.plotTop, a * Sin30, w.plotTop - a * Cos30, Red);
-    dest.line(0, w.plotTop, -a * Sin30, w.plotTop - a * Cos30, Red);
+    dest.line(0, w.plotTop, 0, w.plotBottom, PlotRed);
+    dest.line(0, w.plotTop, a * Sin30, w.plotTop - a * Cos30, PlotRed);
+    dest.line(0, w.plotTop, -a * Sin30, w.plotTop - a * Cos30, PlotRed);
     // 10. "N" just right of the arrow tip.
     dest.setTextPosition(northX, w.plotTop);
     dest.writeText(QStringLiteral("N"));
     // 11. East axis (red) and its black arrowhead.
-    dest.line(w.plotLeft, 0, w.plotRight, 0, Red);
-    dest.line(w.plotRight, 0, w.plotRight - a * Cos30, a * Sin30, Black);
-    dest.line(w.plotRight, 0, w.plotRight - a * Cos30, -a * Sin30, Black);
+    dest.line(w.plotLeft, 0, w.plotRight, 0, PlotRed);
+    dest.line(w.plotRight, 0, w.plotRight - a * Cos30, a * Sin30, PlotBlack);
+    dest.line(w.plotRight, 0, w.plotRight - a * Cos30, -a * Sin30, PlotBlack);
 
     // 12. The path, from the wellhead through every station, line width 2
     // (on paper at least PrintedPathWidth; the page loop resets that).
     dest.setLineWidth(2);
     dest.setPrintedLineWidth(PrintedPathWidth);
-    dest.line(0, 0, data.east[0], data.north[0], Black);
+    dest.line(0, 0, data.east[0], data.north[0], PlotBlack);
     for (std::size_t s = 0; s <= last; ++s)
-        dest.lineTo(data.east[s], data.north[s], Black);
+        dest.lineTo(data.east[s], data.north[s], PlotBlack);
 
     // 13. Back to twips.
     dest.setTwipsScale();

@@ -13,18 +13,6 @@
 
 namespace norvessa {
 
-namespace {
-
-const QColor Black(0, 0, 0);
-const QColor Red(255, 0, 0);
-
-QString fixed2(double value)
-{
-    return QString::fromStdString(formatFixed2(value));
-}
-
-} // namespace
-
 QString sectionReportTitle(const WellData& data)
 {
     return QString::fromStdString(data.wellNo) + QStringLiteral("垂直投影图");
@@ -50,12 +38,12 @@ void sv(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, con
 
     // Summary lines ("0.00"), two columns as in the projection report.
     const QString lines[] = {
-        QStringLiteral("投影方位: ") + fixed2(theta) + QStringLiteral("度"),
-        QStringLiteral("最大井斜: ") + fixed2(maxInclination(data)) + QStringLiteral("度"),
-        QStringLiteral("完钻垂深: ") + fixed2(data.tvd[last]) + QStringLiteral("米"),
-        QStringLiteral("完钻斜深: ") + fixed2(data.md[last]) + QStringLiteral("米"),
-        QStringLiteral("闭合距: ") + fixed2(data.displacement[last]) + QStringLiteral("米"),
-        QStringLiteral("闭合方位: ") + fixed2(data.closureAzi[last]) + QStringLiteral("度"),
+        QStringLiteral("投影方位: ") + summaryNumber(theta) + QStringLiteral("度"),
+        QStringLiteral("最大井斜: ") + summaryNumber(maxInclination(data)) + QStringLiteral("度"),
+        QStringLiteral("完钻垂深: ") + summaryNumber(data.tvd[last]) + QStringLiteral("米"),
+        QStringLiteral("完钻斜深: ") + summaryNumber(data.md[last]) + QStringLiteral("米"),
+        QStringLiteral("闭合距: ") + summaryNumber(data.displacement[last]) + QStringLiteral("米"),
+        QStringLiteral("闭合方位: ") + summaryNumber(data.closureAzi[last]) + QStringLiteral("度"),
     };
     for (int n = 0; n < 6; ++n) {
         dest.setTextPosition(cm(n % 2 == 0 ? 6 : 11), cm(4.5 + 0.5 * (n / 2)));
@@ -117,11 +105,11 @@ void sv(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, con
     for (int n = 1; n <= 20; ++n) {
         const double v = n * step;
         if (-v >= w.plotBottom + a) {
-            dest.line(0, -v, tickLen, -v, Black);
+            dest.line(0, -v, tickLen, -v, PlotBlack);
             label(0.01 * w.plotSpan, -v, v);
         }
         if (v <= w.plotTop) {
-            dest.line(0, v, tickLen, v, Black);
+            dest.line(0, v, tickLen, v, PlotBlack);
             label(0.01 * w.plotSpan, v, -v);
         }
     }
@@ -130,23 +118,23 @@ void sv(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, con
     for (int n = 0; n <= 20; ++n) {
         const double v = n * step;
         if (n > 0 && -v > w.plotLeft) {
-            dest.line(-v, 0, -v, tickLen, Black);
+            dest.line(-v, 0, -v, tickLen, PlotBlack);
             label(-v, 0, -v);
         }
         if (v < w.plotRight - a) {
-            dest.line(v, 0, v, tickLen, Black);
+            dest.line(v, 0, v, tickLen, PlotBlack);
             label(v, 0, v);
         }
     }
 
     // The red axes through the wellhead: the surface line with its arrowhead
     // along VS, and the VS = 0 line with its arrowhead down the depth.
-    dest.line(w.plotLeft, 0, w.plotRight, 0, Red);
-    dest.line(w.plotRight, 0, w.plotRight - a * Cos30, a * Sin30, Red);
-    dest.line(w.plotRight, 0, w.plotRight - a * Cos30, -a * Sin30, Red);
-    dest.line(0, w.plotTop, 0, w.plotBottom, Red);
-    dest.line(0, w.plotBottom, a * Sin30, w.plotBottom + a * Cos30, Red);
-    dest.line(0, w.plotBottom, -a * Sin30, w.plotBottom + a * Cos30, Red);
+    dest.line(w.plotLeft, 0, w.plotRight, 0, PlotRed);
+    dest.line(w.plotRight, 0, w.plotRight - a * Cos30, a * Sin30, PlotRed);
+    dest.line(w.plotRight, 0, w.plotRight - a * Cos30, -a * Sin30, PlotRed);
+    dest.line(0, w.plotTop, 0, w.plotBottom, PlotRed);
+    dest.line(0, w.plotBottom, a * Sin30, w.plotBottom + a * Cos30, PlotRed);
+    dest.line(0, w.plotBottom, -a * Sin30, w.plotBottom + a * Cos30, PlotRed);
     dest.setTextPosition(vsNameBox.left(), vsNameBox.bottom());
     dest.writeText(vsName);
     dest.setTextPosition(depthNameBox.left(), depthNameBox.bottom());
@@ -155,9 +143,10 @@ void sv(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, con
     // The path from the wellhead through every station.
     dest.setLineWidth(2);
     dest.setPrintedLineWidth(PrintedPathWidth);
-    dest.line(0, 0, verticalSection(data, 0, theta), -data.tvd[0], Black);
+    dest.line(0, 0, verticalSection(data, 0, theta), -data.tvd[0], PlotBlack);
     for (std::int32_t k = 0; k < stations; ++k)
-        dest.lineTo(verticalSection(data, k, theta), -data.tvd[static_cast<std::size_t>(k)], Black);
+        dest.lineTo(verticalSection(data, k, theta), -data.tvd[static_cast<std::size_t>(k)],
+                    PlotBlack);
 
     dest.setTwipsScale();
 }

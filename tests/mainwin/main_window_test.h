@@ -8,6 +8,7 @@
 //   void SomeTest::initTestCase() { prepareTestCase(); }
 //   void SomeTest::init() { openWindow(); }
 
+#include <QFile>
 #include <QLineEdit>
 #include <QObject>
 #include <QPlainTextEdit>
@@ -22,6 +23,15 @@
 #include "widgets/my_button.h"
 
 namespace norvessa::test {
+
+// A file's bytes, or "<missing>" when it cannot be read.
+inline QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return file.readAll();
+}
 
 class MainWindowTestBase : public QObject {
 protected:

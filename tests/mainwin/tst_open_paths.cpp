@@ -30,6 +30,7 @@
 using namespace norvessa;
 using norvessa::test::MessageSeen;
 using norvessa::test::ModalAnswers;
+using norvessa::test::readBytes;
 
 namespace {
 
@@ -37,12 +38,6 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Delivers a drag and its drop at `pos` (window coordinates) the way the

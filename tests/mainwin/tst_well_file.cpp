@@ -24,16 +24,9 @@
 using namespace norvessa;
 using norvessa::test::MessageSeen;
 using norvessa::test::ModalAnswers;
+using norvessa::test::readBytes;
 
 namespace {
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return file.readAll();
-}
 
 void writeBytes(const QString& path, const QByteArray& bytes)
 {

@@ -11,26 +11,14 @@
 #include <QLibraryInfo>
 #include <QTest>
 
+#include "../support/image_plugins.h"
 #include "widgets/assets.h"
 
 using namespace norvessa;
+using norvessa::test::imagePluginLoaded;
+using norvessa::test::imagePluginsInstalled;
 
 namespace {
-
-// Whether an image-format plugin is mapped into this process.
-bool imagePluginLoaded()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return false;
-    return maps.readAll().contains("/imageformats/");
-}
-
-bool imagePluginsInstalled()
-{
-    const QDir dir(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/imageformats"));
-    return !dir.entryList({QStringLiteral("*.so")}, QDir::Files).isEmpty();
-}
 
 QImage rgb(const QImage& image)
 {

@@ -15,25 +15,14 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "../support/image_plugins.h"
 #include "widgets/program_style.h"
 
 using namespace norvessa;
+using norvessa::test::imagePluginLoaded;
+using norvessa::test::imagePluginsInstalled;
 
 namespace {
-
-bool imagePluginLoaded()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return false;
-    return maps.readAll().contains("/imageformats/");
-}
-
-bool imagePluginsInstalled()
-{
-    const QDir dir(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/imageformats"));
-    return !dir.entryList({QStringLiteral("*.so")}, QDir::Files).isEmpty();
-}
 
 // A menu bar above a group box in the application's style; with `overflow` the
 // bar is too narrow for its menus, so that its overflow button shows.
