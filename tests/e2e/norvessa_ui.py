@@ -149,6 +149,44 @@ class Program:
         return self.x.wait_window(self.pid, pattern, exclude={self.main, *exclude}, timeout=timeout, what=what,
                                   size=size)
 
+    def open_by(self, click, name, what, **kw):
+        """Does click() (a click on a control that opens a window) and returns
+        the window, as wait_dialog(name, what, **kw) finds it.
+
+        On the window-manager-less test display, a click made just after a
+        file dialog closed has now and then gone unanswered (the program at
+        rest, no window of it opened), and it could not be made to happen on
+        purpose. So when the program has come to rest
+        and nothing opened, the click is made once more and logged. A second
+        unanswered click in one session fails it: a control that really drops
+        clicks is caught that way."""
+        click()
+        try:
+            return self.wait_dialog(name, what, **kw)
+        except Failure as unanswered:
+            if not self.alive():
+                raise
+            self.wait_idle()
+            try:
+                return self.wait_dialog(name, what, **dict(kw, timeout=0))
+            except Failure:
+                pass
+            if self.x.repeated_clicks:
+                raise Failure("%s (a click went unanswered before, for %s)" % (unanswered,
+                                                                                  self.x.repeated_clicks[0]))
+            self.x.repeated_clicks.append(what)
+            self.x.log("  the click for %s went unanswered (%s); clicking again" % (what, self.x.under_pointer()))
+            click()
+            return self.wait_dialog(name, what, **kw)
+
+    def wait_closed(self, wid, what):
+        """Waits for one of the program's windows to close and for the
+        program to finish what closing it started (reading the chosen file,
+        redrawing the window below), as a person sees the result before the
+        next click."""
+        self.x.wait_gone(wid, what=what)
+        self.wait_idle()
+
     def popup(self, what, before):
         """Waits for a drop-down list or menu that was not open before (any
         new window but a tool tip: Qt marks a combo box's list as NORMAL)."""

@@ -73,8 +73,8 @@ class Scaling(Session):
         # in them are logical pixels: scale them for the pointer.
         s = factor
         self.type_in(p)
-        p.click(BUTTONS["显示数据"])
-        form2 = p.wait_dialog("显示数据", "station list at factor %d" % factor)
+        form2 = p.open_by(lambda: p.click(BUTTONS["显示数据"]), "显示数据",
+                          "station list at factor %d" % factor)
         m["form2"] = self.x.geometry(form2)[2:]
         self.x.screenshot("station-list-x%d" % factor, form2)
         # The title bar: its caption (drawn text) beside the bitmap pieces.
@@ -82,10 +82,10 @@ class Scaling(Session):
                                           "the station list's title bar at factor %d" % factor)
         ex, ey = centre(FORM2_EXIT)
         self.x.click(form2, ex * s, ey * s)
-        self.x.wait_gone(form2, what="station list")
+        p.wait_closed(form2, "station list")
 
-        p.click(BUTTONS["显示图形"])
-        zoom = p.wait_dialog("水平图显示", "projection view at factor %d" % factor)
+        zoom = p.open_by(lambda: p.click(BUTTONS["显示图形"]), "水平图显示",
+                         "projection view at factor %d" % factor)
         m["zoom"] = self.x.geometry(zoom)[2:]
         self.x.screenshot("projection-x%d" % factor, zoom)
         vx, vy, vw, vh = ZOOM_VIEWPORT
@@ -93,10 +93,9 @@ class Scaling(Session):
                                       "the projection view's plot at factor %d" % factor)
         ex, ey = centre(ZOOM_EXIT)
         self.x.click(zoom, ex * s, ey * s)
-        self.x.wait_gone(zoom, what="projection view")
+        p.wait_closed(zoom, "projection view")
 
-        p.click(BUTTONS["数据"])
-        preview = p.wait_dialog("预览", "preview at factor %d" % factor)
+        preview = p.open_by(lambda: p.click(BUTTONS["数据"]), "预览", "preview at factor %d" % factor)
         pw, ph = self.x.geometry(preview)[2:]
         m["preview"] = (pw, ph)
         self.x.screenshot("preview-x%d" % factor, preview)

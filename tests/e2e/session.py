@@ -116,17 +116,16 @@ class Session:
         wid = p.message(what)
         self.x.screenshot("message", wid)
         self.x.key("Return")
-        self.x.wait_gone(wid, what="message box")
+        p.wait_closed(wid, "message box")
 
     def save_as(self, p, path):
         """保 存 through the save dialog; returns once the file is written."""
         before = os.path.exists(path) and os.path.getmtime(path)
-        p.button("保存")
-        dlg = p.wait_dialog(SAVE_TITLE, "save dialog 保存文件的路径及文件名...")
+        dlg = p.open_by(lambda: p.button("保存"), SAVE_TITLE, "save dialog 保存文件的路径及文件名...")
         self.x.screenshot("save-dialog", dlg)
         self.x.type(path)
         self.x.key("Return")
-        self.x.wait_gone(dlg, what="save dialog")
+        p.wait_closed(dlg, "save dialog")
         target = path if path.endswith(".txt") else path + ".txt"
         deadline = time.monotonic() + 10
         while not os.path.exists(target) or os.path.getmtime(target) == before:
@@ -137,12 +136,11 @@ class Session:
         return target
 
     def open_file(self, p, path):
-        p.button("打开")
-        dlg = p.wait_dialog(OPEN_TITLE, "open dialog 打开文件")
+        dlg = p.open_by(lambda: p.button("打开"), OPEN_TITLE, "open dialog 打开文件")
         self.x.screenshot("open-dialog", dlg)
         self.x.type(path)
         self.x.key("Return")
-        self.x.wait_gone(dlg, what="open dialog")
+        p.wait_closed(dlg, "open dialog")
 
     def expect_file(self, path, header_well, stations):
         data = open(path, "rb").read()
@@ -196,7 +194,7 @@ class Session:
 
     def close_preview(self, p, preview):
         self.preview_menu(preview, 7)  # 退出
-        self.x.wait_gone(preview, what="preview 预览")
+        p.wait_closed(preview, "preview 预览")
 
     # -- groups ----------------------------------------------------------------
     def group_input(self):
@@ -277,19 +275,19 @@ class Session:
         self.type_survey(p, EXAMPLE_SURVEY)
 
         # Station list and the table preview opened from it.
-        p.button("显示数据")
-        form2 = p.wait_dialog("显示数据", "station list 显示数据", size=FORM2_SIZE)
+        form2 = p.open_by(lambda: p.button("显示数据"), "显示数据", "station list 显示数据",
+                          size=FORM2_SIZE)
         self.x.screenshot("station-list", form2)
-        self.x.click(form2, *centre(FORM2_PRINT))
-        preview = p.wait_dialog("预览", "preview 预览 from the station list")
+        preview = p.open_by(lambda: self.x.click(form2, *centre(FORM2_PRINT)), "预览",
+                            "preview 预览 from the station list")
         self.x.screenshot("station-list-preview", preview)
         self.close_preview(p, preview)
         self.x.click(form2, *centre(FORM2_EXIT))
-        self.x.wait_gone(form2, what="station list")
+        p.wait_closed(form2, "station list")
 
         # Projection view: 100%, then 400% and scrolling.
-        p.button("显示图形")
-        zoom = p.wait_dialog("水平图显示", "projection view 水平图显示", size=ZOOM_SIZE)
+        zoom = p.open_by(lambda: p.button("显示图形"), "水平图显示", "projection view 水平图显示",
+                         size=ZOOM_SIZE)
         vx, vy, vw, vh = ZOOM_VIEWPORT
         inner = (vx + 3, vy + 3, vw - 6, vh - 6)
         at100 = self.settled_grab(zoom, inner, "the plot at 100%")
@@ -314,20 +312,19 @@ class Session:
         self.x.screenshot("projection-400-scrolled", zoom)
 
         # The plot report from the view, printed.
-        self.x.click(zoom, *centre(ZOOM_PRINT))
-        preview = p.wait_dialog("预览", "preview 预览 of the plot")
+        preview = p.open_by(lambda: self.x.click(zoom, *centre(ZOOM_PRINT)), "预览", "preview 预览 of the plot")
         self.x.screenshot("plot-preview", preview)
         pdf = self.print_preview(preview, "plot")
         if pdf:
             self.check_plot_pdf(pdf)
         self.close_preview(p, preview)
         self.x.click(zoom, *centre(ZOOM_EXIT))
-        self.x.wait_gone(zoom, what="projection view")
+        p.wait_closed(zoom, "projection view")
 
         # The vertical section from the menu bar ([历史记录], 垂直投影, 帮助):
         # another azimuth redraws, a wrong one is refused; its report printed.
-        p.menu(1)
-        section = p.wait_dialog("垂直投影图显示", "vertical section view 垂直投影图显示", size=ZOOM_SIZE)
+        section = p.open_by(lambda: p.menu(1), "垂直投影图显示", "vertical section view 垂直投影图显示",
+                            size=ZOOM_SIZE)
         at_closure = self.settled_grab(section, inner, "the section on the closure azimuth")
         self.x.screenshot("section-closure", section)
         self.x.click(section, *centre(SECTION_AZIMUTH))
@@ -343,21 +340,20 @@ class Session:
                                 exclude={section})
         self.x.screenshot("section-refused", refusal)
         self.x.key("Return")
-        self.x.wait_gone(refusal, what="projection azimuth message")
-        self.x.click(section, *centre(ZOOM_PRINT))
-        preview = p.wait_dialog("预览", "preview 预览 of the vertical section", exclude={section})
+        p.wait_closed(refusal, "projection azimuth message")
+        preview = p.open_by(lambda: self.x.click(section, *centre(ZOOM_PRINT)), "预览",
+                            "preview 预览 of the vertical section", exclude={section})
         self.x.screenshot("section-preview", preview)
         pdf = self.print_preview(preview, "section")
         if pdf:
             self.check_section_pdf(pdf)
         self.close_preview(p, preview)
         self.x.click(section, *centre(ZOOM_EXIT))
-        self.x.wait_gone(section, what="vertical section view")
+        p.wait_closed(section, "vertical section view")
 
         # The data report: page choice (1 accepted, 3 refused with one page),
         # then printed.
-        p.button("数据")
-        preview = p.wait_dialog("预览", "preview 预览 of the data table")
+        preview = p.open_by(lambda: p.button("数据"), "预览", "preview 预览 of the data table")
         self.x.screenshot("table-preview", preview)
         self.preview_menu(preview, 4)
         ask = p.wait_dialog(re.escape(APP_TITLE), "page choice input dialog")
@@ -365,19 +361,19 @@ class Session:
         self.x.key("ctrl+a")
         self.x.type("1")
         self.x.key("Return")
-        self.x.wait_gone(ask, what="page choice dialog")
+        p.wait_closed(ask, "page choice dialog")
         p.no_dialog(re.escape(APP_TITLE), exclude={preview})
         self.preview_menu(preview, 4)
         ask = p.wait_dialog(re.escape(APP_TITLE), "page choice input dialog")
         self.x.key("ctrl+a")
         self.x.type("3")
         self.x.key("Return")
-        self.x.wait_gone(ask, what="page choice dialog")
+        p.wait_closed(ask, "page choice dialog")
         refusal = p.wait_dialog(re.escape(APP_TITLE), "page-number message 请输入大于 0 并且不大于 1 之整数",
                                 exclude={preview, ask})
         self.x.screenshot("page-choice-refused", refusal)
         self.x.key("Return")
-        self.x.wait_gone(refusal, what="page-number message")
+        p.wait_closed(refusal, "page-number message")
         pdf = self.print_preview(preview, "table")
         if pdf:
             self.check_table_pdf(pdf)
@@ -385,8 +381,8 @@ class Session:
 
         # Help window: move it by its title bar, close it with its close button.
         # The menu bar: [历史记录], 垂直投影, 帮助.
-        p.menu(2)
-        helpw = p.wait_dialog("|" + re.escape(APP_TITLE), "help window (no caption)", size=HELP_SIZE)
+        helpw = p.open_by(lambda: p.menu(2), "|" + re.escape(APP_TITLE), "help window (no caption)",
+                          size=HELP_SIZE)
         self.x.screenshot("help", helpw)
         x0, y0, w, _ = self.x.geometry(helpw)
         self.x.drag(helpw, w // 2, 10, 60, 40)
@@ -399,7 +395,7 @@ class Session:
                           % (x0, y0, x1, y1))
         self.x.screenshot("help-moved")
         self.x.click(helpw, *close_button(w))
-        self.x.wait_gone(helpw, what="help window")
+        p.wait_closed(helpw, "help window")
 
         p.button("退出")
         rc = p.wait_exit()
@@ -417,7 +413,7 @@ class Session:
         menu = p.popup("history menu [历史记录]", before)
         self.x.screenshot("history-menu")
         self.x.key("1")  # entry &1 <path>
-        self.x.wait_gone(menu, what="history menu")
+        p.wait_closed(menu, "history menu")
         self.x.screenshot("history-reopened", p.main)
         again = self.save_as(p, os.path.join(self.home, "well2.txt"))
         if open(again, "rb").read() != open(well1, "rb").read():
@@ -536,6 +532,8 @@ class Session:
         log_path = os.path.join(self.work, "program.log")
         if os.path.exists(log_path) and os.path.getsize(log_path):
             self.log("-- program output:\n" + open(log_path, errors="replace").read()[-4000:])
+        for what in self.x.repeated_clicks:
+            self.log("NOTE the click for %s had to be made twice" % what)
         for f in self.failures:
             self.log("FAILED " + f)
         for s in self.skipped:

@@ -113,6 +113,8 @@ class Display:
         self.artifacts = artifacts
         self.log = log
         self.shot_no = 0
+        # What Program.open_by had to click twice in this session.
+        self.repeated_clicks = []
         os.makedirs(artifacts, exist_ok=True)
         for tool in ("xdotool", "import"):
             if not shutil.which(tool):
@@ -182,7 +184,8 @@ class Display:
             if time.monotonic() > deadline:
                 seen = ["%d %r %s %s" % (w, self.name(w), self.window_type(w), self.geometry(w))
                         for w in self.windows(pid=pid)]
-                raise Failure("no window %s appeared within %.0f s; visible: %s" % (what or name, timeout, seen))
+                raise Failure("no window %s appeared within %.0f s; visible: %s; %s"
+                              % (what or name, timeout, seen, self.under_pointer()))
             time.sleep(0.05)
 
     def wait_gone(self, wid, timeout=10.0, what="window"):
@@ -191,6 +194,13 @@ class Display:
             if time.monotonic() > deadline:
                 raise Failure("%s %d did not close within %.0f s" % (what, wid, timeout))
             time.sleep(0.05)
+
+    def under_pointer(self):
+        """The pointer's position and the id of the window under it, for
+        messages about clicks."""
+        out = self.xdo("getmouselocation", "--shell")
+        g = dict(line.split("=", 1) for line in out.split())
+        return "pointer at %s,%s over window %s" % (g["X"], g["Y"], g.get("WINDOW", "?"))
 
     def no_window(self, pid, name, exclude=()):
         """Asserts that no window matching name is there once the process has
