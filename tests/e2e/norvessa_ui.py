@@ -156,10 +156,10 @@ class Program:
         On the window-manager-less test display, a click made just after a
         file dialog closed has now and then gone unanswered (the program at
         rest, no window of it opened), and it could not be made to happen on
-        purpose. So when the program has come to rest
-        and nothing opened, the click is made once more and logged. A second
-        unanswered click in one session fails it: a control that really drops
-        clicks is caught that way."""
+        purpose. So when the program has come to rest and nothing opened, the
+        click is made once more and logged. A second unanswered click in one
+        session fails it: a control that really drops clicks is caught that
+        way."""
         click()
         try:
             return self.wait_dialog(name, what, **kw)

@@ -198,8 +198,7 @@ class Display:
     def under_pointer(self):
         """The pointer's position and the id of the window under it, for
         messages about clicks."""
-        out = self.xdo("getmouselocation", "--shell")
-        g = dict(line.split("=", 1) for line in out.split())
+        g = self.mouse_location()
         return "pointer at %s,%s over window %s" % (g["X"], g["Y"], g.get("WINDOW", "?"))
 
     def no_window(self, pid, name, exclude=()):
@@ -214,9 +213,13 @@ class Display:
         raise Failure("unexpected window %r (%d) appeared" % (self.name(wid), wid))
 
     # -- input -------------------------------------------------------------
-    def pointer(self):
+    def mouse_location(self):
+        """xdotool's X, Y, SCREEN and WINDOW (the window under the pointer)."""
         out = self.xdo("getmouselocation", "--shell")
-        g = dict(line.split("=", 1) for line in out.split())
+        return dict(line.split("=", 1) for line in out.split())
+
+    def pointer(self):
+        g = self.mouse_location()
         return int(g["X"]), int(g["Y"])
 
     def move_to(self, x, y):
