@@ -22,7 +22,6 @@ sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 import argparse  # noqa: E402
 import os
 import re
-import shutil
 import signal
 import subprocess
 import time
@@ -30,7 +29,7 @@ import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from norvessa_ui import EXAMPLE_SURVEY, TEXT1, Program, program_env, which  # noqa: E402
+from norvessa_ui import EXAMPLE_SURVEY, TEXT1, Program, fresh_folders, program_env, which  # noqa: E402
 from x11 import Display, Failure  # noqa: E402
 
 SKIP = 77
@@ -107,12 +106,7 @@ class AtSpi:
 class Check:
     def __init__(self, args):
         self.args = args
-        self.work = os.path.abspath(args.work)
-        self.home = os.path.join(self.work, "home")
-        self.artifacts = os.path.abspath(args.artifacts or os.path.join(self.work, "artifacts"))
-        for d in (self.home, self.artifacts):
-            shutil.rmtree(d, ignore_errors=True)
-            os.makedirs(d)
+        self.work, self.home, self.artifacts = fresh_folders(args)
         self.x = Display(args.display, self.artifacts, log=print)
         self.failures = []
         self.procs = []

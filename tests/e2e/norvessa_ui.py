@@ -70,6 +70,18 @@ APP_TITLE = "Norvessa"
 EXAMPLE_SURVEY = ["300,1.5,345.56", "400,4.5,245.56", "800,10.67,123", "1300,16.5,89"]
 
 
+def fresh_folders(args):
+    """The run's work folder, and in it an empty home folder and an empty
+    artefacts folder (args.artifacts when given): (work, home, artifacts)."""
+    work = os.path.abspath(args.work)
+    home = os.path.join(work, "home")
+    artifacts = os.path.abspath(args.artifacts or os.path.join(work, "artifacts"))
+    for d in (home, artifacts):
+        shutil.rmtree(d, ignore_errors=True)
+        os.makedirs(d)
+    return work, home, artifacts
+
+
 def program_env(home, display, extra=None):
     """A user's session: own home and settings folder, the test display, no
     desktop integration (so the file dialogs are Qt's own)."""

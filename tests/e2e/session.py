@@ -49,6 +49,7 @@ from norvessa_ui import (  # noqa: E402
     Program,
     close_button,
     compact,
+    fresh_folders,
     pdf_pages,
     pdf_text,
     pdfs_in,
@@ -71,12 +72,7 @@ class Session:
     def __init__(self, args):
         self.args = args
         self.t0 = time.monotonic()
-        self.work = os.path.abspath(args.work)
-        self.home = os.path.join(self.work, "home")
-        self.artifacts = os.path.abspath(args.artifacts or os.path.join(self.work, "artifacts"))
-        for d in (self.home, self.artifacts):
-            shutil.rmtree(d, ignore_errors=True)
-            os.makedirs(d)
+        self.work, self.home, self.artifacts = fresh_folders(args)
         self.x = Display(args.display, self.artifacts, log=self.log)
         self.failures = []
         self.skipped = []

@@ -1,4 +1,5 @@
 // The report's table as spreadsheet text: headings, values and row order.
+#include "../support/computed_well.h"
 #include "engine/computation.h"
 #include "engine/station_table.h"
 
@@ -12,10 +13,7 @@ namespace {
 // east, displacement, closure azimuth, dogleg / 4 worked out by hand).
 WellData exampleWell()
 {
-    WellData data;
-    CalculationState state;
-    js(data, state, "300,1.5,345.56\r\n400,4.5,245.56\r\n800,10.67,123\r\n1300,16.5,89", "");
-    return data;
+    return test::computedWell("300,1.5,345.56\n400,4.5,245.56\n800,10.67,123\n1300,16.5,89", "");
 }
 
 const char* const Headings =

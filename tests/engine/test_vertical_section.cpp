@@ -14,6 +14,7 @@
 
 #include <QtTest>
 
+#include "../support/computed_well.h"
 #include "engine/computation.h"
 
 using namespace norvessa;
@@ -25,12 +26,7 @@ constexpr const char* ExampleSurvey =
 
 WellData computed(const char* survey)
 {
-    WellData data;
-    CalculationState state;
-    const ComputeResult result = js(data, state, survey, "X1");
-    if (result.outcome != Outcome::Completed)
-        qFatal("the survey did not compute");
-    return data;
+    return test::computedWell(survey, "X1");
 }
 
 bool sameBits(double a, double b)

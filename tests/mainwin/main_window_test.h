@@ -33,6 +33,13 @@ inline QByteArray readBytes(const QString& path)
     return file.readAll();
 }
 
+// Writes a test file; false when it cannot be written whole.
+inline bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 class MainWindowTestBase : public QObject {
 protected:
     void prepareTestCase()

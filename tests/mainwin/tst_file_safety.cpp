@@ -32,14 +32,9 @@ using namespace norvessa;
 using norvessa::test::MessageSeen;
 using norvessa::test::ModalAnswers;
 using norvessa::test::readBytes;
+using norvessa::test::writeBytes;
 
 namespace {
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 bool makeFifo(const QString& path)
 {

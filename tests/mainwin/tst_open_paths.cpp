@@ -31,14 +31,9 @@ using namespace norvessa;
 using norvessa::test::MessageSeen;
 using norvessa::test::ModalAnswers;
 using norvessa::test::readBytes;
+using norvessa::test::writeBytes;
 
 namespace {
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Delivers a drag and its drop at `pos` (window coordinates) the way the
 // platform does: to the widget under the point that takes drops, or the

@@ -25,15 +25,9 @@ using namespace norvessa;
 using norvessa::test::MessageSeen;
 using norvessa::test::ModalAnswers;
 using norvessa::test::readBytes;
+using norvessa::test::writeBytes;
 
 namespace {
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // Answers a file dialog with `path` typed as the chosen file, after checking
 // what every well-file dialog must offer.
@@ -241,8 +235,8 @@ void WellFileTest::chineseHeaderIsGb18030()
                                          "1\",\"d\",\"\xD5\xC5\xC8\xFD\"\r\n300,1,2\r\n"));
 
     // A file written elsewhere in GB18030 reads back into the boxes.
-    writeBytes(m_dir->filePath(QStringLiteral("in.txt")),
-               QByteArray("\"\xD5\xC5\xC8\xFD\",\"\xBE\xAE\",\"x\"\r\n1,2,3\r\n"));
+    QVERIFY(writeBytes(m_dir->filePath(QStringLiteral("in.txt")),
+                       QByteArray("\"\xD5\xC5\xC8\xFD\",\"\xBE\xAE\",\"x\"\r\n1,2,3\r\n")));
     QCOMPARE(open(m_dir->filePath(QStringLiteral("in.txt"))), 1);
     QCOMPARE(box("Text2")->text(), QStringLiteral("张三"));
     QCOMPARE(box("Text3")->text(), QStringLiteral("井"));
@@ -269,8 +263,8 @@ void WellFileTest::readingChecksTheWholeFile()
     // Bytes that cannot be GB18030 but are UTF-8 (a file edited on a UTF-8
     // desktop) are read as UTF-8; GB18030 stays the rule for everything else.
     const QString utf8 = m_dir->filePath(QStringLiteral("utf8.txt"));
-    writeBytes(utf8, QByteArray("\"\xE4\xBA\x95"
-                                "1\",\"d\",\"o\"\r\n1,2,3\r\n"));
+    QVERIFY(writeBytes(utf8, QByteArray("\"\xE4\xBA\x95"
+                                        "1\",\"d\",\"o\"\r\n1,2,3\r\n")));
     const std::optional<WellFileContent> content = readWellFile(utf8, &error);
     QVERIFY(content);
     QCOMPARE(QString::fromStdString(content->header.wellNo), QStringLiteral("井1"));
@@ -310,7 +304,7 @@ void WellFileTest::handEditedFiles()
     QFETCH(QString, surveyText);
 
     const QString path = m_dir->filePath(QStringLiteral("hand.txt"));
-    writeBytes(path, bytes);
+    QVERIFY(writeBytes(path, bytes));
     fill(QStringLiteral("before"), QStringLiteral("d0"), QStringLiteral("o0"),
          QStringLiteral("9,9,9"));
     MessageSeen message;
@@ -380,7 +374,7 @@ void WellFileTest::failingSaveKeepsTheProgramGoing()
     // Tests may run as root, which ignores permissions; these failures are real for anyone.
     QFETCH(QString, blocker);
     const QString plain = m_dir->filePath(QStringLiteral("plain"));
-    writeBytes(plain, "keep me");
+    QVERIFY(writeBytes(plain, "keep me"));
     QString typed;
     QString target;
     if (blocker == QLatin1String("file")) {
@@ -390,7 +384,7 @@ void WellFileTest::failingSaveKeepsTheProgramGoing()
         typed = m_dir->filePath(QStringLiteral("dirwell"));
         target = typed + QStringLiteral(".txt");
         QVERIFY(QDir().mkdir(target));
-        writeBytes(target + QStringLiteral("/inside"), "inside");
+        QVERIFY(writeBytes(target + QStringLiteral("/inside"), "inside"));
     }
 
     fill(QStringLiteral("W"), QStringLiteral("d"), QStringLiteral("o"), QStringLiteral("300,1,2"));
@@ -422,7 +416,7 @@ void WellFileTest::cancelledDialogs()
 
     // An opened file sets currentFile; a cancelled open dialog empties it.
     const QString path = m_dir->filePath(QStringLiteral("c.txt"));
-    writeBytes(path, "\"A\",\"B\",\"C\"\r\n");
+    QVERIFY(writeBytes(path, "\"A\",\"B\",\"C\"\r\n"));
     QCOMPARE(open(path), 1);
     QCOMPARE(m_window->currentFilePath(), path);
     QCOMPARE(open(QString()), 1);

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <memory>
 
+#include "../support/computed_well.h"
 #include "../support/modal_answers.h"
 #include "engine/computation.h"
 #include "report_test_support.h"
@@ -39,12 +40,7 @@ QByteArray surveyOf(int stations)
 // As the command-line tool computes a survey text: no well number.
 WellData computedWell(int stations, int reportMode)
 {
-    WellData data;
-    CalculationState state;
-    if (js(data, state, surveyOf(stations).toStdString(), "").outcome != Outcome::Completed)
-        qFatal("survey did not compute");
-    data.reportMode = reportMode;
-    return data;
+    return test::computedWell(surveyOf(stations), "", reportMode);
 }
 
 int pdfPageCount(const QString& path)

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "../support/computed_well.h"
 #include "../support/modal_answers.h"
 #include "cups_test_support.h"
 #include "engine/computation.h"
@@ -59,14 +60,7 @@ int jobCount()
 
 WellData computedWell()
 {
-    WellData data;
-    CalculationState state;
-    QByteArray survey = spiralSurvey(45);
-    survey.replace("\n", "\r\n");
-    if (js(data, state, survey.toStdString(), "NVFAIL").outcome != Outcome::Completed)
-        qFatal("survey did not compute");
-    data.reportMode = 0;
-    return data;
+    return test::computedWell(spiralSurvey(45), "NVFAIL");
 }
 
 QString serverSocket()

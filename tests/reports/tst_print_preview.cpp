@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+#include "../support/computed_well.h"
 #include "../support/modal_answers.h"
 #include "engine/computation.h"
 #include "report_test_support.h"
@@ -35,15 +36,7 @@ namespace {
 
 WellData computedWell(int stations, int reportMode)
 {
-    WellData data;
-    CalculationState state;
-    QByteArray survey = spiralSurvey(stations);
-    survey.replace("\n", "\r\n");
-    const ComputeResult r = js(data, state, survey.toStdString(), "NV-P");
-    if (r.outcome != Outcome::Completed)
-        qFatal("survey did not compute");
-    data.reportMode = reportMode;
-    return data;
+    return test::computedWell(spiralSurvey(stations), "NV-P", reportMode);
 }
 
 QAction* command(yl& window, const char* name)

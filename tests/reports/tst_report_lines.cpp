@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "../support/computed_well.h"
 #include "engine/computation.h"
 #include "report_test_support.h"
 #include "reports/page_loop.h"
@@ -25,15 +26,7 @@ namespace {
 
 WellData computedWell(const QByteArray& text, int reportMode)
 {
-    WellData data;
-    CalculationState state;
-    QByteArray survey = text;
-    survey.replace("\n", "\r\n");
-    const ComputeResult r = js(data, state, survey.toStdString(), "NV-L");
-    if (r.outcome != Outcome::Completed)
-        qFatal("survey did not compute");
-    data.reportMode = reportMode;
-    return data;
+    return test::computedWell(text, "NV-L", reportMode);
 }
 
 // The preview pages of one run at scale 0.8 (the preview's first scale), or

@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "../support/computed_well.h"
 #include "../support/modal_answers.h"
 #include "engine/computation.h"
 #include "report_test_support.h"
@@ -34,15 +35,7 @@ QByteArray survey(int stations)
 
 WellData computedTable(int stations)
 {
-    WellData data;
-    CalculationState state;
-    QByteArray text = survey(stations);
-    text.replace("\n", "\r\n");
-    const ComputeResult r = js(data, state, text.toStdString(), "NV-C");
-    if (r.outcome != Outcome::Completed)
-        qFatal("survey did not compute");
-    data.reportMode = 0;
-    return data;
+    return test::computedWell(survey(stations), "NV-C");
 }
 
 } // namespace

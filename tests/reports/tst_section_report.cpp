@@ -12,6 +12,7 @@
 
 #include <cmath>
 
+#include "../support/computed_well.h"
 #include "engine/computation.h"
 #include "engine/vertical_section.h"
 #include "report_test_support.h"
@@ -30,16 +31,9 @@ constexpr const char* ExampleSurvey =
     "300,1.5,345.56\r\n400,4.5,245.56\r\n800,10.67,123\r\n1300,16.5,89";
 constexpr double P = 3.14159;
 
-WellData computed(QByteArray survey, const char* wellNo = "X-1")
+WellData computed(const QByteArray& survey, const char* wellNo = "X-1")
 {
-    // The survey box ends its lines with CR LF.
-    survey.replace("\r\n", "\n").replace("\n", "\r\n");
-    WellData well;
-    CalculationState state;
-    const ComputeResult result = js(well, state, survey.toStdString(), wellNo);
-    if (result.outcome != Outcome::Completed)
-        qFatal("the survey did not compute");
-    return well;
+    return test::computedWell(survey, wellNo);
 }
 
 // The section report of `well` on `theta` as a PDF in `dir`.

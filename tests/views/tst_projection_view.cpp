@@ -76,22 +76,9 @@ public:
     {
         return countIn(p, 0, reach, color) > 0;
     }
-    // Pixels of `color` whose distance from `p` lies in [inner, outer].
     int countIn(const QPointF& p, double inner, double outer, const QColor& color) const
     {
-        int n = 0;
-        const int r = static_cast<int>(std::ceil(outer));
-        for (int dy = -r; dy <= r; ++dy)
-            for (int dx = -r; dx <= r; ++dx) {
-                const int x = static_cast<int>(std::floor(p.x())) + dx;
-                const int y = static_cast<int>(std::floor(p.y())) + dy;
-                if (!m_image.rect().contains(x, y))
-                    continue;
-                const double d = std::hypot(x + 0.5 - p.x(), y + 0.5 - p.y());
-                if (d >= inner && d <= outer && m_image.pixelColor(x, y) == color)
-                    ++n;
-            }
-        return n;
+        return test::pixelsInRing(m_image, p, inner, outer, color);
     }
     double ratio() const { return m_ratio; }
     double pixelsPerMetre() const

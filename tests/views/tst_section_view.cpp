@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include "../support/computed_well.h"
 #include "engine/computation.h"
 #include "engine/vertical_section.h"
 #include "view_test_support.h"
@@ -42,12 +43,7 @@ const double ExampleVsAt0[] = {3.802704, 5.784617, -37.366656, -69.251420};
 
 WellData computed(const char* survey)
 {
-    WellData well;
-    CalculationState state;
-    const ComputeResult result = js(well, state, survey, "X1");
-    if (result.outcome != Outcome::Completed)
-        qFatal("the survey did not compute");
-    return well;
+    return test::computedWell(survey, "X1");
 }
 
 void showActive(QWidget& window)
@@ -74,19 +70,7 @@ public:
     }
     int countIn(const QPointF& p, double inner, double outer, const QColor& color) const
     {
-        int n = 0;
-        const int r = static_cast<int>(std::ceil(outer));
-        for (int dy = -r; dy <= r; ++dy)
-            for (int dx = -r; dx <= r; ++dx) {
-                const int x = static_cast<int>(std::floor(p.x())) + dx;
-                const int y = static_cast<int>(std::floor(p.y())) + dy;
-                if (!m_image.rect().contains(x, y))
-                    continue;
-                const double d = std::hypot(x + 0.5 - p.x(), y + 0.5 - p.y());
-                if (d >= inner && d <= outer && m_image.pixelColor(x, y) == color)
-                    ++n;
-            }
-        return n;
+        return test::pixelsInRing(m_image, p, inner, outer, color);
     }
     bool colorNear(const QPointF& p, const QColor& color, double reach = 1.5) const
     {

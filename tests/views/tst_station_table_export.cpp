@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "../support/computed_well.h"
 #include "../support/small_tmpfs.h"
 #include "engine/computation.h"
 #include "engine/station_table.h"
@@ -65,10 +66,7 @@ QByteArray csvFileBytes()
 
 WellData exampleWell()
 {
-    WellData data;
-    CalculationState state;
-    js(data, state, ExampleSurvey, "");
-    return data;
+    return test::computedWell(ExampleSurvey, "");
 }
 
 QByteArray fileBytes(const QString& path)

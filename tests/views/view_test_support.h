@@ -1,13 +1,16 @@
 #pragma once
 
-// Helpers shared by the view tests: wells filled by hand, and answering a
-// modal window from inside the event loop that shows it (modal_answers.h).
+// Helpers shared by the view tests: wells filled by hand, pixels of a plot
+// picture, and answering a modal window from inside the event loop that shows
+// it (modal_answers.h).
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
 #include <QColor>
 #include <QImage>
+#include <QPointF>
 
 #include "../support/modal_answers.h"
 #include "engine/well_data.h"
@@ -51,6 +54,26 @@ inline int redPixels(const QImage& image)
             red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
         }
     return red;
+}
+
+// Pixels of `color` whose centres lie between `inner` and `outer` pixels
+// from `p` (device pixels of the picture).
+inline int pixelsInRing(const QImage& image, const QPointF& p, double inner, double outer,
+                        const QColor& color)
+{
+    int n = 0;
+    const int r = static_cast<int>(std::ceil(outer));
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) {
+            const int x = static_cast<int>(std::floor(p.x())) + dx;
+            const int y = static_cast<int>(std::floor(p.y())) + dy;
+            if (!image.rect().contains(x, y))
+                continue;
+            const double d = std::hypot(x + 0.5 - p.x(), y + 0.5 - p.y());
+            if (d >= inner && d <= outer && image.pixelColor(x, y) == color)
+                ++n;
+        }
+    return n;
 }
 
 } // namespace norvessa::test
