@@ -18,6 +18,7 @@
 
 #include <memory>
 
+#include "../support/modal_answers.h"
 #include "mainwin/main_window.h"
 #include "widgets/fonts.h"
 #include "widgets/my_button.h"
@@ -65,6 +66,14 @@ protected:
     void click(const char* buttonName)
     {
         QTest::mouseClick(child<MyButton>(buttonName), Qt::LeftButton);
+    }
+    // Clicks the button with every modal window it opens answered by
+    // `answers`: the number of windows seen, or -1 when one came unasked or
+    // an answer was left over.
+    int clickAnswering(const char* buttonName, const ModalAnswers& answers)
+    {
+        click(buttonName);
+        return answers.unexpected() == 0 && answers.allAnswered() ? answers.seen() : -1;
     }
     QLineEdit* box(const char* name) const { return child<QLineEdit>(name); }
     QPlainTextEdit* survey() const { return child<QPlainTextEdit>("Text1"); }

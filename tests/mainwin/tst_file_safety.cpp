@@ -145,19 +145,8 @@ private:
         }
         return captions;
     }
-    void startWindow()
-    {
-        m_window = std::make_unique<Form1>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    }
-    // Runs 保 存; every modal window is answered by `answers`. The number of
-    // windows seen, or -1 when one came unasked or an answer was left over.
-    int save(ModalAnswers& answers)
-    {
-        QTest::mouseClick(child<MyButton>("Command1"), Qt::LeftButton);
-        return answers.unexpected() == 0 && answers.allAnswered() ? answers.seen() : -1;
-    }
+    // Runs 保 存 with its modal windows answered by `answers` (clickAnswering).
+    int save(ModalAnswers& answers) { return clickAnswering("Command1", answers); }
     int saveAs(const QString& path, MessageSeen* message = nullptr)
     {
         ModalAnswers answers;
@@ -172,8 +161,7 @@ private:
         answers.expect(chooseFile(path));
         if (message)
             answers.expect(norvessa::test::readAndAnswerMessage(message));
-        QTest::mouseClick(child<MyButton>("Command6"), Qt::LeftButton);
-        return answers.unexpected() == 0 && answers.allAnswered() ? answers.seen() : -1;
+        return clickAnswering("Command6", answers);
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;

@@ -93,8 +93,7 @@ private:
         answers.expect(chooseFile(path, SaveTitle, nullptr));
         if (message)
             answers.expect(norvessa::test::readAndAnswerMessage(message));
-        QTest::mouseClick(child<MyButton>("Command1"), Qt::LeftButton);
-        return answers.unexpected() == 0 && answers.allAnswered() ? answers.seen() : -1;
+        return clickAnswering("Command1", answers);
     }
     int open(const QString& path, MessageSeen* message = nullptr)
     {
@@ -102,8 +101,7 @@ private:
         answers.expect(chooseFile(path, OpenTitle, nullptr));
         if (message)
             answers.expect(norvessa::test::readAndAnswerMessage(message));
-        QTest::mouseClick(child<MyButton>("Command6"), Qt::LeftButton);
-        return answers.unexpected() == 0 && answers.allAnswered() ? answers.seen() : -1;
+        return clickAnswering("Command6", answers);
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
