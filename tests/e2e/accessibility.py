@@ -29,7 +29,15 @@ import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from norvessa_ui import EXAMPLE_SURVEY, TEXT1, Program, fresh_folders, program_env, which  # noqa: E402
+from norvessa_ui import (  # noqa: E402
+    EXAMPLE_SURVEY,
+    TEXT1,
+    Program,
+    display_found,
+    fresh_folders,
+    program_env,
+    which,
+)
 from x11 import Display, Failure  # noqa: E402
 
 SKIP = 77
@@ -265,11 +273,8 @@ def main():
     ap.add_argument("--work", required=True)
     ap.add_argument("--artifacts")
     args = ap.parse_args()
-    if args.display_file:
-        if not os.path.exists(args.display):
-            print("SKIPPED: no X server (%s missing)" % args.display)
-            return SKIP
-        args.display = open(args.display).read().strip()
+    if not display_found(args):
+        return SKIP
     missing = [tool for tool in ("dbus-daemon", "gdbus") if not which(tool)]
     if not any(os.access(p, os.X_OK) for p in BUS_LAUNCHERS):
         missing.append("at-spi-bus-launcher")

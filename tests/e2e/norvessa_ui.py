@@ -70,6 +70,18 @@ APP_TITLE = "Norvessa"
 EXAMPLE_SURVEY = ["300,1.5,345.56", "400,4.5,245.56", "800,10.67,123", "1300,16.5,89"]
 
 
+def display_found(args):
+    """With --display-file, reads the display from the file the X fixture
+    wrote. False, with the reason printed, when there is no X server."""
+    if not args.display_file:
+        return True
+    if not os.path.exists(args.display):
+        print("SKIPPED: no X server (%s missing)" % args.display)
+        return False
+    args.display = open(args.display).read().strip()
+    return True
+
+
 def fresh_folders(args):
     """The run's work folder, and in it an empty home folder and an empty
     artefacts folder (args.artifacts when given): (work, home, artifacts)."""

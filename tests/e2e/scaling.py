@@ -37,6 +37,7 @@ from norvessa_ui import (  # noqa: E402
     ZOOM_EXIT,
     ZOOM_SIZE,
     centre,
+    display_found,
 )
 from session import SKIP, Session  # noqa: E402
 from x11 import Image  # noqa: E402
@@ -215,11 +216,8 @@ def main():
     ap.add_argument("--artifacts")
     ap.add_argument("--cups-dir", default=os.environ.get("NORVESSA_CUPS_DIR"))
     args = ap.parse_args()
-    if args.display_file:
-        if not os.path.exists(args.display):
-            print("SKIPPED: no X server (%s missing)" % args.display)
-            return SKIP
-        args.display = open(args.display).read().strip()
+    if not display_found(args):
+        return SKIP
     return Scaling(args).run()
 
 

@@ -49,6 +49,7 @@ from norvessa_ui import (  # noqa: E402
     Program,
     close_button,
     compact,
+    display_found,
     fresh_folders,
     pdf_pages,
     pdf_text,
@@ -550,11 +551,8 @@ def main():
     ap.add_argument("--cups-dir", default=os.environ.get("NORVESSA_CUPS_DIR"),
                     help="the cups fixture's folder (default $NORVESSA_CUPS_DIR); CUPS_SERVER reaches the program")
     args = ap.parse_args()
-    if args.display_file:
-        if not os.path.exists(args.display):
-            print("SKIPPED: no X server (%s missing)" % args.display)
-            return SKIP
-        args.display = open(args.display).read().strip()
+    if not display_found(args):
+        return SKIP
     return Session(args).run()
 
 

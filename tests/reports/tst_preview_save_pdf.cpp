@@ -21,6 +21,7 @@
 #include "../support/computed_well.h"
 #include "../support/modal_answers.h"
 #include "engine/computation.h"
+#include "preview_test_support.h"
 #include "report_test_support.h"
 #include "reports/print_preview.h"
 #include "widgets/fonts.h"
@@ -68,15 +69,6 @@ class TestPreviewSavePdf final : public QObject {
 
     QTemporaryDir m_dir;
 
-    std::unique_ptr<yl> open(WellData& data)
-    {
-        auto window = std::make_unique<yl>(data);
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            qWarning("preview not exposed");
-        return window;
-    }
-
     // Queues the answer to the save dialog that "存为PDF" opens: `path`
     // chosen, or a null path to cancel. `title` receives its caption. Should
     // the dialog stay open after its own question was declined, the user
@@ -109,7 +101,7 @@ private slots:
     void menuPlace()
     {
         WellData data = computedWell(3, 0);
-        auto w = open(data);
+        auto w = openPreview(data);
         QStringList names;
         for (QAction* a : w->findChild<QMenuBar*>()->actions())
             names << a->text();
@@ -121,7 +113,7 @@ private slots:
     {
         QTemporaryDir dir;
         WellData data = computedWell(45, 0);
-        auto w = open(data);
+        auto w = openPreview(data);
         QString title;
         ModalAnswers answers;
         chooseInDialog(answers, QString(), &title);
@@ -151,7 +143,7 @@ private slots:
         QFETCH(QString, scaleItem);
         QFETCH(int, pages);
         WellData data = computedWell(stations, reportMode);
-        auto w = open(data);
+        auto w = openPreview(data);
         w->findChild<QAction*>(scaleItem)->trigger();
 
         const QString base =
@@ -219,7 +211,7 @@ private slots:
         QFETCH(QString, written);
         QTemporaryDir dir;
         WellData data = computedWell(5, 1);
-        auto w = open(data);
+        auto w = openPreview(data);
         ModalAnswers answers;
         chooseInDialog(answers, dir.filePath(typed));
         w->findChild<QAction*>(QStringLiteral("savePdf"))->trigger();
@@ -253,7 +245,7 @@ private slots:
             f.write(old);
         }
         WellData data = computedWell(45, 0);
-        auto w = open(data);
+        auto w = openPreview(data);
         QString question;
         ModalAnswers answers;
         chooseInDialog(answers, dir.filePath(typed));
@@ -286,7 +278,7 @@ private slots:
         }
         const QString path = notAFolder + QStringLiteral("/report.pdf");
         WellData data = computedWell(45, 0);
-        auto w = open(data);
+        auto w = openPreview(data);
         QString shown;
         bool okOnly = false;
         ModalAnswers answers;

@@ -22,6 +22,7 @@
 #include "../support/modal_answers.h"
 #include "cups_test_support.h"
 #include "engine/computation.h"
+#include "preview_test_support.h"
 #include "reports/cups_printer.h"
 #include "reports/print_preview.h"
 #include "reports/report_pdf.h"
@@ -87,10 +88,7 @@ class TestPrintFailures final : public QObject {
         WellData data = computedWell();
         QElapsedTimer timer;
         timer.start();
-        auto window = std::make_unique<yl>(data);
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            qWarning("preview not exposed");
+        auto window = openPreview(data);
         ModalAnswers answers;
         answers.expect<QMessageBox>([&](QMessageBox* box) {
             run.message = box->text();

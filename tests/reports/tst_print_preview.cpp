@@ -24,6 +24,7 @@
 #include "../support/computed_well.h"
 #include "../support/modal_answers.h"
 #include "engine/computation.h"
+#include "preview_test_support.h"
 #include "report_test_support.h"
 #include "reports/page_image_view.h"
 #include "reports/print_preview.h"
@@ -49,23 +50,13 @@ QAction* command(yl& window, const char* name)
 class TestPrintPreview final : public QObject {
     Q_OBJECT
 
-private:
-    std::unique_ptr<yl> open(WellData& data)
-    {
-        auto window = std::make_unique<yl>(data);
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            qWarning("preview not exposed");
-        return window;
-    }
-
 private slots:
     void initTestCase() { installFontSubstitutions(); }
 
     void windowAndMenu()
     {
         WellData data = computedWell(5, 0);
-        auto w = open(data);
+        auto w = openPreview(data);
         QCOMPARE(w->windowTitle(), QStringLiteral("预览"));
         QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -104,7 +95,7 @@ private slots:
         QFETCH(int, zoom);
         QFETCH(double, pageWidth);
         WellData data = computedWell(201, 0);
-        auto w = open(data);
+        auto w = openPreview(data);
         QCOMPARE(w->zoomValue(), 80); // opens at "100%"
         command(*w, item.toLatin1().constData())->trigger();
         QCOMPARE(w->zoomValue(), zoom);
@@ -144,7 +135,7 @@ private slots:
     void sameScaleDoesNotRender()
     {
         WellData data = computedWell(45, 0);
-        auto w = open(data);
+        auto w = openPreview(data);
         const qint64 before = w->pageImage(1).cacheKey();
         command(*w, "k100")->trigger();
         QCOMPARE(w->pageImage(1).cacheKey(), before);
@@ -155,7 +146,7 @@ private slots:
     void pageContent()
     {
         WellData data = computedWell(45, 0);
-        auto w = open(data);
+        auto w = openPreview(data);
         command(*w, "k150")->trigger(); // scale 1: 15 twips a display pixel
         const QImage page = w->pageImage(1);
         const double px = w->devicePixelRatioF() / 15;
@@ -180,7 +171,7 @@ private slots:
     void plotHasOnePage()
     {
         WellData data = computedWell(201, 1);
-        auto w = open(data);
+        auto w = openPreview(data);
         QCOMPARE(w->pageCount(), 1);
         QCOMPARE(w->imageCount(), 1);
         // The red north axis crosses the page.
@@ -211,7 +202,7 @@ private slots:
         QFETCH(QString, item);
         QFETCH(double, pageWidth);
         WellData data = computedWell(201, 0);
-        auto w = open(data);
+        auto w = openPreview(data);
         auto* v = w->findChild<QScrollBar*>(QStringLiteral("VScroll1"));
         auto* hbar = w->findChild<QScrollBar*>(QStringLiteral("HScroll1"));
         QVERIFY(v && hbar);
@@ -321,7 +312,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(bool, message);
         WellData data = computedWell(45, 0);
-        auto w = open(data);
+        auto w = openPreview(data);
         QCOMPARE(w->imageCount(), 2);
         // Start off home, so that "unchanged" and "page 1" differ.
         auto* v = w->findChild<QScrollBar*>(QStringLiteral("VScroll1"));
@@ -378,7 +369,7 @@ private slots:
     void printWithoutServerSaysSo()
     {
         WellData data = computedWell(45, 0);
-        auto w = open(data);
+        auto w = openPreview(data);
         QVERIFY(!w->hasDefaultPrinter());
         QString shown;
         bool okOnly = false;
@@ -403,7 +394,7 @@ private slots:
     void exitCloses()
     {
         WellData data = computedWell(3, 0);
-        auto w = open(data);
+        auto w = openPreview(data);
         command(*w, "exit1")->trigger();
         QVERIFY(!w->isVisible());
     }
