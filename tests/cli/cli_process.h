@@ -5,8 +5,10 @@
 
 #include <functional>
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace norvessa::test {
@@ -68,6 +70,17 @@ inline CliRun runCompute(const QStringList& args, const CliSetup& setup = {})
         producer.waitForFinished();
     }
     return r;
+}
+
+// Writes an input file of the test into `dir` and returns its path; stops the
+// run when it cannot be written whole.
+inline QString writeTestFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write the test file");
+    return path;
 }
 
 } // namespace norvessa::test

@@ -5,6 +5,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "cli_process.h"
+
+using norvessa::test::writeTestFile;
+
 namespace {
 
 struct Run {
@@ -78,12 +82,7 @@ void TestCliCompute::initTestCase()
 
 QString TestCliCompute::write(const QString& name, const QByteArray& bytes)
 {
-    const QString path = m_dir.filePath(name);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
-        qFatal("cannot write the test file");
-    }
-    return path;
+    return writeTestFile(m_dir, name, bytes);
 }
 
 void TestCliCompute::tableFromInput_data()

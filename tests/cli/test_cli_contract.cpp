@@ -18,6 +18,7 @@
 using norvessa::test::CliRun;
 using norvessa::test::CliSetup;
 using norvessa::test::runCompute;
+using norvessa::test::writeTestFile;
 
 namespace {
 
@@ -95,11 +96,7 @@ void TestCliContract::initTestCase()
 
 QString TestCliContract::write(const QString& name, const QByteArray& bytes)
 {
-    const QString path = m_dir.filePath(name);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        qFatal("cannot write the test file");
-    return path;
+    return writeTestFile(m_dir, name, bytes);
 }
 
 void TestCliContract::unwritableOutput_data()
