@@ -140,7 +140,6 @@ public:
     // every page, so a page routine that draws thicker lines (the well path,
     // PrintedPathWidth) only sets it for them.
     void setPrintedLineWidth(double points) { m_printedLinePoints = points > 0 ? points : 0; }
-    double printedLineWidth() const { return m_printedLinePoints; }
     // The pen width a line gets now, in device pixels (image pixels for the
     // preview).
     double devicePenWidth() const;
