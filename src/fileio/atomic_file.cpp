@@ -92,10 +92,14 @@ bool writeFileAtomically(const std::string& requestedPath, std::string_view byte
     if (fd < 0)
         return setError(error, std::strerror(errno));
 
-    const auto abandon = [&](int err) {
-        ::close(fd);
+    // errno of the failed step is taken before close and unlink can change it.
+    const auto discard = [&](int err) {
         ::unlink(tempPath.c_str());
         return setError(error, std::strerror(err));
+    };
+    const auto abandon = [&](int err) {
+        ::close(fd);
+        return discard(err);
     };
     if (!writeAllToDescriptor(fd, bytes))
         return abandon(errno);
@@ -103,16 +107,10 @@ bool writeFileAtomically(const std::string& requestedPath, std::string_view byte
         return abandon(errno);
     if (::fsync(fd) != 0)
         return abandon(errno);
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(tempPath.c_str());
-        return setError(error, std::strerror(err));
-    }
-    if (::rename(tempPath.c_str(), path.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(tempPath.c_str());
-        return setError(error, std::strerror(err));
-    }
+    if (::close(fd) != 0)
+        return discard(errno);
+    if (::rename(tempPath.c_str(), path.c_str()) != 0)
+        return discard(errno);
     // Make the rename itself durable; the new file is complete either way.
     const int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
