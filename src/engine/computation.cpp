@@ -1,8 +1,8 @@
 // js: reset, read and check the survey text, compute every station, summarise.
 #include "computation.h"
 
-#include "roc_calculation.h"
 #include "summary_values.h"
+#include "survey_methods.h"
 #include "survey_parser.h"
 
 #include <utility>
@@ -57,7 +57,7 @@ ComputeResult js(WellData& data, CalculationState& state, std::string_view surve
 
     // A failing station keeps the new survey and the stations before it; the
     // message names the last line of the text.
-    if (computeStations(data, state) >= 0) {
+    if (computeStationsByMethod(data, state) >= 0) {
         return failed(read.lineNo);
     }
 

@@ -15,8 +15,8 @@ namespace norvessa {
 // rounded running maximum, so the first of equal stations wins, and a later
 // value between the rounded and the unrounded maximum still moves the station.
 // Returns the readouts: Text5 maxDisplacement as plain text, Text7 its md,
-// Text6 maxDogleg / 4, Text8 its md, the last three "0.00" (md 0 without
-// stations).
+// Text6 maxDogleg per data.doglegBase (/ 4 for 25 m), Text8 its md, the last three "0.00" (md 0
+// without stations).
 Readouts summarize(WellData& data);
 
 } // namespace norvessa

@@ -5,6 +5,8 @@
 // is its only writer apart from reportMode; windows, reports and the well file
 // only read it, and only while the last computation completed.
 
+#include "survey_method.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -18,14 +20,18 @@ constexpr int MaxStations = 201;
 using StationArray = std::array<double, MaxStations>;
 
 struct WellData {
-    std::string wellNo;              // well number (UTF-8), copied at every computation
-    std::vector<double> md;          // measured depth, m, as read (not rounded)
-    std::vector<double> incl;        // inclination, degrees
-    std::vector<double> azi;         // azimuth, degrees clockwise from north
-    StationArray segLength{};        // md(j) - md(j-1), m; slot 0 never written
-    std::int32_t stationCount = 0;   // stations of the last survey read without error
-    std::int32_t reportMode = 0;     // 0 data table, 1 projection plot, 2 vertical section
-    double sectionAzimuth = 0;       // azimuth of the vertical-section report, degrees
+    std::string wellNo;            // well number (UTF-8), copied at every computation
+    std::vector<double> md;        // measured depth, m, as read (not rounded)
+    std::vector<double> incl;      // inclination, degrees
+    std::vector<double> azi;       // azimuth, degrees clockwise from north
+    StationArray segLength{};      // md(j) - md(j-1), m; slot 0 never written
+    std::int32_t stationCount = 0; // stations of the last survey read without error
+    std::int32_t reportMode = 0;   // 0 data table, 1 projection plot, 2 vertical section
+    double sectionAzimuth = 0;     // azimuth of the vertical-section report, degrees
+    // The calculation method js computes by, and the length every shown
+    // dogleg is per; both are the caller's choices, set before js.
+    SurveyMethod method = DefaultSurveyMethod;
+    DoglegBase doglegBase = DefaultDoglegBase;
     StationArray tvd{};              // true vertical depth, m
     StationArray east{};             // east coordinate from the wellhead, m
     StationArray north{};            // north coordinate from the wellhead, m
