@@ -19,10 +19,12 @@
 #include "caret_indicator.h"
 #include "file_drop.h"
 #include "help_window.h"
+#include "options_menu.h"
 #include "recent_files.h"
 #include "reports/print_preview.h"
 #include "survey_text_edit.h"
 #include "views/projection_view.h"
+#include "views/query_window.h"
 #include "views/section_view.h"
 #include "views/station_list_window.h"
 #include "well_file.h"
@@ -117,6 +119,8 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     settingsSection = QStringLiteral("RFile3");
     m_recentStore = openRecentFileStore(settingsApp, settingsSection);
     LoadRecentFiles();
+    m_optionsStore = openRecentFileStore(settingsApp, OptionsSection);
+    applyOptions(readProgramOptions(*m_optionsStore), false);
     new WellFileDropFilter(this, [this](const QString& path) { openWellFileAt(path); });
 
     placeOnScreen();
@@ -303,6 +307,9 @@ void Form1::buildMenus()
         mLastFile[i]->setObjectName(QStringLiteral("mLastFile") + QString::number(i));
         connect(mLastFile[i], &QAction::triggered, this, [this, i] { openRecentEntry(i); });
     }
+    m_options = new OptionsMenu(
+        menuBar(), [this](const ProgramOptions& options) { applyOptions(options, true); },
+        [this] { showQuery(); });
     section = menuBar()->addAction(QStringLiteral("垂直投影"));
     section->setObjectName(QStringLiteral("section"));
     connect(section, &QAction::triggered, this, &Form1::showSection);
@@ -533,6 +540,32 @@ void Form1::openRecentEntry(int index)
     currentFile = path;
     UpdateRecentFiles(index);
     ReadWellFile(currentFile);
+}
+
+void Form1::showQuery()
+{
+    js();
+    if (inputError || m_wellData.stationCount == 0)
+        return;
+    execOnce(new frmQuery(m_wellData, this));
+}
+
+void Form1::applyOptions(const ProgramOptions& options, bool chosenByUser)
+{
+    m_wellData.method = options.method;
+    m_wellData.doglegBase = options.doglegBase;
+    m_options->show(options);
+    const QString doglegLabel = QString::fromStdString(maxDoglegLabel(options.doglegBase));
+    Label1_4->setText(doglegLabel);
+    Text6->setAccessibleName(doglegLabel.chopped(1)); // without the colon
+    Label1_5->setText(QStringLiteral("Norvessa 定向井轨迹计算\n") +
+                      QString::fromStdString(methodName(options.method)));
+    if (!chosenByUser)
+        return;
+    writeProgramOptions(*m_optionsStore, options);
+    // The readouts were computed by the former choice.
+    if (!inputError)
+        js();
 }
 
 void Form1::showMessage(const QString& text)

@@ -24,7 +24,9 @@ namespace norvessa {
 
 class CaretIndicator;
 class MyButton;
+class OptionsMenu;
 class RecentFileStore;
+struct ProgramOptions;
 class SurveyTextEdit;
 
 class Form1 : public QMainWindow {
@@ -75,6 +77,10 @@ private:
     void showSection();              // menu 垂直投影
     void showHelp();                 // menu 帮助
     void openRecentEntry(int index); // menu mLastFile(index)
+    void showQuery();                // menu 选项, 查询…
+    // Puts the method and dogleg base into the store and the labels that
+    // name them; a user's choice is also saved and the readouts recomputed.
+    void applyOptions(const ProgramOptions& options, bool chosenByUser);
 
     void showMessage(const QString& text);
 
@@ -86,6 +92,9 @@ private:
     QString settingsSection;
     // The history's store: the settings file, or memory when that file cannot be used.
     std::shared_ptr<RecentFileStore> m_recentStore;
+    // Section "Options" of the same settings: the method and the dogleg base.
+    std::shared_ptr<RecentFileStore> m_optionsStore;
+    OptionsMenu* m_options = nullptr;
 
     QWidget* m_client = nullptr;
     QLabel* Label1_0 = nullptr;
