@@ -115,6 +115,7 @@ private slots:
     void initTestCase();
     void ctrlCCopiesSelectedRows();
     void copyAllFromMenu();
+    void copyFollowsDoglegBase();
     void exportWritesCsv();
     void exportAppendsSuffixAndAsks_data();
     void exportAppendsSuffixAndAsks();
@@ -156,6 +157,24 @@ void StationTableExportTest::copyAllFromMenu()
     chooseFromListMenu(form, QStringLiteral("复制全部"), &items);
     QTRY_COMPARE(QGuiApplication::clipboard()->text(), tsv({0, 1, 2, 3}));
     QCOMPARE(items, QStringList({QStringLiteral("复制全部"), QStringLiteral("导出 CSV…")}));
+}
+
+// Per 30 m the dogleg column says so, and its values are 0.3 of those per
+// 100 m: 1.5 * 0.3 = 0.45 at station 1, 6.03 * 0.3 = 1.81 at station 2.
+void StationTableExportTest::copyFollowsDoglegBase()
+{
+    WellData well = exampleWell();
+    well.doglegBase = DoglegBase::Per30m;
+    Form2 form(well);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QGuiApplication::clipboard()->clear();
+    chooseFromListMenu(form, QStringLiteral("复制全部"));
+    QTRY_VERIFY(!QGuiApplication::clipboard()->text().isEmpty());
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+    QVERIFY(lines[0].endsWith(QStringLiteral("\t垂深(米)\t狗腿(度/30m)")));
+    QVERIFY(lines[1].endsWith(QStringLiteral("\t299.97\t0.45")));
+    QVERIFY(lines[2].endsWith(QStringLiteral("\t399.82\t1.81")));
 }
 
 void StationTableExportTest::exportWritesCsv()
