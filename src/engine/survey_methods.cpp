@@ -21,63 +21,97 @@ struct Increment {
     double east = 0;
 };
 
-// The tangential sums L/2 (t1 + t2) of the two stations' unit directions.
-Increment halfSums(double i1, double a1, double i2, double a2, double l)
+// Sines and cosines of a station's inclination and azimuth, each worked out
+// once and used by both segments that meet at the station. The average-angle
+// method needs only sinI (for the dogleg angle).
+struct StationTrig {
+    double sinI = 0;
+    double cosI = 1;
+    double sinA = 0;
+    double cosA = 1;
+};
+
+StationTrig stationTrig(double incl, double azi, bool directions)
 {
-    const double s1 = std::sin(rad(i1));
-    const double s2 = std::sin(rad(i2));
+    if (!directions)
+        return {std::sin(rad(incl)), 0, 0, 0};
+    return {std::sin(rad(incl)), std::cos(rad(incl)), std::sin(rad(azi)), std::cos(rad(azi))};
+}
+
+struct Segment {
+    double i1, a1, i2, a2, l;
+    StationTrig t1, t2;
+    double beta;
+};
+
+// The dogleg angle from the stations' sines of inclination.
+double doglegAngleOf(double i1, double a1, double i2, double a2, double sinI1, double sinI2)
+{
+    const double c = std::cos(rad(i2 - i1)) - sinI1 * sinI2 * (1 - std::cos(rad(a2 - a1)));
+    return std::acos(std::clamp(c, -1.0, 1.0));
+}
+
+// The tangential sums L/2 (t1 + t2) of the two stations' unit directions.
+Increment halfSums(const Segment& s)
+{
     Increment d;
-    d.north = l / 2 * (s1 * std::cos(rad(a1)) + s2 * std::cos(rad(a2)));
-    d.east = l / 2 * (s1 * std::sin(rad(a1)) + s2 * std::sin(rad(a2)));
-    d.tvd = l / 2 * (std::cos(rad(i1)) + std::cos(rad(i2)));
+    d.north = s.l / 2 * (s.t1.sinI * s.t1.cosA + s.t2.sinI * s.t2.cosA);
+    d.east = s.l / 2 * (s.t1.sinI * s.t1.sinA + s.t2.sinI * s.t2.sinA);
+    d.tvd = s.l / 2 * (s.t1.cosI + s.t2.cosI);
     return d;
 }
 
-Increment minimumCurvature(double i1, double a1, double i2, double a2, double l, double beta)
+Increment minimumCurvature(const Segment& s)
 {
-    Increment d = halfSums(i1, a1, i2, a2, l);
-    const double rf = ratioFactor(beta);
+    Increment d = halfSums(s);
+    const double rf = ratioFactor(s.beta);
     d.north *= rf;
     d.east *= rf;
     d.tvd *= rf;
     return d;
 }
 
-Increment balancedTangential(double i1, double a1, double i2, double a2, double l, double)
+Increment averageAngle(const Segment& s)
 {
-    return halfSums(i1, a1, i2, a2, l);
-}
-
-Increment averageAngle(double i1, double a1, double i2, double a2, double l, double)
-{
-    const double im = rad((i1 + i2) / 2);
-    const double am = rad(a1 + shortTurn(a1, a2) / 2);
+    const double im = rad((s.i1 + s.i2) / 2);
+    const double am = rad(s.a1 + shortTurn(s.a1, s.a2) / 2);
     Increment d;
-    d.north = l * std::sin(im) * std::cos(am);
-    d.east = l * std::sin(im) * std::sin(am);
-    d.tvd = l * std::cos(im);
+    d.north = s.l * std::sin(im) * std::cos(am);
+    d.east = s.l * std::sin(im) * std::sin(am);
+    d.tvd = s.l * std::cos(im);
     return d;
 }
 
-template <typename Segment> std::int32_t computeEach(WellData& data, Segment segment)
+template <typename Method> std::int32_t computeEach(WellData& data, Method method, bool directions)
 {
+    StationTrig prev;
     for (std::int32_t j = 0; j < data.stationCount; ++j) {
         if (j >= MaxStations) {
             return j; // the result arrays hold stations 0 to 200
         }
         const auto k = static_cast<std::size_t>(j);
-        const double i2 = data.incl[k];
-        const double a2 = data.azi[k];
-        // The wellhead: a vertical station at md 0 with station 0's azimuth.
-        const double i1 = j == 0 ? 0 : data.incl[k - 1];
-        const double a1 = j == 0 ? a2 : data.azi[k - 1];
-        const double l = j == 0 ? data.md[0] : data.md[k] - data.md[k - 1];
-        const double beta = doglegAngle(i1, a1, i2, a2);
-        const Increment d = segment(i1, a1, i2, a2, l, beta);
+        Segment s;
+        s.i2 = data.incl[k];
+        s.a2 = data.azi[k];
+        s.t2 = stationTrig(s.i2, s.a2, directions);
+        if (j == 0) {
+            // The wellhead: a vertical station at md 0 with station 0's azimuth.
+            s.i1 = 0;
+            s.a1 = s.a2;
+            s.t1 = {0, 1, s.t2.sinA, s.t2.cosA};
+            s.l = data.md[0];
+        } else {
+            s.i1 = data.incl[k - 1];
+            s.a1 = data.azi[k - 1];
+            s.t1 = prev;
+            s.l = data.md[k] - data.md[k - 1];
+        }
+        s.beta = doglegAngleOf(s.i1, s.a1, s.i2, s.a2, s.t1.sinI, s.t2.sinI);
+        const Increment d = method(s);
         const double tvd = (j == 0 ? 0 : data.tvd[k - 1]) + d.tvd;
         const double north = (j == 0 ? 0 : data.north[k - 1]) + d.north;
         const double east = (j == 0 ? 0 : data.east[k - 1]) + d.east;
-        const double dogleg = l > 0 ? beta * 180 / Pi * 100 / l : 0;
+        const double dogleg = s.l > 0 ? s.beta * 180 / Pi * 100 / s.l : 0;
         const double displacement = std::sqrt(north * north + east * east);
         if (!std::isfinite(tvd) || !std::isfinite(north) || !std::isfinite(east) ||
             !std::isfinite(dogleg) || !std::isfinite(displacement)) {
@@ -89,11 +123,12 @@ template <typename Segment> std::int32_t computeEach(WellData& data, Segment seg
         data.dogleg[k] = dogleg;
         data.displacement[k] = displacement;
         if (j > 0) {
-            data.segLength[k] = l;
-            data.avgInclRad[k] = (i2 + i1) * (P / 180) / 2;
+            data.segLength[k] = s.l;
+            data.avgInclRad[k] = (s.i2 + s.i1) * (P / 180) / 2;
         }
         jjj(data, j);
         data.projDisplacement[k] = displacement * std::cos((0 - data.closureAzi[k]) * P / 180);
+        prev = s.t2;
     }
     return -1;
 }
@@ -102,9 +137,7 @@ template <typename Segment> std::int32_t computeEach(WellData& data, Segment seg
 
 double doglegAngle(double i1, double a1, double i2, double a2)
 {
-    const double c = std::cos(rad(i2 - i1)) -
-                     std::sin(rad(i1)) * std::sin(rad(i2)) * (1 - std::cos(rad(a2 - a1)));
-    return std::acos(std::clamp(c, -1.0, 1.0));
+    return doglegAngleOf(i1, a1, i2, a2, std::sin(rad(i1)), std::sin(rad(i2)));
 }
 
 double ratioFactor(double beta)
@@ -134,17 +167,17 @@ double shortTurn(double a1, double a2)
 
 std::int32_t computeStationsMinimumCurvature(WellData& data)
 {
-    return computeEach(data, minimumCurvature);
+    return computeEach(data, minimumCurvature, true);
 }
 
 std::int32_t computeStationsBalancedTangential(WellData& data)
 {
-    return computeEach(data, balancedTangential);
+    return computeEach(data, halfSums, true);
 }
 
 std::int32_t computeStationsAverageAngle(WellData& data)
 {
-    return computeEach(data, averageAngle);
+    return computeEach(data, averageAngle, false);
 }
 
 std::int32_t computeStationsByMethod(WellData& data, CalculationState& state)
