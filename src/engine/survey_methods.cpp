@@ -167,17 +167,20 @@ double shortTurn(double a1, double a2)
 
 std::int32_t computeStationsMinimumCurvature(WellData& data)
 {
-    return computeEach(data, minimumCurvature, true);
+    return computeEach(
+        data, [](const Segment& s) { return minimumCurvature(s); }, true);
 }
 
 std::int32_t computeStationsBalancedTangential(WellData& data)
 {
-    return computeEach(data, halfSums, true);
+    return computeEach(
+        data, [](const Segment& s) { return halfSums(s); }, true);
 }
 
 std::int32_t computeStationsAverageAngle(WellData& data)
 {
-    return computeEach(data, averageAngle, false);
+    return computeEach(
+        data, [](const Segment& s) { return averageAngle(s); }, false);
 }
 
 std::int32_t computeStationsByMethod(WellData& data, CalculationState& state)
