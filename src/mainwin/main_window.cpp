@@ -563,9 +563,14 @@ void Form1::applyOptions(const ProgramOptions& options, bool chosenByUser)
     if (!chosenByUser)
         return;
     writeProgramOptions(*m_optionsStore, options);
-    // The readouts were computed by the former choice.
-    if (!inputError)
+    // The readouts were computed by the former choice: computed again, or
+    // emptied when no completed computation stands behind them.
+    if (!inputError) {
         js();
+        return;
+    }
+    for (QLineEdit* readout : {Text5, Text6, Text7, Text8})
+        readout->clear();
 }
 
 void Form1::showMessage(const QString& text)

@@ -162,6 +162,19 @@ void OptionsMenuTest::choiceRecomputesReadouts()
     item("base25")->trigger();
     QCOMPARE(box("Text5")->text(), QStringLiteral("123.99"));
     QCOMPARE(box("Text6")->text(), QStringLiteral("1.51"));
+
+    // After a bad line the readouts are an earlier computation's: a new
+    // choice empties them rather than leave them under the wrong label.
+    survey()->setPlainText(QStringLiteral("300,1.5"));
+    {
+        ModalAnswers answers;
+        answers.expect(ModalAnswers::dismiss);
+        click("Command2");
+    }
+    QCOMPARE(box("Text6")->text(), QStringLiteral("1.51"));
+    item("base30")->trigger();
+    for (const char* name : {"Text5", "Text6", "Text7", "Text8"})
+        QVERIFY(box(name)->text().isEmpty());
 }
 
 void OptionsMenuTest::inQueryWindow(const std::function<void(frmQuery*)>& inWindow,
