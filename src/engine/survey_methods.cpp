@@ -12,7 +12,7 @@ namespace {
 
 double rad(double degrees)
 {
-    return degrees * Pi / 180;
+    return degrees * (Pi / 180); // one multiplication: no division on the way to each sine
 }
 
 struct Increment {
@@ -51,6 +51,20 @@ double doglegAngleOf(double i1, double a1, double i2, double a2, double sinI1, d
     return std::acos(std::clamp(c, -1.0, 1.0));
 }
 
+inline double ratioFactorOf(double beta)
+{
+    if (beta < 1e-9) {
+        return 1;
+    }
+    if (beta < 1e-3) {
+        // tan(x)/x = 1 + x^2/3 + 2x^4/15 + ... with x = beta / 2; the next
+        // term is below 1e-21 here.
+        const double b2 = beta * beta;
+        return 1 + b2 / 12 + b2 * b2 / 120;
+    }
+    return 2 / beta * std::tan(beta / 2);
+}
+
 // The tangential sums L/2 (t1 + t2) of the two stations' unit directions.
 Increment halfSums(const Segment& s)
 {
@@ -64,7 +78,7 @@ Increment halfSums(const Segment& s)
 Increment minimumCurvature(const Segment& s)
 {
     Increment d = halfSums(s);
-    const double rf = ratioFactor(s.beta);
+    const double rf = ratioFactorOf(s.beta);
     d.north *= rf;
     d.east *= rf;
     d.tvd *= rf;
@@ -142,16 +156,7 @@ double doglegAngle(double i1, double a1, double i2, double a2)
 
 double ratioFactor(double beta)
 {
-    if (beta < 1e-9) {
-        return 1;
-    }
-    if (beta < 1e-3) {
-        // tan(x)/x = 1 + x^2/3 + 2x^4/15 + ... with x = beta / 2; the next
-        // term is below 1e-21 here.
-        const double b2 = beta * beta;
-        return 1 + b2 / 12 + b2 * b2 / 120;
-    }
-    return 2 / beta * std::tan(beta / 2);
+    return ratioFactorOf(beta);
 }
 
 double shortTurn(double a1, double a2)

@@ -35,7 +35,7 @@ struct Direction {
 
 double rad(double degrees)
 {
-    return degrees * Pi / 180;
+    return degrees * (Pi / 180);
 }
 double deg(double radians)
 {
