@@ -53,7 +53,10 @@ private slots:
 
 // One segment of 200 m from 30, 120 to 45, 150, as a directional-drilling
 // textbook works it (to one decimal); the first station is placed deeper so
-// the increments are those of the one segment.
+// the increments are those of the one segment. The book's horizontal length
+// of the balanced-tangential segment, 120.7 m, is the sum of its two halves'
+// horizontal runs, 100 (sin 30 + sin 45), not a displacement (that is
+// 116.7 m from its north and east), so it is not compared here.
 void TestSurveyMethods::textbookSegment_data()
 {
     QTest::addColumn<SurveyMethod>("method");
