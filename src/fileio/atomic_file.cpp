@@ -96,9 +96,16 @@ std::string temporaryNameFor(std::string_view name, std::string_view suffix)
     std::size_t keep = name.size();
     if (fixed + keep > MaxFileNameBytes) {
         keep = MaxFileNameBytes > fixed ? MaxFileNameBytes - fixed : 0;
-        // Back off to the first byte of a UTF-8 character (not 10xxxxxx).
-        while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+        // Back off to the first byte of a UTF-8 character (not 10xxxxxx): at
+        // most three bytes, the most a character has after its first. A
+        // longer run is no UTF-8 (a GBK name, say) and is cut where it stands.
+        for (int back = 0; back < 3 && keep > 0; ++back) {
+            if ((static_cast<unsigned char>(name[keep]) & 0xC0) != 0x80)
+                break;
             --keep;
+        }
+        if ((static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+            keep = MaxFileNameBytes - fixed;
     }
     std::string temp = ".";
     temp.append(name.substr(0, keep));

@@ -370,6 +370,9 @@ void TestAtomicFile::temporaryNames_data()
     QTest::newRow("4-byte character across the cut")
         << QByteArray(236, 'b') + emoji + "c"
         << "." + QByteArray(236, 'b') + ".norvessa-AbC123";
+    // No UTF-8 (bytes that all look like the middle of a character): cut at 238.
+    QTest::newRow("no UTF-8") << QByteArray(255, '\x95')
+                              << "." + QByteArray(238, '\x95') + ".norvessa-AbC123";
     QTest::newRow("4-byte character ending at the cut")
         << QByteArray(234, 'b') + emoji + "c"
         << "." + QByteArray(234, 'b') + emoji + ".norvessa-AbC123";
