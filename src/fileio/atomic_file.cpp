@@ -58,8 +58,11 @@ WriteRefusal refusalOfExisting(const std::string& path, const struct stat& st)
         return WriteRefusal::NotRegularFile;
     // Root may write any file, but a file without a single write bit has been
     // made read-only on purpose: it is not replaced either.
-    if ((st.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+    if ((st.st_mode & 0222) == 0)
         return WriteRefusal::ReadOnly;
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 &&
+        (errno == EACCES || errno == EPERM || errno == EROFS))
+        return WriteRefusal::ReadOnly; // not ours to write, immutable, or on a read-only mount
     return WriteRefusal::None;
 }
 

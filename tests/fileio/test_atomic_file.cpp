@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -71,6 +72,7 @@ private slots:
     void onlyRegularFilesAreReplaced_data();
     void onlyRegularFilesAreReplaced();
     void devicesAreNeverReplaced();
+    void fileOnReadOnlyMount();
     void temporaryNames_data();
     void temporaryNames();
     void longestNamesSave_data();
@@ -344,6 +346,33 @@ void TestAtomicFile::devicesAreNeverReplaced()
     if (!run.setUp)
         QSKIP(qPrintable(run.reason));
     QVERIFY2(run.exitCode == 0, run.output.constData());
+}
+
+// A file with every write bit on a folder mounted read-only: the rename
+// would fail anyway; the reason says the file is read-only.
+void TestAtomicFile::fileOnReadOnlyMount()
+{
+    test::SmallTmpfs disk(16);
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.reason()));
+    const QString path = disk.path() + QStringLiteral("/well.txt");
+    writePlain(path, "old");
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0666) == 0);
+    QCOMPARE(QProcess::execute(QStringLiteral("mount"),
+                               {QStringLiteral("-o"), QStringLiteral("remount,ro"), disk.path()}),
+             0);
+    std::string error;
+    WriteRefusal refusal = WriteRefusal::None;
+    QVERIFY(!writeFileAtomically(path.toStdString(), "new", &error, &refusal));
+    QCOMPARE(QString::fromStdString(error), QStringLiteral("文件是只读的"));
+    QCOMPARE(refusal, WriteRefusal::ReadOnly);
+    QCOMPARE(fileBytes(path), QByteArray("old"));
+    // A new file there fails with the system's words.
+    QVERIFY(!writeFileAtomically((disk.path() + QStringLiteral("/new.txt")).toStdString(), "new",
+                                 &error, &refusal));
+    QCOMPARE(QString::fromStdString(error), QStringLiteral("Read-only file system"));
+    QCOMPARE(refusal, WriteRefusal::None);
+    QCOMPARE(disk.entries(), QStringList{QStringLiteral("well.txt")});
 }
 
 void TestAtomicFile::temporaryNames_data()
