@@ -21,6 +21,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QRectF>
 #include <QString>
 
 #include <memory>
@@ -147,6 +148,11 @@ public:
     // User coordinates: (x1, y1) is the drawing area's top-left corner and
     // (x2, y2) its bottom-right corner. setTwipsScale goes back to twips.
     void setUserScale(double x1, double y1, double x2, double y2);
+    // User coordinates mapped onto the rectangle `area` (twips) instead of
+    // the whole drawing area: (x1, y1) at its top-left corner, (x2, y2) at
+    // its bottom-right. A plot that must keep one scale on both axes maps a
+    // user rectangle onto a twips rectangle of the same proportions.
+    void setUserScale(double x1, double y1, double x2, double y2, const QRectF& area);
     void setTwipsScale();
     bool hasUserScale() const { return m_userScale; }
 
@@ -179,7 +185,8 @@ private:
     double m_printedLinePoints = PrintedRuleWidth;
 
     bool m_userScale = false;
-    double m_ux1 = 0, m_uy1 = 0, m_sx = 1, m_sy = 1; // twips = (u - u1) * s
+    double m_ux1 = 0, m_uy1 = 0, m_sx = 1, m_sy = 1; // twips = (u - u1) * s + o
+    double m_ox = 0, m_oy = 0;
 };
 
 } // namespace norvessa
