@@ -386,6 +386,15 @@ void ProjectionViewTest::computedSurveyAtEveryZoom()
         QVERIFY2(
             probe.countIn(probe.at(well.east[i], well.north[i]), ring - 1.5, ring + 1.5, Blue) >= 4,
             qPrintable(QString::number(i)));
+    // Grid lines every 20 m, the step of the printed plot's ticks: the span
+    // of 111.19 m in at most ten steps of 1, 2 or 5 x 10^n m.
+    const double quiet = w.plotBottom + 1;
+    for (int east = 20; east <= 100; east += 20) {
+        QVERIFY2(probe.colorNear(probe.at(east, quiet), Silver, 1),
+                 qPrintable(QString::number(east)));
+        QVERIFY2(!probe.colorNear(probe.at(east - 10, quiet), Silver, 1),
+                 qPrintable(QString::number(east - 10)));
+    }
 }
 
 // Every station at the wellhead: the nominal 10 m window centred on it,
@@ -480,10 +489,14 @@ void ProjectionViewTest::labelsWholeOrNotAtAll_data()
 {
     QTest::addColumn<QString>("survey");
     QTest::addColumn<QString>("zoom");
-    QTest::newRow("west, 100%") << "0,90,270\r\n500,90,270" << "100%";
-    QTest::newRow("west, 400%") << "0,90,270\r\n500,90,270" << "400%";
-    QTest::newRow("south") << "0,90,180\r\n1678,90,180" << "100%";
-    QTest::newRow("south-west") << "0,90,225\r\n755,90,225" << "200%";
+    QTest::newRow("west, 100%") << "0,90,270\r\n500,90,270"
+                                << "100%";
+    QTest::newRow("west, 400%") << "0,90,270\r\n500,90,270"
+                                << "400%";
+    QTest::newRow("south") << "0,90,180\r\n1678,90,180"
+                           << "100%";
+    QTest::newRow("south-west") << "0,90,225\r\n755,90,225"
+                                << "200%";
     QTest::newRow("example") << "300,1.5,345.56\r\n400,4.5,245.56\r\n800,10.67,123\r\n1300,16.5,89"
                              << "100%";
 }
