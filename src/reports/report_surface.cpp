@@ -208,15 +208,6 @@ void ReportSurface::setTextPosition(double x, double y)
     m_curY = y;
 }
 
-double ReportSurface::drawingAreaWidth() const
-{
-    return m_widthTw;
-}
-double ReportSurface::drawingAreaHeight() const
-{
-    return m_heightTw;
-}
-
 QPointF ReportSurface::toDevice(double x, double y) const
 {
     if (m_userScale) {
@@ -322,11 +313,6 @@ void ReportSurface::rectangle(double x, double y, double width, double height, c
     strokeLine(x, y + height, x, y, colour);
     m_curX = savedX;
     m_curY = savedY;
-}
-
-void ReportSurface::setUserScale(double x1, double y1, double x2, double y2)
-{
-    setUserScale(x1, y1, x2, y2, QRectF(0, 0, drawingAreaWidth(), drawingAreaHeight()));
 }
 
 void ReportSurface::setUserScale(double x1, double y1, double x2, double y2, const QRectF& area)
