@@ -33,6 +33,7 @@ void checkCompleted(const norvessa::WellData& d)
         check(i == 0 || d.md[i] > d.md[i - 1]);
         check(d.azi[i] <= 360);
         for (double v : {d.md[i], d.incl[i], d.azi[i], d.tvd[i], d.north[i], d.east[i],
+        check(d.incl[i] >= 0 && d.incl[i] <= 180);
                          d.displacement[i], d.closureAzi[i], d.projDisplacement[i], d.dogleg[i]}) {
             check(std::isfinite(v));
         }
@@ -78,7 +79,7 @@ void checkOutcome(const norvessa::WellData& data, const norvessa::ComputeResult&
     if (r.outcome == norvessa::Outcome::Completed) {
         checkCompleted(data);
     } else if (r.outcome == norvessa::Outcome::Failed) {
-        check(r.lineNo >= 1 && r.message == norvessa::inputErrorMessage(r.lineNo));
+        check(r.lineNo >= 1 && r.message == norvessa::inputErrorMessage(r.lineNo, r.fault));
     }
 }
 
@@ -114,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     if (r.outcome == norvessa::Outcome::Completed) {
         checkCompleted(data);
     } else if (r.outcome == norvessa::Outcome::Failed) {
-        check(r.lineNo >= 1 && r.message == norvessa::inputErrorMessage(r.lineNo));
+        check(r.lineNo >= 1 && r.message == norvessa::inputErrorMessage(r.lineNo, r.fault));
     } else {
         check(text.empty());
     }

@@ -39,7 +39,7 @@ struct WellData {
     double minEast = 0;
     double maxEast = 0;
     double maxDisplacement = 0; // rounded to two decimals, m
-    double maxDogleg = 0;       // rounded to two decimals, degrees per 100 m
+    double maxDogleg = 0;       // dogleg of the chosen station, unrounded, degrees per 100 m
 };
 
 } // namespace norvessa

@@ -39,7 +39,7 @@ const QByteArray Survey = "300,1.5,345.56\n400,4.5,245.56\n800,10.67,123\n1300,1
 const QByteArray Table =
     "station,md,incl,azi,seg_length,east,north,displacement,closure_azi,proj_displacement,tvd,"
     "dogleg_25m\n"
-    "1,300.00,1.50,345.56,300.00,-0.98,3.80,3.93,345.56,3.80,299.97,0.38\n"
+    "1,300.00,1.50,345.56,300.00,-0.98,3.80,3.93,345.56,3.80,299.97,0.13\n"
     "2,400.00,4.50,245.56,100.00,-5.12,5.78,7.73,318.47,5.78,399.82,1.51\n"
     "3,800.00,10.67,123.00,400.00,-8.35,-37.37,38.29,192.60,-37.37,796.13,1.08\n"
     "4,1300.00,16.50,89.00,500.00,102.84,-69.25,123.99,123.95,-69.25,1281.93,0.49\n";
@@ -59,6 +59,7 @@ private slots:
     void lineBreaks();
     void summary();
     void precise();
+    void inputError_data();
     void inputError();
     void emptyInput();
     void usageErrors_data();
@@ -183,18 +184,46 @@ void TestCliCompute::precise()
     QVERIFY(lines[4].startsWith("max_north: 5.78464"));
 }
 
+void TestCliCompute::inputError_data()
+{
+    // Standard error holds the message's two lines: the line, then the reason.
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("depth") << QStringList{} << QByteArray("300,1.5,345\n200,2,3\n")
+                           << "输入错误：第2行有错\n井深必须大于上一行的井深";
+    QTest::newRow("empty line") << QStringList{} << QByteArray("300,1.5,345\n\n400,2,3\n")
+                                << "输入错误：第2行有错\n空行";
+    QTest::newRow("two numbers") << QStringList{"--summary"} << QByteArray("300,1.5\n")
+                                 << "输入错误：第1行有错\n需要三个数，用逗号隔开";
+    QTest::newRow("azimuth") << QStringList{} << QByteArray("300,1.5,361\n")
+                             << "输入错误：第1行有错\n方位不能大于360";
+    QTest::newRow("inclination") << QStringList{} << QByteArray("100,1,2\n300,200,0\n")
+                                 << "输入错误：第2行有错\n井斜必须在0到180之间";
+    QTest::newRow("negative inclination")
+        << QStringList{} << QByteArray("300,-5,0\n") << "输入错误：第1行有错\n井斜必须在0到180之间";
+    QTest::newRow("too large") << QStringList{} << QByteArray("300,1.5,1e999\n")
+                               << "输入错误：第1行有错\n数字太大";
+    // A failure in the calculation names the segment that fails.
+    QTest::newRow("cannot compute")
+        << QStringList{"--summary"} << QByteArray("100,5,0\n200,5,360\n300,5,10\n")
+        << "输入错误：第2行有错\n无法计算这一段";
+    QByteArray many;
+    for (int i = 1; i <= 202; ++i)
+        many += QByteArray::number(i * 10) + ",1,2\n";
+    QTest::newRow("too many stations")
+        << QStringList{} << many << "输入错误：第202行有错\n测点超过201个";
+}
+
 void TestCliCompute::inputError()
 {
-    const Run bad = compute({}, "300,1.5,345\n200,2,3\n");
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, expected);
+    const Run bad = compute(args, input);
     QCOMPARE(bad.exitCode, 1);
     QVERIFY(bad.out.isEmpty());
-    QCOMPARE(bad.err.trimmed(), QString("输入错误：第2行有错").toUtf8());
-
-    // A failure in the calculation names the last line.
-    const Run turn = compute({"--summary"}, "100,5,0\n200,5,360\n300,5,10\n");
-    QCOMPARE(turn.exitCode, 1);
-    QVERIFY(turn.out.isEmpty());
-    QCOMPARE(turn.err.trimmed(), QString("输入错误：第3行有错").toUtf8());
+    QCOMPARE(QString::fromUtf8(bad.err), expected + QLatin1Char('\n'));
 }
 
 void TestCliCompute::emptyInput()

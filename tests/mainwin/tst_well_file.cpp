@@ -348,7 +348,7 @@ void WellFileTest::saveChecksBeforeWriting()
         answers.expect(norvessa::test::readAndAnswerMessage(&message));
         QTest::mouseClick(child<MyButton>("Command1"), Qt::LeftButton);
         QCOMPARE(answers.seen(), 1);
-        QCOMPARE(message.text, QStringLiteral("输入错误：第2行有错"));
+        QCOMPARE(message.text, QStringLiteral("输入错误：第2行有错\n井深必须大于上一行的井深"));
     }
     // An empty survey box: silence.
     fill(QStringLiteral("W"), QStringLiteral("d"), QStringLiteral("o"), QString());
