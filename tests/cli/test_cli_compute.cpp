@@ -67,6 +67,8 @@ private slots:
     void unreadableFile();
     void help();
     void wellFile();
+    void bareSurveyAsWell_data();
+    void bareSurveyAsWell();
     void wellFileErrors_data();
     void wellFileErrors();
     void report();
@@ -213,6 +215,9 @@ void TestCliCompute::inputError_data()
         many += QByteArray::number(i * 10) + ",1,2\n";
     QTest::newRow("too many stations")
         << QStringList{} << many << "输入错误：第202行有错\n测点超过201个";
+    QTest::newRow("bare survey file")
+        << QStringList{"--well"} << QByteArray("300,1.5,345.56\r\n\r\n400,2,3\r\n")
+        << "输入错误：第2行有错\n空行";
 }
 
 void TestCliCompute::inputError()
@@ -306,6 +311,30 @@ void TestCliCompute::wellFile()
     const Run fromStdin = compute({"--well", "--summary"}, bytes);
     QCOMPARE(fromStdin.exitCode, 0);
     QVERIFY(fromStdin.out.startsWith("max_displacement: 123.99\n"));
+}
+
+void TestCliCompute::bareSurveyAsWell_data()
+{
+    // A file whose first line is a station is a survey: no station is lost.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("CR LF") << QByteArray(
+        "300,1.5,345.56\r\n400,4.5,245.56\r\n800,10.67,123\r\n1300,16.5,89\r\n");
+    QTest::newRow("LF, no last line end") << Survey.chopped(1);
+    QTest::newRow("blanks and trailing empty lines")
+        << QByteArray(" 300 , 1.5 , 345.56\n400,4.5,245.56\n800,10.67,123\n1300,16.5,89\n\n \n");
+    QTest::newRow("byte-order mark") << "\xEF\xBB\xBF" + Survey;
+}
+
+void TestCliCompute::bareSurveyAsWell()
+{
+    QFETCH(QByteArray, bytes);
+    const Run r = compute({"--well", write("bare.txt", bytes)});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, Table);
+    QVERIFY(r.err.isEmpty());
+    const Run fromStdin = compute({"--well"}, bytes);
+    QCOMPARE(fromStdin.exitCode, 0);
+    QCOMPARE(fromStdin.out, Table);
 }
 
 void TestCliCompute::wellFileErrors_data()
