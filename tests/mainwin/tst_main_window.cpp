@@ -60,6 +60,7 @@ private slots:
     void caretFollowsKeysAndClicks();
 
     void computeShowsReadouts();
+    void largestDoglegReadsAsItsRow();
     void inputErrorMessage_data();
     void inputErrorMessage();
     void emptySurveyStopsSilently_data();
@@ -335,6 +336,18 @@ void MainWindowTest::computeShowsReadouts()
     QCOMPARE(child<QLineEdit>("Text6")->text(), QStringLiteral("1.51"));
     QCOMPARE(child<QLineEdit>("Text7")->text(), QStringLiteral("1300.00"));
     QCOMPARE(child<QLineEdit>("Text8")->text(), QStringLiteral("400.00"));
+}
+
+void MainWindowTest::largestDoglegReadsAsItsRow()
+{
+    // 17.69396 degrees over 10 m is 44.2349 per 25 m: the row's 44.23, not the
+    // 44.24 of a maximum rounded to 176.94 per 100 m before dividing.
+    survey()->setPlainText(QStringLiteral("100,0,0\n110,17.69396,0"));
+    ModalAnswers answers;
+    click("Command2");
+    QCOMPARE(answers.seen(), 0);
+    QCOMPARE(child<QLineEdit>("Text6")->text(), QStringLiteral("44.23"));
+    QCOMPARE(child<QLineEdit>("Text8")->text(), QStringLiteral("110.00"));
 }
 
 void MainWindowTest::inputErrorMessage_data()
