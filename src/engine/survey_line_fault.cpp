@@ -1,3 +1,4 @@
+// The reason text of each survey line fault, all in one place.
 #include "survey_line_fault.h"
 
 namespace norvessa {
