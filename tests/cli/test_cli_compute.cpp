@@ -58,6 +58,8 @@ private slots:
     void lineBreaks_data();
     void lineBreaks();
     void summary();
+    void verticalStationsAndFirstDogleg_data();
+    void verticalStationsAndFirstDogleg();
     void precise();
     void inputError_data();
     void inputError();
@@ -184,6 +186,41 @@ void TestCliCompute::precise()
     QCOMPARE(lines[0], QByteArray("max_displacement: 123.99"));
     QCOMPARE(lines[2], QByteArray("max_dogleg_25m: 1.51"));
     QVERIFY(lines[4].startsWith("max_north: 5.78464"));
+}
+
+void TestCliCompute::verticalStationsAndFirstDogleg_data()
+{
+    // Values worked out by hand (P = 3.14159): a build of I degrees over L m is
+    // a dogleg of I * 100 / L per 100 m, a quarter of that per 25 m; its
+    // horizontal run is L 180 (1 - cos I) / P / I.
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("expected"); // a line of the output
+    // Back to vertical along azimuth 90: 8.70 m east from each half, dogleg 10
+    // per 100 m; the vertical station's azimuth 200 counts for nothing.
+    QTest::newRow("back to vertical") << QStringList{} << QByteArray("100,10,90\n200,0,200\n")
+                                      << QByteArray("2,200.00,0.00,200.00,100.00,17.41,0.00,17.41,"
+                                                    "90.00,0.00,198.99,2.50");
+    // A tie-in station: 30 degrees built over its own 1000 m.
+    QTest::newRow("tie-in") << QStringList{} << QByteArray("1000,30,0\n")
+                            << QByteArray("1,1000.00,30.00,0.00,1000.00,0.00,255.87,255.87,0.00,"
+                                          "255.87,954.93,0.75");
+    QTest::newRow("two vertical stations, azimuths 0")
+        << QStringList{"--summary"} << QByteArray("100,0,0\n200,0,0\n300,2,45\n")
+        << QByteArray("max_dogleg_25m: 0.50");
+    QTest::newRow("two vertical stations, other azimuths")
+        << QStringList{"--summary"} << QByteArray("100,0,215\n200,0,17\n300,2,45\n")
+        << QByteArray("max_dogleg_25m: 0.50");
+}
+
+void TestCliCompute::verticalStationsAndFirstDogleg()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, expected);
+    const Run r = compute(args, input);
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.out.split('\n').contains(expected), r.out.constData());
 }
 
 void TestCliCompute::inputError_data()
