@@ -211,6 +211,9 @@ std::int32_t computeStations(WellData& data, CalculationState& state)
             }
             case SegmentCase::C:
                 dTvd = l * t.cosI;
+                if (vertical) {
+                    break;
+                }
                 dNorth = l * t.cosA * t.sinI;
                 dEast = l * t.sinA * t.sinI;
                 break;

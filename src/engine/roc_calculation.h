@@ -27,7 +27,8 @@
 //                           east  += L sinD(A2) 180 (cosD(I1) - cosD(I2)) / P / (I2 - I1)
 //                           dogleg = sqrt((I2 r - I1 r)^2) 180 100 / L / P
 //   c  A2 == A1, I2 == I1   tvd += L cosD(I2), north += L cosD(A2) sinD(I2),
-//                           east += L sinD(A2) sinD(I2), dogleg = 0
+//                           east += L sinD(A2) sinD(I2), dogleg = 0; both
+//                           vertical: north, east unchanged
 //   d  I2 == 0  (I2 != I1)  as b, along A1 (the inclined station's azimuth)
 //   e  I1 == 0  (I2 != I1)  as b, along A2 (the inclined station's azimuth)
 //   A vertical station's azimuth enters no result: d and e take the dogleg

@@ -159,7 +159,9 @@ void TestRocCalculation::verticalStationAzimuth_data()
     // H(100, 0, 2) = 1.7451 m along 45; 2 degrees over 100 m, 0.50 per 25 m.
     QTest::newRow("two vertical stations")
         << QStringList{"100,0,0\r\n200,0,0\r\n300,2,45", "100,0,215\r\n200,0,17\r\n300,2,45",
-                       "100,0,0\r\n200,0,360\r\n300,2,45", "100,0,360\r\n200,0,0\r\n300,2,45"}
+                       "100,0,0\r\n200,0,360\r\n300,2,45", "100,0,360\r\n200,0,0\r\n300,2,45",
+                       // an azimuth whose sine has no value
+                       "100,0,-1.7e308\r\n200,0,-1.7e308\r\n300,2,45"}
         << 2 << "1.23"
         << "1.23"
         << "0.50";
