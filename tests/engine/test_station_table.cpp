@@ -10,7 +10,8 @@ using namespace norvessa;
 namespace {
 
 // The example survey; its values are those of the example table (tvd, north,
-// east, displacement, closure azimuth, dogleg / 4 worked out by hand).
+// east, displacement, closure azimuth, dogleg / 4 worked out by hand; station
+// 0 built 1.5 degrees over its own 300 m: 0.5 per 100 m, 0.13 per 25 m).
 WellData exampleWell()
 {
     return test::computedWell("300,1.5,345.56\n400,4.5,245.56\n800,10.67,123\n1300,16.5,89", "");
@@ -20,7 +21,7 @@ const char* const Headings =
     "序号\t测深(米)\t井斜(度)\t方位(度)\t段长(米)\t东西(米)\t南北(米)\t位移(米)\t"
     "闭合方位(度)\t投影位移(米)\t垂深(米)\t狗腿(度/25m)\r\n";
 const char* const Row1 =
-    "1\t300.00\t1.50\t345.56\t300.00\t-0.98\t3.80\t3.93\t345.56\t3.80\t299.97\t0.38\r\n";
+    "1\t300.00\t1.50\t345.56\t300.00\t-0.98\t3.80\t3.93\t345.56\t3.80\t299.97\t0.13\r\n";
 const char* const Row2 =
     "2\t400.00\t4.50\t245.56\t100.00\t-5.12\t5.78\t7.73\t318.47\t5.78\t399.82\t1.51\r\n";
 const char* const Row3 =
