@@ -8,9 +8,12 @@
 #include <functional>
 #include <vector>
 
+#include <QAbstractItemView>
 #include <QColor>
+#include <QComboBox>
 #include <QImage>
 #include <QPointF>
+#include <QTest>
 
 #include "../support/modal_answers.h"
 #include "engine/well_data.h"
@@ -74,6 +77,20 @@ inline int pixelsInRing(const QImage& image, const QPointF& p, double inner, dou
                 ++n;
         }
     return n;
+}
+
+// A pick from a zoom combo's list, as the user makes it.
+inline void pickZoomEntry(QComboBox* combo, const QString& entry)
+{
+    const int row = combo->findText(entry);
+    QVERIFY(row >= 0);
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    QTRY_VERIFY(view->isVisible());
+    const QRect item = view->visualRect(view->model()->index(row, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+    QTRY_VERIFY(!view->isVisible());
+    QCOMPARE(combo->currentText(), entry);
 }
 
 } // namespace norvessa::test
