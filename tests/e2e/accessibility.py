@@ -11,7 +11,9 @@ bus with gdbus: the nine command buttons are push buttons named by their
 captions with a Press action, the boxes and readouts carry their labels'
 names, the Press action runs the command (the computation fills the readouts,
 显示数据 opens the station list, whose 退出 closes it, and 退 出 ends the
-program; the title-bar buttons are push buttons too). Exit status: 0 passed, 1 a check failed, 77 skipped (no X server,
+program; the title-bar buttons are push buttons too). The station list's
+context menu, followed from the focus event of its first item as a screen
+reader follows it, has its items "复制全部" and "导出 CSV…" at every opening. Exit status: 0 passed, 1 a check failed, 77 skipped (no X server,
 no D-Bus daemon, AT-SPI bus launcher or gdbus).
 """
 
@@ -22,6 +24,7 @@ sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 import argparse  # noqa: E402
 import os
 import re
+import select
 import signal
 import subprocess
 import time
@@ -206,6 +209,57 @@ class Check:
                     pass
         return 1 if self.failures else 0
 
+    def follow_focus(self):
+        """Asks for the events a screen reader follows, as it does when it
+        starts: the registry tells the program, which then sends them. (Qt
+        keeps sending them once asked, also after gdbus's connection, and with
+        it the registration, has gone.)"""
+        for event in ("focus:", "object:"):
+            self.atspi.call("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                            "org.a11y.atspi.Registry.RegisterEvent", event, "[]", "''")
+
+    def context_menu_items(self, p, form2, app):
+        """Opens the station list's context menu with a right click and moves
+        to its first item with Down, as a screen-reader user does; follows the
+        focus event of that item to its menu, as the screen reader does, and
+        returns the names of the menu items the menu has in the accessible
+        tree (none when no focused menu item is announced within 5 s). Closes
+        the menu with Escape."""
+        a = self.atspi
+        monitor = subprocess.Popen(["stdbuf", "-oL", "gdbus", "monitor", "--address", a.address, "--dest", app[0]],
+                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        focused = re.compile(r"(/org/a11y/atspi/accessible/\w+): org\.a11y\.atspi\.Event\.Object\.StateChanged "
+                             r"\('focused', 1,")
+        items = []
+        try:
+            time.sleep(0.3)  # the monitor is listening
+            before = set(self.x.windows(pid=p.pid))
+            # List1 at 240,720 twips, 8055 x 5250: a point in its first line.
+            self.x.click(form2, 60, 56, button=3)
+            popup = p.popup("the station list's context menu", before)
+            self.x.key("Down")
+            seen = b""
+            deadline = time.monotonic() + 5
+            while not items and time.monotonic() < deadline:
+                if select.select([monitor.stdout], [], [], 0.2)[0]:
+                    seen += os.read(monitor.stdout.fileno(), 65536)
+                for path in focused.findall(seen.decode(errors="replace")):
+                    node = (app[0], path)
+                    if a.role(node) != "menu item":
+                        continue
+                    out = a.call(*node, "org.freedesktop.DBus.Properties.Get", "org.a11y.atspi.Accessible", "Parent")
+                    menu = REF.findall(out)
+                    if menu and a.role(menu[0]) == "popup menu":
+                        items = [a.name(kid) for kid in a.children(menu[0]) if a.role(kid) == "menu item"]
+                        break
+            self.x.key("Escape")
+            self.x.wait_gone(popup, what="the station list's context menu")
+            p.wait_idle()
+        finally:
+            monitor.kill()
+            monitor.wait()
+        return items
+
     def session(self, p):
         a = self.atspi
         app = self.application()
@@ -256,6 +310,13 @@ class Check:
             names = {name for _, role, name, actions in sub if role == "push button" and "Press" in actions}
             want = {"打印", "退出", "最小化", "最大化", "关闭"}  # with the title bar's
             self.expect("station list buttons %s" % " ".join(sorted(want)), names == want, str(sorted(names)))
+            # The list's context menu shows its items to AT-SPI every time it
+            # opens, not only the first time.
+            self.follow_focus()
+            for opening in ("first", "second", "third"):
+                items = self.context_menu_items(p, form2, app)
+                self.expect("station list menu items on the %s opening" % opening,
+                            items == ["复制全部", "导出 CSV…"], str(items))
             a.press(self.find(sub, "push button", "退出")[0])
         self.x.wait_gone(form2, what="station list")
 
