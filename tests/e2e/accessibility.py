@@ -13,8 +13,9 @@ names, the Press action runs the command (the computation fills the readouts,
 显示数据 opens the station list, whose 退出 closes it, and 退 出 ends the
 program; the title-bar buttons are push buttons too). The station list's
 context menu, followed from the focus event of its first item as a screen
-reader follows it, has its items "复制全部" and "导出 CSV…" at every opening. Exit status: 0 passed, 1 a check failed, 77 skipped (no X server,
-no D-Bus daemon, AT-SPI bus launcher or gdbus).
+reader follows it, has its items "复制全部" and "导出 CSV…" at every opening.
+Exit status: 0 passed, 1 a check failed, 77 skipped (no X server, no D-Bus
+daemon, AT-SPI bus launcher or gdbus).
 """
 
 import sys
