@@ -258,12 +258,12 @@ void yl::tupian()
 void yl::setPageSteps()
 {
     // A click in a bar's trough (and PageUp/PageDown) moves the strip by what
-    // the window shows of it; a strip that does not move gets a full slider.
-    const auto stepFor = [](double visible, double travel) {
-        if (travel <= 0)
-            return ScrollMax;
-        const double step = std::round(visible / travel * ScrollMax);
-        return static_cast<int>(std::clamp(step, 1.0, 1000.0 * ScrollMax));
+    // the window shows of it; a strip that does not move gets a slider that
+    // fills the bar.
+    constexpr double LargestStep = 1000.0 * ScrollMax;
+    const auto stepFor = [=](double visible, double travel) {
+        const double step = travel > 0 ? std::round(visible / travel * ScrollMax) : LargestStep;
+        return static_cast<int>(std::clamp(step, 1.0, LargestStep));
     };
     VScroll1->setPageStep(stepFor(visibleHeightTwips(), verticalTravel()));
     HScroll1->setPageStep(stepFor(visibleWidthTwips(), horizontalTravel()));

@@ -81,7 +81,7 @@ double travelOf(double strip, int visiblePixels)
     return strip - visiblePixels * 15.0;
 }
 
-QRect troughAfterSlider(QScrollBar* bar)
+QStyleOptionSlider sliderOption(QScrollBar* bar)
 {
     QStyleOptionSlider option;
     option.initFrom(bar);
@@ -91,8 +91,25 @@ QRect troughAfterSlider(QScrollBar* bar)
     option.sliderPosition = option.sliderValue = bar->value();
     option.singleStep = bar->singleStep();
     option.pageStep = bar->pageStep();
+    return option;
+}
+
+QRect troughAfterSlider(QScrollBar* bar)
+{
+    const QStyleOptionSlider option = sliderOption(bar);
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddPage,
                                         bar);
+}
+
+// The slider takes the whole groove: nothing to scroll.
+bool sliderFillsGroove(QScrollBar* bar)
+{
+    const QStyleOptionSlider option = sliderOption(bar);
+    const QRect groove = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                      QStyle::SC_ScrollBarGroove, bar);
+    const QRect slider = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                      QStyle::SC_ScrollBarSlider, bar);
+    return slider.width() >= groove.width() - 1 && slider.height() >= groove.height() - 1;
 }
 
 // A key as the user presses it: to the focused widget, or the window itself
@@ -167,7 +184,9 @@ private slots:
         const double inner = w->width() * 15.0;
         if (PageW100 < inner) {
             QCOMPARE(w->stripRectTwips().left(), (inner - PageW100) / 2);
+            QVERIFY(sliderFillsGroove(p.h));
         } else {
+            QVERIFY(!sliderFillsGroove(p.h));
             QCOMPARE(w->stripRectTwips().left(), 0.0);
             p.h->setValue(10000);
             QVERIFY(std::abs(w->stripRectTwips().left() + travelOf(PageW100, p.v->x())) < 0.5);
