@@ -124,14 +124,20 @@ void PlotViewport::anchorControls(EdgeAnchors& anchors) const
 
 void PlotViewport::applyZoom()
 {
+    m_zoomFactor = zoomFactorFor(Combo1->currentText());
+    layOut();
+}
+
+void PlotViewport::layOut()
+{
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
 
     m_laidOutFor = m_viewport->size();
     const int innerWidth = m_viewport->width() * TwipsPerPixel;
     const int innerHeight = m_viewport->height() * TwipsPerPixel;
-    const int side = scaledPictureSideTwips(zoomFactorFor(Combo1->currentText()),
-                                            std::min(innerWidth, innerHeight), m_designInnerTwips);
+    const int side =
+        scaledPictureSideTwips(m_zoomFactor, std::min(innerWidth, innerHeight), m_designInnerTwips);
     hScrollOn = side > innerWidth;
     vScrollOn = side > innerHeight;
 
@@ -155,6 +161,9 @@ void PlotViewport::followViewportSize()
     };
     const double vShare = share(VSImage);
     const double hShare = share(HSImage);
+    // The zoom level in force stays: text typed into the combo still waits
+    // for the next activation or pick.
+    layOut();
     emit viewportResized();
     for (auto [bar, on, part] :
          {std::tuple(VSImage, vScrollOn, vShare), std::tuple(HSImage, hScrollOn, hShare)})

@@ -5,7 +5,8 @@
 // window's designed size) clipping a square plot picture, the scroll bars
 // VSImage and HSImage, and the zoom label "放大比例" with its combo Combo1 of
 // four levels. Only a pick from the list counts as a change (the window
-// connects Combo1's activated signal); typed text waits for the next layout.
+// connects Combo1's activated signal); typed text waits for the next
+// activation or pick (a resize keeps the level in force).
 // The wheel over the plot scrolls it like the bars do.
 //
 // When the window grows (maximised) the viewport grows with it, the bars
@@ -74,21 +75,23 @@ public:
     bool vScrollOn = false; // the picture is taller than the viewport
 
 signals:
-    // The viewport has a new size since the last applyZoom: the window lays
-    // out and draws the picture again. The bars come back to the same share
-    // of their range afterwards.
+    // The viewport has a new size: the picture has been laid out for it at
+    // the zoom level in force (and cleared); the window draws it again. The
+    // bars come back to the same share of their range afterwards.
     void viewportResized();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void layOut();
     void followViewportSize();
 
     QWidget* m_viewport = nullptr;
     PlotPicture* m_picture = nullptr;
     int m_designInnerTwips = 0; // the smaller inner side at the designed size
-    QSize m_laidOutFor;         // viewport size of the last applyZoom
+    QSize m_laidOutFor;         // viewport size of the last layout
+    int m_zoomFactor = 1;       // of the last applyZoom
 };
 
 } // namespace norvessa

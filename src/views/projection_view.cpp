@@ -44,7 +44,11 @@ frmZoom::frmZoom(WellData& wellData, QWidget* parent) : QDialog(parent), m_data(
     m_plot->anchorControls(*anchors);
     anchors->add(MyButton5, EdgeAnchors::FollowRight | EdgeAnchors::FollowBottom);
     anchors->add(MyButton1, EdgeAnchors::FollowRight | EdgeAnchors::FollowBottom);
-    connect(m_plot, &PlotViewport::viewportResized, this, &frmZoom::refresh);
+    connect(m_plot, &PlotViewport::viewportResized, this, [this] {
+        hScrollOn = m_plot->hScrollOn;
+        vScrollOn = m_plot->vScrollOn;
+        DrawProjection();
+    });
 }
 
 void frmZoom::ApplyZoom()

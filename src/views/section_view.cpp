@@ -63,7 +63,11 @@ frmSection::frmSection(WellData& wellData, QWidget* parent) : QDialog(parent), m
     anchors->add(Text1, EdgeAnchors::FollowRight);
     anchors->add(MyButton5, EdgeAnchors::FollowRight | EdgeAnchors::FollowBottom);
     anchors->add(MyButton1, EdgeAnchors::FollowRight | EdgeAnchors::FollowBottom);
-    connect(m_plot, &PlotViewport::viewportResized, this, &frmSection::refresh);
+    connect(m_plot, &PlotViewport::viewportResized, this, [this] {
+        hScrollOn = m_plot->hScrollOn;
+        vScrollOn = m_plot->vScrollOn;
+        DrawSection();
+    });
 }
 
 void frmSection::ApplyZoom()

@@ -287,7 +287,8 @@ void ViewResizingTest::resized()
         checkZoomRules(*w);
 }
 
-// A plot scrolled halfway shows the same part when the window grows.
+// A plot scrolled halfway shows the same part when the window grows, at the
+// zoom level in force: text typed into the zoom box still waits.
 void ViewResizingTest::scrolledPlotKeepsItsShare()
 {
     WellData well = test::computedWell(ExampleSurvey, "X1");
@@ -296,9 +297,15 @@ void ViewResizingTest::scrolledPlotKeepsItsShare()
     test::pickZoomEntry(view.Combo1, QStringLiteral("400%"));
     view.VSImage->setValue(view.VSImage->maximum() / 2);
     view.HSImage->setValue(view.HSImage->maximum());
+    view.Combo1->lineEdit()->selectAll();
+    QTest::keyClicks(view.Combo1->lineEdit(), QStringLiteral("100%"));
     view.resize(700, 600);
     QTRY_COMPARE(view.size(), QSize(700, 600));
-    QCOMPARE(view.Combo1->currentText(), QStringLiteral("400%"));
+    // 400% in the larger viewport: 12200 / 5940 of its smaller inner side.
+    const QWidget* viewport = view.PicZoom->parentWidget();
+    const int inner = std::min(viewport->width(), viewport->height());
+    QVERIFY(std::abs(view.PicZoom->width() - inner * 12200.0 / 5940) <= 1);
+    QVERIFY(view.hScrollOn && view.vScrollOn);
     QVERIFY(view.VSImage->maximum() != 313); // laid out for the new viewport
     QVERIFY(std::abs(view.VSImage->value() - view.VSImage->maximum() / 2) <= 1);
     QCOMPARE(view.HSImage->value(), view.HSImage->maximum());
