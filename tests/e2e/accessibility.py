@@ -27,9 +27,12 @@ import os
 import re
 import select
 import signal
+import socket
+import struct
 import subprocess
 import time
 import traceback
+from urllib.parse import unquote
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -115,6 +118,86 @@ class AtSpi:
         return found
 
 
+class EventListener:
+    """A screen reader's registration for AT-SPI events, on a connection of
+    its own that lives as long as this object (gdbus's would end with its one
+    call). A minimal D-Bus client: EXTERNAL authentication, Hello, then one
+    RegisterEvent call per event; replies are not read."""
+
+    def __init__(self, address, events):
+        transport, _, params = address.split(";")[0].partition(":")
+        keys = dict(part.split("=", 1) for part in params.split(",") if "=" in part)
+        if transport != "unix" or not ("path" in keys or "abstract" in keys):
+            raise Failure("accessibility bus address not understood: %s" % address)
+        target = keys["path"] if "path" in keys else "\0" + keys["abstract"]
+        self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.sock.settimeout(10)
+        self.sock.connect(unquote(target))
+        self.sock.sendall(b"\0AUTH EXTERNAL " + str(os.getuid()).encode().hex().encode() + b"\r\n")
+        if not self.sock.recv(4096).startswith(b"OK"):
+            raise Failure("the accessibility bus refused the listener's authentication")
+        self.sock.sendall(b"BEGIN\r\n")
+        self.serial = 0
+        self.call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "Hello")
+        for event in events:
+            self.call("org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry",
+                      "RegisterEvent", "sass", [("s", event), ("as", []), ("s", "")])
+
+    def call(self, dest, path, interface, member, signature="", args=()):
+        body = Marshal()
+        for kind, value in args:
+            body.put(kind, value)
+        self.serial += 1
+        # The fixed part, then the header fields a(yv), aligned from the
+        # message's first byte; the body starts on a multiple of 8.
+        head = Marshal()
+        head.data += b"l\x01\x00\x01" + struct.pack("<III", len(body.data), self.serial, 0)
+        start = len(head.data)
+        fields = [(1, "o", path), (2, "s", interface), (3, "s", member), (6, "s", dest)]
+        if signature:
+            fields.append((8, "g", signature))
+        for code, kind, value in fields:
+            head.align(8)
+            head.data += bytes([code])
+            head.put("g", kind)
+            head.put(kind, value)
+        head.data[12:16] = struct.pack("<I", len(head.data) - start)
+        head.align(8)
+        self.sock.sendall(bytes(head.data + body.data))
+
+    def close(self):
+        self.sock.close()
+
+
+class Marshal:
+    """D-Bus little-endian marshalling of the few types a registration needs."""
+
+    def __init__(self):
+        self.data = bytearray()
+
+    def align(self, n):
+        self.data += b"\0" * (-len(self.data) % n)
+
+    def put(self, kind, value):
+        if kind in ("s", "o"):
+            raw = value.encode()
+            self.align(4)
+            self.data += struct.pack("<I", len(raw)) + raw + b"\0"
+        elif kind == "g":
+            raw = value.encode()
+            self.data += bytes([len(raw)]) + raw + b"\0"
+        elif kind == "as":
+            self.align(4)
+            at = len(self.data)
+            self.data += b"\0\0\0\0"
+            begin = len(self.data)
+            for item in value:
+                self.put("s", item)
+            self.data[at:at + 4] = struct.pack("<I", len(self.data) - begin)
+        else:
+            raise ValueError(kind)
+
+
 class Check:
     def __init__(self, args):
         self.args = args
@@ -193,6 +276,8 @@ class Check:
             traceback.print_exc()
             self.failures.append("crash")
         finally:
+            if getattr(self, "listener", None):
+                self.listener.close()
             for proc in self.procs:
                 # The launcher's own children (the accessibility bus and its
                 # registry) go with it.
@@ -212,12 +297,22 @@ class Check:
 
     def follow_focus(self):
         """Asks for the events a screen reader follows, as it does when it
-        starts: the registry tells the program, which then sends them. (Qt
-        keeps sending them once asked, also after gdbus's connection, and with
-        it the registration, has gone.)"""
-        for event in ("focus:", "object:"):
-            self.atspi.call("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
-                            "org.a11y.atspi.Registry.RegisterEvent", event, "[]", "''")
+        starts, and stays registered for the rest of the run: the registry
+        drops a listener whose connection has gone, and the program asks the
+        registry for its listeners when one registers."""
+        events = ("focus:", "object:")
+        self.listener = EventListener(self.atspi.address, events)
+        deadline = time.monotonic() + 5
+        while True:
+            registered = self.atspi.call("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                                         "org.a11y.atspi.Registry.GetRegisteredEvents")
+            # It lists them in its own spelling ("Focus::" for "focus:").
+            if all("'%s:" % event.rstrip(":") in registered.lower() for event in events):
+                break
+            if time.monotonic() > deadline:
+                raise Failure("the registry does not list the events asked for: %s" % registered)
+            time.sleep(0.1)
+        time.sleep(0.5)  # the program has asked the registry too
 
     def context_menu_items(self, p, form2, app):
         """Opens the station list's context menu with a right click and moves
