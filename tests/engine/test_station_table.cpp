@@ -2,7 +2,9 @@
 #include "../support/computed_well.h"
 #include "engine/computation.h"
 #include "engine/station_table.h"
+#include "engine/station_table_html.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace norvessa;
@@ -34,6 +36,28 @@ QString tabsToCommas(QString text)
     return text.replace(QLatin1Char('\t'), QLatin1Char(','));
 }
 
+// The rows of an HTML table, each as its cells' texts (HTML entities of the
+// five kinds decoded) joined by tabs and ended by CR LF, as in the text table.
+QString htmlTableAsText(const QString& html)
+{
+    static const QRegularExpression row(QStringLiteral("<tr>(.*?)</tr>"));
+    static const QRegularExpression cell(QStringLiteral("<t([hd])>(.*?)</t\\1>"));
+    QString text;
+    for (auto r = row.globalMatch(html); r.hasNext();) {
+        QStringList cells;
+        const QString inner = r.next().captured(1);
+        for (auto c = cell.globalMatch(inner); c.hasNext();)
+            cells << c.next()
+                         .captured(2)
+                         .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+                         .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+                         .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+                         .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        text += cells.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
+    }
+    return text;
+}
+
 } // namespace
 
 class TestStationTable final : public QObject {
@@ -41,6 +65,8 @@ class TestStationTable final : public QObject {
 private slots:
     void rowsInTheOrderAsked_data();
     void rowsInTheOrderAsked();
+    void htmlHasTheSameRows_data();
+    void htmlHasTheSameRows();
     void csvHasMarkAndCommas();
     void csvNeverReadsPastTheSurvey();
 };
@@ -63,6 +89,26 @@ void TestStationTable::rowsInTheOrderAsked()
     QFETCH(QString, expected);
     const WellData data = exampleWell();
     QCOMPARE(QString::fromStdString(stationTableText(data, stations, '\t')), expected);
+}
+
+// The HTML table holds exactly the cells of the text table: the headings in
+// <th> cells of the first row, the stations in the order asked.
+void TestStationTable::htmlHasTheSameRows_data()
+{
+    rowsInTheOrderAsked_data();
+    QTest::newRow("backwards") << std::vector<std::size_t>{3, 0}
+                               << QString::fromUtf8(Headings) + Row4 + Row1;
+}
+
+void TestStationTable::htmlHasTheSameRows()
+{
+    QFETCH(std::vector<std::size_t>, stations);
+    QFETCH(QString, expected);
+    const QString html = QString::fromStdString(stationTableHtml(exampleWell(), stations));
+    QCOMPARE(htmlTableAsText(html), expected);
+    QCOMPARE(html.count(QStringLiteral("<th>")), 12);
+    QCOMPARE(html.count(QStringLiteral("<table>")), 1);
+    QVERIFY(html.contains(QStringLiteral("charset=utf-8")));
 }
 
 void TestStationTable::csvHasMarkAndCommas()
