@@ -7,6 +7,7 @@
 
 #include "engine/survey_text.h"
 #include "engine/well_file_format.h"
+#include "engine/well_file_kind.h"
 #include "fileio/file_reading.h"
 #include "fileio/text_decoding.h"
 
@@ -53,12 +54,14 @@ std::optional<SurveyInput> surveyFromBytes(std::string&& bytes, bool well, std::
     if (!text) {
         return std::nullopt;
     }
-    std::optional<WellFileContent> content = parseWellFile(*text);
+    std::optional<WellFileContent> content = readWellOrSurveyFile(*text);
     if (!content) {
         error = "not a well file: the text ends inside a record";
         return std::nullopt;
     }
     input.wellNo = std::move(content->header.wellNo);
+    input.surveyDate = std::move(content->header.date);
+    input.operatorName = std::move(content->header.operatorName);
     input.surveyText = std::move(content->surveyText);
     // A quoted station field may hold line ends; the box shows them as breaks.
     toSurveyBoxText(input.surveyText);

@@ -14,6 +14,7 @@
 #include "engine/vertical_section.h"
 #include "engine/well_query.h"
 #include "fileio/atomic_file.h"
+#include "fileio/file_identity.h"
 #include "input.h"
 #include "options.h"
 #include "report_runner.h"
@@ -73,6 +74,23 @@ const char* queryFailureText(QueryFailure failure)
     return "the point cannot be computed";
 }
 
+// Why the report may not go to --pdf OUT, or nothing: OUT must be absent or
+// a regular file this user may write, and not the input itself. Checked
+// before anything is read or computed; the writer checks the target again.
+std::string reportTargetProblem(const cli::Options& options)
+{
+    const std::string& pdf = options.pdfPath;
+    const WriteRefusal refusal = writeRefusalOf(pdf);
+    if (refusal != WriteRefusal::None) {
+        return "cannot write " + pdf + ": " + refusalReasonInEnglish(refusal);
+    }
+    const bool fromStdin = options.inputPath.empty() || options.inputPath == "-";
+    if (fromStdin ? namesOpenFile(pdf, STDIN_FILENO) : namesSameFile(pdf, options.inputPath)) {
+        return "--pdf " + pdf + " is the input file; the report would replace it (see --help)";
+    }
+    return {};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -85,6 +103,12 @@ int main(int argc, char** argv)
     }
     if (options->help) {
         return writeOut(cli::helpText());
+    }
+    if (options->report != cli::ReportKind::None) {
+        const std::string problem = reportTargetProblem(*options);
+        if (!problem.empty()) {
+            return fail(UsageError, problem);
+        }
     }
 
     std::optional<std::string> bytes = cli::readInput(options->inputPath, error);
@@ -103,6 +127,8 @@ int main(int argc, char** argv)
     WellData data;
     data.method = options->method;
     data.doglegBase = options->doglegBase;
+    data.surveyDate = input->surveyDate;
+    data.operatorName = input->operatorName;
     CalculationState state;
     const ComputeResult result = js(data, state, input->surveyText, input->wellNo);
     if (result.outcome == Outcome::Failed) {

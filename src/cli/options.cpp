@@ -44,6 +44,18 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             }
             return args[++i];
         };
+        // A file name that begins with "-" is far more likely an option
+        // typed after a forgotten value ("--pdf --well w.txt") than a name:
+        // taking it would write a file called "--well". Such a file is
+        // given as "./-name". (--report and --azimuth check their values.)
+        const auto dashed = [&](const char* name, const std::string& v) {
+            if (v.empty() || v[0] != '-') {
+                return false;
+            }
+            error = std::string(name) + " needs a file name, not \"" + v +
+                    "\" (write a name that begins with \"-\" as ./" + v + ")";
+            return true;
+        };
         const auto is = [&](const char* name) {
             const std::string n(name);
             return a == n || a.compare(0, n.size() + 1, n + "=") == 0;
@@ -122,7 +134,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             into.insert(into.end(), depths->begin(), depths->end());
         } else if (!onlyFiles && is("--pdf")) {
             const std::optional<std::string> v = value("--pdf");
-            if (!v) {
+            if (!v || dashed("--pdf", *v)) {
                 return std::nullopt;
             }
             if (v->empty()) {
@@ -194,6 +206,8 @@ Input (FILE, or standard input when FILE is absent or "-"; at most 64 MiB):
                  text, or UTF-8 when it is no GB18030, as the program reads
                  it: a quoted header "well no","date","operator", then one
                  "md,incl,azi" line per station); its well number is used.
+                 A file whose first line is a station (three numbers, such
+                 as 300,1.5,345.56) has no header: every line is a station.
 
 Method and dogleg (for every output, the reports included):
   --method roc   radius of curvature (曲率半径法, the default): each segment an
@@ -254,8 +268,9 @@ Output on standard output:
                  refused (exit status 2) and no row is written.
   --summary      eight lines "key: value" instead of the table:
                  max_displacement, max_displacement_md, max_dogleg_25m,
-                 max_dogleg_md (the main window's four readouts), then
-                 max_north, min_north, max_east, min_east.
+                 max_dogleg_md (the main window's four readouts;
+                 max_displacement as plain number text, such as 221.2 or
+                 0), then max_north, min_north, max_east, min_east.
   --precise      numbers in their shortest exact form instead of two decimals
                  (the four readouts stay as the main window shows them).
   --report table|plot|section --pdf OUT
@@ -263,17 +278,22 @@ Output on standard output:
                  plot or the vertical section as an A4 PDF file OUT instead;
                  an existing OUT is replaced only by a complete new file. The
                  section is projected on --azimuth DEG, by default on the
-                 closure azimuth of the last station.
+                 closure azimuth of the last station. OUT must be absent or a
+                 regular file you may write, never the input file; a name
+                 that begins with "-" is written as ./-name.
   -h, --help     shows this text.
 
 Exit status:
   0  computed (and written)
-  1  a bad survey line or a failed calculation: the program's message,
-     "输入错误：第N行有错", on standard error
+  1  a bad survey line or a failed calculation: the program's message on
+     standard error, "输入错误：第N行有错" and on a second line the reason,
+     such as "井深必须大于上一行的井深"
   2  usage error (an --azimuth outside 0 to 360 or not a number included,
      a refused --at or --at-tvd depth),
      unreadable input file, input larger than 64 MiB, a file that is no
-     well file, a PDF or standard output that cannot be written
+     well file, a PDF or standard output that cannot be written (OUT a
+     device, FIFO or folder, a read-only file, or the input), a report
+     writer that had not finished after 60 s
   3  empty input (no characters at all), or a well file without stations
 )";
 }

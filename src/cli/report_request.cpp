@@ -34,7 +34,9 @@ std::optional<std::string_view> takeField(std::string_view& in, std::string_view
         return std::nullopt;
     }
     in.remove_prefix(static_cast<std::size_t>(end - in.data()) + 1);
-    if (in.size() < length + 1 || in[length] != '\n') {
+    // The value and its LF must be there; `length` may be anything up to
+    // SIZE_MAX, so it is compared, never added to.
+    if (length >= in.size() || in[length] != '\n') {
         return std::nullopt;
     }
     const std::string_view value = in.substr(0, length);
@@ -60,6 +62,8 @@ ReportRequest reportRequest(const WellData& data, std::int32_t reportMode, doubl
     r.sectionAzimuth = sectionAzimuth;
     r.pdfPath = pdfPath;
     r.wellNo = data.wellNo;
+    r.surveyDate = data.surveyDate;
+    r.operatorName = data.operatorName;
     for (std::size_t k = 0; k < static_cast<std::size_t>(data.stationCount); ++k) {
         r.surveyText += formatRoundTrip(data.md[k]);
         r.surveyText += ',';
@@ -86,6 +90,8 @@ std::string encodeReportRequest(const ReportRequest& request)
     putField(out, "pdf", request.pdfPath);
     putField(out, "wellno", request.wellNo);
     putField(out, "survey", request.surveyText);
+    putField(out, "date", request.surveyDate);
+    putField(out, "operator", request.operatorName);
     return out;
 }
 
@@ -103,10 +109,13 @@ std::optional<ReportRequest> decodeReportRequest(std::string_view in)
     const std::optional<std::string_view> pdf = azimuth ? takeField(in, "pdf") : std::nullopt;
     const std::optional<std::string_view> wellNo = pdf ? takeField(in, "wellno") : std::nullopt;
     const std::optional<std::string_view> survey = wellNo ? takeField(in, "survey") : std::nullopt;
-    if (!survey || !in.empty() || !parseWhole(*mode, r.reportMode) ||
+    const std::optional<std::string_view> date = survey ? takeField(in, "date") : std::nullopt;
+    const std::optional<std::string_view> operatorName =
+        date ? takeField(in, "operator") : std::nullopt;
+    if (!operatorName || !in.empty() || !parseWhole(*mode, r.reportMode) ||
         !parseWhole(*azimuth, r.sectionAzimuth) || r.reportMode < 0 || r.reportMode > 2 ||
-        pdf->empty()) {
-        return std::nullopt;
+        pdf->empty() || pdf->find('\0') != std::string_view::npos) {
+        return std::nullopt; // a NUL would end the name early: another file
     }
     const std::optional<SurveyMethod> chosenMethod = methodFromKey(*method);
     const std::optional<DoglegBase> chosenBase = doglegBaseFromKey(*base);
@@ -118,6 +127,8 @@ std::optional<ReportRequest> decodeReportRequest(std::string_view in)
     r.pdfPath = std::string(*pdf);
     r.wellNo = std::string(*wellNo);
     r.surveyText = std::string(*survey);
+    r.surveyDate = std::string(*date);
+    r.operatorName = std::string(*operatorName);
     return r;
 }
 

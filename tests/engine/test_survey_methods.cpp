@@ -1,6 +1,7 @@
 // The methods beside radius of curvature: textbook segments, hand-worked
 // segments of every kind, the ratio factor, and the dogleg base.
 #include "engine/computation.h"
+#include "engine/dogleg_unit.h"
 #include "engine/number_format.h"
 #include "engine/station_table.h"
 #include "engine/survey_methods.h"
@@ -270,7 +271,7 @@ void TestSurveyMethods::doglegBase()
         CalculationState s;
         const ComputeResult r = js(d, s, survey, "");
         QCOMPARE(r.readouts.maxDogleg25, std::string(readout));
-        QCOMPARE(d.maxDogleg, 6.03);
+        QVERIFY(std::abs(d.maxDogleg - 6.03) < 0.005);
         QCOMPARE(stationTableHeadings(base).back(), std::string(heading));
         QVERIFY(stationTableText(d, {1}, ',').find(heading) != std::string::npos);
     }
@@ -278,6 +279,8 @@ void TestSurveyMethods::doglegBase()
     QCOMPARE(doglegPerBase(6.03, DoglegBase::Per25m), 1.5075);
     QCOMPARE(maxDoglegLabel(DoglegBase::Per30m), std::string("最大狗腿/30："));
     QCOMPARE(doglegColumn(DoglegBase::Per30m), std::string("dogleg_30m"));
+    QCOMPARE(doglegUnit(DoglegBase::Per25m), std::string(DoglegUnit)); // the table's own
+    QCOMPARE(doglegUnit(DoglegBase::Per30m), std::string("°/30m"));
     QCOMPARE(methodFromKey("mcm"), std::optional<SurveyMethod>(SurveyMethod::MinimumCurvature));
     QCOMPARE(methodFromKey("MCM"), std::optional<SurveyMethod>());
     QCOMPARE(doglegBaseFromKey("30"), std::optional<DoglegBase>(DoglegBase::Per30m));

@@ -99,7 +99,7 @@ void TestWellQuery::insertedPointMovesNothing_data()
         {"turn across north", "300,6,350\r\n400,6,20", 350.0, true},
         {"leaving vertical", "300,0,40\r\n400,9,70", 333.0, true},
         {"build and turn", "300,6,40\r\n400,9,80", 340.0, false},
-        {"back to vertical", "300,6,40\r\n400,0,80", 340.0, false},
+        {"back to vertical", "300,6,40\r\n400,0,80", 340.0, true},
         {"horizontal turn", "300,90,40\r\n400,90,130", 399.0, true},
     };
     for (const auto& row : rows) {

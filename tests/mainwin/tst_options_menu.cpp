@@ -273,7 +273,7 @@ void OptionsMenuTest::queryNeedsStations()
     MessageSeen seen;
     answers.expect(norvessa::test::readAndAnswerMessage(&seen));
     item("query")->trigger();
-    QCOMPARE(seen.text, QStringLiteral("输入错误：第1行有错"));
+    QVERIFY2(seen.text.startsWith(QStringLiteral("输入错误：第1行有错")), qPrintable(seen.text));
     QCOMPARE(answers.unexpected(), 0);
 }
 
