@@ -20,20 +20,16 @@ constexpr int MaxStations = 201;
 using StationArray = std::array<double, MaxStations>;
 
 struct WellData {
-    std::string wellNo;            // well number (UTF-8), copied at every computation
-    std::string surveyDate;        // the header's date box (UTF-8), as the reports print it
-    std::string operatorName;      // the header's operator box (UTF-8), as the reports print it
-    std::vector<double> md;        // measured depth, m, as read (not rounded)
-    std::vector<double> incl;      // inclination, degrees
-    std::vector<double> azi;       // azimuth, degrees clockwise from north
-    StationArray segLength{};      // md(j) - md(j-1), m; slot 0 never written
-    std::int32_t stationCount = 0; // stations of the last survey read without error
-    std::int32_t reportMode = 0;   // 0 data table, 1 projection plot, 2 vertical section
-    double sectionAzimuth = 0;     // azimuth of the vertical-section report, degrees
-    // The calculation method js computes by, and the length every shown
-    // dogleg is per; both are the caller's choices, set before js.
-    SurveyMethod method = DefaultSurveyMethod;
-    DoglegBase doglegBase = DefaultDoglegBase;
+    std::string wellNo;              // well number (UTF-8), copied at every computation
+    std::string surveyDate;          // the header's date box (UTF-8), as the reports print it
+    std::string operatorName;        // the header's operator box (UTF-8), as the reports print it
+    std::vector<double> md;          // measured depth, m, as read (not rounded)
+    std::vector<double> incl;        // inclination, degrees
+    std::vector<double> azi;         // azimuth, degrees clockwise from north
+    StationArray segLength{};        // md(j) - md(j-1), m; slot 0 never written
+    std::int32_t stationCount = 0;   // stations of the last survey read without error
+    std::int32_t reportMode = 0;     // 0 data table, 1 projection plot, 2 vertical section
+    double sectionAzimuth = 0;       // azimuth of the vertical-section report, degrees
     StationArray tvd{};              // true vertical depth, m
     StationArray east{};             // east coordinate from the wellhead, m
     StationArray north{};            // north coordinate from the wellhead, m
@@ -48,6 +44,11 @@ struct WellData {
     double maxEast = 0;
     double maxDisplacement = 0; // rounded to two decimals, m
     double maxDogleg = 0;       // dogleg of the chosen station, unrounded, degrees per 100 m
+
+    // The calculation method js computes by, and the length every shown
+    // dogleg is per; both are the caller's choices, set before js.
+    SurveyMethod method = DefaultSurveyMethod;
+    DoglegBase doglegBase = DefaultDoglegBase;
 };
 
 } // namespace norvessa
