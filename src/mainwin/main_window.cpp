@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -466,14 +465,8 @@ void Form1::saveWellFile()
     js();
     if (inputError)
         return;
-    const QString chosen = askSaveWellFilePath(this);
-    if (chosen.isEmpty())
-        return;
-    const QString path = withTxtSuffix(chosen);
-    // The dialog saw the name without ".txt"; a file under the longer name
-    // has not been confirmed by anyone yet.
-    if (path != chosen && QFileInfo::exists(path) && !QFileInfo(path).isDir() &&
-        !askToReplace(this, path))
+    const QString path = askSaveWellFilePath(this);
+    if (path.isEmpty())
         return;
     QString error;
     if (!writeWellFile(path, formatWellFile(header, m_wellData), &error))

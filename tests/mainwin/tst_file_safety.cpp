@@ -155,6 +155,17 @@ private:
             answers.expect(norvessa::test::readAndAnswerMessage(message));
         return save(answers);
     }
+    // 保 存 over the existing file `path`, answering Yes to the question.
+    int saveOver(const QString& path, MessageSeen* message = nullptr)
+    {
+        ModalAnswers answers;
+        QuestionSeen question;
+        answers.expect(chooseFile(path));
+        answers.expect(answerQuestion(&question, QMessageBox::Yes));
+        if (message)
+            answers.expect(norvessa::test::readAndAnswerMessage(message));
+        return save(answers);
+    }
     int open(const QString& path, MessageSeen* message = nullptr)
     {
         ModalAnswers answers;
@@ -221,7 +232,7 @@ void FileSafetyTest::fullDiskKeepsTheOldFile()
 
     fill(QStringLiteral("W2"), QStringLiteral("d2"), QStringLiteral("o2"), longSurvey());
     MessageSeen message;
-    QCOMPARE(saveAs(path, &message), 2);
+    QCOMPARE(saveOver(path, &message), 3);
     QCOMPARE(message.title, QStringLiteral("Norvessa"));
     QCOMPARE(message.icon, QMessageBox::NoIcon);
     QCOMPARE(message.buttonCount, 1);
@@ -233,7 +244,7 @@ void FileSafetyTest::fullDiskKeepsTheOldFile()
 
     // With room again the same save goes through.
     QVERIFY(QFile::remove(disk.path() + QStringLiteral("/.filler")));
-    QCOMPARE(saveAs(path), 1);
+    QCOMPARE(saveOver(path), 2);
     QCOMPARE(readBytes(path), bigger);
     QCOMPARE(disk.entries(), QStringList{QStringLiteral("well.txt")});
 }
@@ -293,9 +304,8 @@ void FileSafetyTest::txtSuffixAsksBeforeReplacing_data()
                                        << "a.txt" << int(QMessageBox::Yes) << true;
     QTest::newRow("a over a.txt, no") << "a"
                                       << "a.txt" << int(QMessageBox::No) << false;
-    QTest::newRow("a.txt typed replaces without asking")
-        << "a.txt"
-        << "a.txt" << int(QMessageBox::NoButton) << true;
+    QTest::newRow("a.txt over a.txt, yes") << "a.txt"
+                                           << "a.txt" << int(QMessageBox::Yes) << true;
     QTest::newRow("WELL.TXT over WELL.TXT.txt, no")
         << "WELL.TXT"
         << "WELL.TXT.txt" << int(QMessageBox::No) << false;

@@ -221,8 +221,8 @@ private slots:
     }
 
     // An existing file is replaced only when the user says so, whether the
-    // name was typed with ".pdf" (the dialog asks) or got it appended (the
-    // program asks about the completed name).
+    // name was typed with ".pdf" or got it appended: the program asks about
+    // the completed name.
     void replaceAsks_data()
     {
         QTest::addColumn<QString>("typed");
