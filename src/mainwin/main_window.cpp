@@ -295,6 +295,9 @@ void Form1::buildMenus()
     ls->setObjectName(QStringLiteral("ls"));
     // The separator l1 opens the menu; collapsed, it would never show.
     ls->setSeparatorsCollapsible(false);
+    // Rebuilt each time it opens, so it shows what another running instance
+    // has opened too.
+    connect(ls, &QMenu::aboutToShow, this, &Form1::LoadRecentFiles);
     l1 = ls->addSeparator();
     l1->setObjectName(QStringLiteral("l1"));
     for (int i = 0; i < RecentSlots; ++i) {
@@ -393,6 +396,15 @@ void Form1::UpdateRecentFiles(int index)
     LoadRecentFiles();
 }
 
+void Form1::rememberRecentFile(const QString& path)
+{
+    // Found and moved by its path in the ring as stored now, not by its place
+    // in this window's menu: another running instance may have changed the
+    // ring since the menu was built.
+    rememberOpenedFile(*m_recentStore, path);
+    LoadRecentFiles();
+}
+
 int Form1::FindRecentFile(const QString& path) const
 {
     QStringList entries;
@@ -441,11 +453,7 @@ void Form1::openWellFileAt(const QString& path)
     currentFile = path;
     // The list changes before the file is read, so a file that then fails to
     // read stays listed and can be tried again.
-    const int listed = FindRecentFile(currentFile);
-    if (listed < RecentFileNotFound)
-        UpdateRecentFiles(listed);
-    else
-        AddRecentFile(currentFile);
+    rememberRecentFile(currentFile);
     ReadWellFile(currentFile);
 }
 
@@ -524,7 +532,7 @@ void Form1::openRecentEntry(int index)
     if (path.isEmpty())
         return; // the placeholder "无历史文件" names no file
     currentFile = path;
-    UpdateRecentFiles(index);
+    rememberRecentFile(currentFile);
     ReadWellFile(currentFile);
 }
 
