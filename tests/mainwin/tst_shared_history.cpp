@@ -1,10 +1,12 @@
 // The history when the settings file is shared or taken away while the
 // window runs: a second instance of the real program (norvessa FILE) opening
 // files between this window's changes, whose entries must be neither lost,
-// duplicated nor reordered; and a settings file replaced by a FIFO, a folder
-// or an oversized file, with the history kept in memory and the file left alone.
+// duplicated nor reordered; a settings file replaced by a FIFO, a folder or an
+// oversized file, with the history kept in memory and the file left alone;
+// and a settings file on a full disk.
 
 #include "../support/modal_answers.h"
+#include "../support/small_tmpfs.h"
 #include "main_window_test.h"
 #include "mainwin/recent_files.h"
 
@@ -60,6 +62,7 @@ private slots:
     void secondInstanceKeepsItsEntries();
     void settingsFileTakenAway_data();
     void settingsFileTakenAway();
+    void settingsDiskFull();
 
 private:
     QString well(const char* name)
@@ -110,6 +113,7 @@ void SharedHistoryTest::init()
 void SharedHistoryTest::cleanup()
 {
     m_window.reset();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
     m_dir.reset();
     QFile::remove(settingsFile());
     QDir().rmdir(settingsFile());
@@ -234,6 +238,41 @@ void SharedHistoryTest::settingsFileTakenAway()
                  QStringList());
     else
         QCOMPARE(readBytes(settingsFile()), large);
+}
+
+void SharedHistoryTest::settingsDiskFull()
+{
+    norvessa::test::SmallTmpfs disk(64);
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.reason()));
+    m_window.reset();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, disk.path());
+    openWindow();
+    const QString a = well("a.txt");
+    const QString b = well("b.txt");
+    const QString c = well("c.txt");
+    m_window->openWellFileAt(a);
+    const QString conf = disk.path() + QStringLiteral("/Demo3.conf");
+    const QByteArray stored = readBytes(conf);
+    QVERIFY(stored.contains("a.txt"));
+
+    // No byte left for the settings: the history goes on in memory, and the
+    // file keeps what it had, with nothing left beside it.
+    disk.fill();
+    m_window->openWellFileAt(b);
+    QCOMPARE(menuPaths(), (QStringList{b, a}));
+    showHistoryMenu();
+    QCOMPARE(menuPaths(), (QStringList{b, a}));
+    entry(1)->trigger();
+    QCOMPARE(menuPaths(), (QStringList{a, b}));
+    QCOMPARE(readBytes(conf), stored);
+    QCOMPARE(disk.entries(), QStringList{QStringLiteral("Demo3.conf")});
+
+    // With room again, the next change writes the whole ring.
+    QVERIFY(QFile::remove(disk.path() + QStringLiteral("/.filler")));
+    m_window->openWellFileAt(c);
+    QCOMPARE(storedRing(), (QStringList{c, a, b}));
+    QCOMPARE(menuPaths(), (QStringList{c, a, b}));
 }
 
 QTEST_MAIN(SharedHistoryTest)
