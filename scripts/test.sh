@@ -3,7 +3,7 @@
 #   1. the regular build and every CTest test (UI tests offscreen, printing
 #      through a CUPS server with the cups-pdf printer, desktop runs under Xvfb);
 #   2. the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer;
-#   3. the survey fuzz target for a bounded time;
+#   3. every fuzz target, each for its share of a bounded time;
 #   4. the Debian package, built and installed into a scratch root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,20 +25,34 @@ LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --timeout 900 -LE 'e2e|packaging'
 
-echo "== fuzzing the survey reader and calculation"
+echo "== fuzzing the readers and writers"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DNORVESSA_BUILD_GUI=OFF -DNORVESSA_BUILD_TESTS=OFF -DNORVESSA_BUILD_BENCH=OFF -DNORVESSA_BUILD_FUZZ=ON
 cmake --build build-fuzz --parallel
-if [ -x build-fuzz/fuzz/fuzz_survey ]; then
-    mkdir -p build-fuzz/corpus
-    # The fuzzer's progress lines go to a log; its verdict and final stats are shown.
-    if ! build-fuzz/fuzz/fuzz_survey -max_total_time="${NORVESSA_FUZZ_SECONDS:-60}" -max_len=4096 \
-        -print_final_stats=1 build-fuzz/corpus fuzz/corpus >build-fuzz/fuzz.log 2>&1; then
-        tail -n 60 build-fuzz/fuzz.log
-        echo "fuzzing found a fault (crash input saved in this folder)"
-        exit 1
-    fi
-    grep -E '^(Done|stat::number_of_executed_units|stat::new_units_added)' build-fuzz/fuzz.log
+# Every target the fuzz build made gets its share of NORVESSA_FUZZ_SECONDS
+# (60 s in all by default, at least 1 s each). A target's seeds are
+# fuzz/corpus/<name>/ (the survey reader's: the files of fuzz/corpus); what
+# it finds besides is kept in build-fuzz/corpus/<name>.
+mapfile -t fuzzers < <(find build-fuzz/fuzz -maxdepth 1 -type f -name 'fuzz_*' -perm -u+x | sort)
+if [ "${#fuzzers[@]}" -gt 0 ]; then
+    share=$(( ${NORVESSA_FUZZ_SECONDS:-60} / ${#fuzzers[@]} ))
+    [ "$share" -ge 1 ] || share=1
+    for fuzzer in "${fuzzers[@]}"; do
+        name=${fuzzer##*/fuzz_}
+        seeds=fuzz/corpus/$name
+        [ -d "$seeds" ] || seeds=fuzz/corpus
+        mkdir -p "build-fuzz/corpus/$name"
+        echo "-- $name, ${share} s"
+        # The fuzzer's progress lines go to a log; its verdict and final stats are shown.
+        if ! "$fuzzer" -max_total_time="$share" -max_len=4096 -print_final_stats=1 \
+            -artifact_prefix="build-fuzz/$name-" "build-fuzz/corpus/$name" "$seeds" \
+            >"build-fuzz/fuzz-$name.log" 2>&1; then
+            tail -n 60 "build-fuzz/fuzz-$name.log"
+            echo "fuzzing $name found a fault (the input is saved as build-fuzz/$name-crash-*)"
+            exit 1
+        fi
+        grep -E '^(Done|stat::number_of_executed_units|stat::new_units_added)' "build-fuzz/fuzz-$name.log"
+    done
 fi
 
 if [ -f scripts/check-package.sh ]; then

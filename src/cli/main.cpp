@@ -12,6 +12,7 @@
 #include "engine/computation.h"
 #include "engine/vertical_section.h"
 #include "fileio/atomic_file.h"
+#include "fileio/file_identity.h"
 #include "input.h"
 #include "options.h"
 #include "report_runner.h"
@@ -52,6 +53,23 @@ std::int32_t reportMode(cli::ReportKind kind)
     }
 }
 
+// Why the report may not go to --pdf OUT, or nothing: OUT must be absent or
+// a regular file this user may write, and not the input itself. Checked
+// before anything is read or computed; the writer checks the target again.
+std::string reportTargetProblem(const cli::Options& options)
+{
+    const std::string& pdf = options.pdfPath;
+    const WriteRefusal refusal = writeRefusalOf(pdf);
+    if (refusal != WriteRefusal::None) {
+        return "cannot write " + pdf + ": " + refusalReasonInEnglish(refusal);
+    }
+    const bool fromStdin = options.inputPath.empty() || options.inputPath == "-";
+    if (fromStdin ? namesOpenFile(pdf, STDIN_FILENO) : namesSameFile(pdf, options.inputPath)) {
+        return "--pdf " + pdf + " is the input file; the report would replace it (see --help)";
+    }
+    return {};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -64,6 +82,12 @@ int main(int argc, char** argv)
     }
     if (options->help) {
         return writeOut(cli::helpText());
+    }
+    if (options->report != cli::ReportKind::None) {
+        const std::string problem = reportTargetProblem(*options);
+        if (!problem.empty()) {
+            return fail(UsageError, problem);
+        }
     }
 
     std::optional<std::string> bytes = cli::readInput(options->inputPath, error);

@@ -22,6 +22,18 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             }
             return args[++i];
         };
+        // A file name that begins with "-" is far more likely an option
+        // typed after a forgotten value ("--pdf --well w.txt") than a name:
+        // taking it would write a file called "--well". Such a file is
+        // given as "./-name". (--report and --azimuth check their values.)
+        const auto dashed = [&](const char* name, const std::string& v) {
+            if (v.empty() || v[0] != '-') {
+                return false;
+            }
+            error = std::string(name) + " needs a file name, not \"" + v +
+                    "\" (write a name that begins with \"-\" as ./" + v + ")";
+            return true;
+        };
         const auto is = [&](const char* name) {
             const std::string n(name);
             return a == n || a.compare(0, n.size() + 1, n + "=") == 0;
@@ -63,7 +75,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             }
         } else if (!onlyFiles && is("--pdf")) {
             const std::optional<std::string> v = value("--pdf");
-            if (!v) {
+            if (!v || dashed("--pdf", *v)) {
                 return std::nullopt;
             }
             if (v->empty()) {
@@ -145,7 +157,9 @@ Output on standard output:
                  plot or the vertical section as an A4 PDF file OUT instead;
                  an existing OUT is replaced only by a complete new file. The
                  section is projected on --azimuth DEG, by default on the
-                 closure azimuth of the last station.
+                 closure azimuth of the last station. OUT must be absent or a
+                 regular file you may write, never the input file; a name
+                 that begins with "-" is written as ./-name.
   -h, --help     shows this text.
 
 Exit status:
@@ -154,7 +168,9 @@ Exit status:
      "输入错误：第N行有错", on standard error
   2  usage error (an --azimuth outside 0 to 360 or not a number included),
      unreadable input file, input larger than 64 MiB, a file that is no
-     well file, a PDF or standard output that cannot be written
+     well file, a PDF or standard output that cannot be written (OUT a
+     device, FIFO or folder, a read-only file, or the input), a report
+     writer that had not finished after 60 s
   3  empty input (no characters at all), or a well file without stations
 )";
 }

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "engine/computation.h"
+#include "fileio/atomic_file.h"
 #include "fileio/file_reading.h"
 #include "input.h"
 #include "report_request.h"
@@ -59,11 +60,21 @@ int main(int argc, char** argv)
     data.reportMode = request->reportMode;
     data.sectionAzimuth = request->sectionAzimuth;
 
-    qInstallMessageHandler(dropQtMessages);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The target again, right before the pages are rendered (norvessa-compute
+    // has checked it too): the reason in the tool's English.
+    const WriteRefusal refusal = writeRefusalOf(request->pdfPath);
+    if (refusal != WriteRefusal::None) {
+        return fail("cannot write " + request->pdfPath + ": " + refusalReasonInEnglish(refusal));
     }
-    QGuiApplication app(argc, argv);
+
+    qInstallMessageHandler(dropQtMessages);
+    // Pages need no screen: whatever platform the caller's environment names
+    // (xcb without a display aborts), the writer paints offscreen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Nor do arguments choose it ("-platform xcb"): Qt sees the name only.
+    int qtArgc = argc > 0 ? 1 : 0;
+    char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    QGuiApplication app(qtArgc, qtArgv);
     installFontSubstitutions();
     QString message;
     if (!writeReportPdf(data, QString::fromStdString(request->pdfPath), &message)) {

@@ -34,7 +34,9 @@ std::optional<std::string_view> takeField(std::string_view& in, std::string_view
         return std::nullopt;
     }
     in.remove_prefix(static_cast<std::size_t>(end - in.data()) + 1);
-    if (in.size() < length + 1 || in[length] != '\n') {
+    // The value and its LF must be there; `length` may be anything up to
+    // SIZE_MAX, so it is compared, never added to.
+    if (length >= in.size() || in[length] != '\n') {
         return std::nullopt;
     }
     const std::string_view value = in.substr(0, length);
@@ -99,8 +101,8 @@ std::optional<ReportRequest> decodeReportRequest(std::string_view in)
     const std::optional<std::string_view> survey = wellNo ? takeField(in, "survey") : std::nullopt;
     if (!survey || !in.empty() || !parseWhole(*mode, r.reportMode) ||
         !parseWhole(*azimuth, r.sectionAzimuth) || r.reportMode < 0 || r.reportMode > 2 ||
-        pdf->empty()) {
-        return std::nullopt;
+        pdf->empty() || pdf->find('\0') != std::string_view::npos) {
+        return std::nullopt; // a NUL would end the name early: another file
     }
     r.pdfPath = std::string(*pdf);
     r.wellNo = std::string(*wellNo);

@@ -1,17 +1,18 @@
 #include "report_runner.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstring>
 #include <string_view>
+#include <thread>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include "fileio/atomic_file.h"
 
 extern char** environ;
 
@@ -48,6 +49,62 @@ std::string findWriter()
         }
     }
     return {};
+}
+
+using Clock = std::chrono::steady_clock;
+
+int millisecondsUntil(Clock::time_point deadline)
+{
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+}
+
+// Sends `bytes` into the pipe `fd` until they are all sent, the reader has
+// gone (the writer's status then tells why) or the deadline has passed
+// (false): a writer that never reads must not hold this program for good.
+bool sendBefore(int fd, std::string_view bytes, Clock::time_point deadline)
+{
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    while (!bytes.empty()) {
+        pollfd p{fd, POLLOUT, 0};
+        const int ready = ::poll(&p, 1, millisecondsUntil(deadline));
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready == 0) {
+            return false;
+        }
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR || errno == EAGAIN) {
+                continue;
+            }
+            return true;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Waits for the child `pid` until the deadline: true with its status, false
+// when it is still running then.
+bool waitBefore(pid_t pid, int& status, Clock::time_point deadline, std::string& error)
+{
+    for (;;) {
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+        if (done == pid) {
+            return true;
+        }
+        if (done < 0 && errno != EINTR) {
+            error = std::string("lost the report writer: ") + std::strerror(errno);
+            return true;
+        }
+        const int left = millisecondsUntil(deadline);
+        if (left == 0) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(left, 10)));
+    }
 }
 
 } // namespace
@@ -92,15 +149,22 @@ int runReportWriter(const ReportRequest& request, std::string& error)
         error = "cannot run the report writer " + writer + ": " + std::strerror(spawned);
         return 2;
     }
-    writeAllToDescriptor(fds[1], encodeReportRequest(request)); // a short write shows in the status
+    const Clock::time_point deadline = Clock::now() + ReportWriterTimeLimit;
+    // A short send (the writer ended early) shows in the writer's status.
+    const bool sent = sendBefore(fds[1], encodeReportRequest(request), deadline);
     ::close(fds[1]);
 
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) {
-            error = std::string("lost the report writer: ") + std::strerror(errno);
-            return 2;
+    if (!sent || !waitBefore(pid, status, deadline, error)) {
+        ::kill(pid, SIGKILL);
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
+        error = "the report writer did not finish within " +
+                std::to_string(ReportWriterTimeLimit.count()) + " s and was stopped";
+        return 2;
+    }
+    if (!error.empty()) {
+        return 2;
     }
     if (WIFEXITED(status)) {
         const int code = WEXITSTATUS(status);

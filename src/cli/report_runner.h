@@ -5,16 +5,22 @@
 // the program's libexec folder (beside norvessa-compute in a build tree) and
 // started directly, without a shell, with the request on its standard input.
 
+#include <chrono>
 #include <string>
 
 #include "report_request.h"
 
 namespace norvessa::cli {
 
+// The longest a report writer may run, from its start to its end. Writing the
+// largest report takes a few seconds; a writer still running after this time
+// hangs (waiting for a display, say) and is killed.
+constexpr std::chrono::seconds ReportWriterTimeLimit{60};
+
 // Runs the report writer on `request`. Returns the exit status for
 // norvessa-compute: 0 written; 2 not written, with the reason on standard
 // error (from the writer itself, or `error` set when the writer could not be
-// run or ended abnormally).
+// run, ended abnormally or was killed after ReportWriterTimeLimit).
 int runReportWriter(const ReportRequest& request, std::string& error);
 
 } // namespace norvessa::cli

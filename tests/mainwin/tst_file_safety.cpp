@@ -122,6 +122,8 @@ private slots:
 
     void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
+    void onlyRegularFilesAreReplaced_data();
+    void onlyRegularFilesAreReplaced();
     void quoteInHeaderIsRefused_data();
     void quoteInHeaderIsRefused();
     void txtSuffixAsksBeforeReplacing_data();
@@ -247,6 +249,62 @@ void FileSafetyTest::fullDiskKeepsTheOldFile()
     QCOMPARE(saveOver(path), 2);
     QCOMPARE(readBytes(path), bigger);
     QCOMPARE(disk.entries(), QStringList{QStringLiteral("well.txt")});
+}
+
+void FileSafetyTest::onlyRegularFilesAreReplaced_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("throughLink"); // chosen by the name of a link to it
+    QTest::addColumn<QString>("reason");   // the message's second line
+    QTest::newRow("FIFO") << "fifo" << false << "不是普通文件";
+    QTest::newRow("link to a FIFO") << "fifo" << true << "不是普通文件";
+    // Refused for root too, who could write it: the user made it read-only.
+    QTest::newRow("0444 file") << "read-only" << false << "文件是只读的";
+    QTest::newRow("link to a 0444 file") << "read-only" << true << "文件是只读的";
+}
+
+void FileSafetyTest::onlyRegularFilesAreReplaced()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, throughLink);
+    QFETCH(QString, reason);
+    const QString target = m_dir->filePath(QStringLiteral("well.txt"));
+    const QByteArray old("\"OLD\",\"d\",\"o\"\r\n300,1,2\r\n");
+    if (kind == QLatin1String("fifo")) {
+        QVERIFY(makeFifo(target));
+    } else {
+        QVERIFY(writeBytes(target, old));
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), 0444) == 0);
+    }
+    QString chosen = target;
+    if (throughLink) {
+        chosen = m_dir->filePath(QStringLiteral("link.txt"));
+        QVERIFY(QFile::link(target, chosen));
+    }
+    const QStringList before =
+        QDir(m_dir->path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+
+    fill(QStringLiteral("W1"), QStringLiteral("d"), QStringLiteral("o"),
+         QStringLiteral("300,1.5,345.56"));
+    MessageSeen message;
+    QCOMPARE(saveAs(chosen, &message), 2);
+    QCOMPARE(message.title, QStringLiteral("Norvessa"));
+    QCOMPARE(message.buttonCount, 1);
+    QCOMPARE(message.text, QStringLiteral("无法保存文件：") + chosen + QLatin1Char('\n') + reason);
+    // The target as it was, and nothing written beside it.
+    if (kind == QLatin1String("fifo")) {
+        QVERIFY(QFileInfo(target).exists() && !QFileInfo(target).isFile());
+    } else {
+        QCOMPARE(readBytes(target), old);
+        struct stat st {};
+        QVERIFY(::stat(QFile::encodeName(target).constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0444));
+    }
+    QCOMPARE(QDir(m_dir->path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             before);
+    QCOMPARE(boxes(), QStringLiteral("W1|d|o|300,1.5,345.56"));
 }
 
 void FileSafetyTest::quoteInHeaderIsRefused_data()

@@ -2,7 +2,8 @@
 // ".pdf" appended when missing, the question before an existing file is
 // replaced, the pages at the printed size whatever the preview's scale (the
 // same pages the command-line tool writes), read back with pdftotext and
-// pdfinfo, and the message when the file cannot be written.
+// pdfinfo, and the message when the file cannot be written or is refused (a
+// FIFO, a 0444 file).
 
 #include <QApplication>
 #include <QDir>
@@ -17,6 +18,8 @@
 
 #include <cmath>
 #include <memory>
+
+#include <sys/stat.h>
 
 #include "../support/computed_well.h"
 #include "../support/modal_answers.h"
@@ -263,6 +266,59 @@ private slots:
             QCOMPARE(contents(path), old);
         }
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.pdf")});
+        QVERIFY(w->isVisible());
+    }
+
+    // A FIFO or a 0444 PDF chosen after the dialog's question: refused, left as it was.
+    void refusedTargetSaysWhy_data()
+    {
+        QTest::addColumn<bool>("fifo"); // else a 0444 file
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("FIFO") << true << QStringLiteral("不是普通文件");
+        QTest::newRow("0444 file") << false << QStringLiteral("文件是只读的");
+    }
+    void refusedTargetSaysWhy()
+    {
+        QFETCH(bool, fifo);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("old.pdf"));
+        const QByteArray name = QFile::encodeName(path);
+        const QByteArray old = "%PDF-1.4 an earlier report";
+        if (fifo) {
+            QVERIFY(::mkfifo(name.constData(), 0644) == 0);
+        } else {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(old) == old.size());
+            f.close();
+            QVERIFY(::chmod(name.constData(), 0444) == 0);
+        }
+        WellData data = computedWell(45, 0);
+        auto w = openPreview(data);
+        QString shown;
+        ModalAnswers answers;
+        chooseInDialog(answers, path);
+        answers.expect<QMessageBox>(
+            [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); }); // replace it
+        answers.expect<QMessageBox>([&](QMessageBox* box) {
+            shown = box->text();
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        w->findChild<QAction*>(QStringLiteral("savePdf"))->trigger();
+        QCOMPARE(answers.seen(), 3);
+        const QStringList lines = shown.split(QLatin1Char('\n'));
+        QCOMPARE(lines.value(0), QStringLiteral("无法保存文件：") + QDir::toNativeSeparators(path));
+        QVERIFY2(lines.size() == 2 && lines.value(1).endsWith(reason), qPrintable(shown));
+        struct stat st {};
+        QVERIFY(::stat(name.constData(), &st) == 0);
+        QCOMPARE(S_ISFIFO(st.st_mode), fifo);
+        if (!fifo)
+            QCOMPARE(contents(path), old);
+        QCOMPARE(
+            QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("old.pdf")});
         QVERIFY(w->isVisible());
     }
 

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -18,6 +19,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 #include "../support/computed_well.h"
 #include "../support/small_tmpfs.h"
@@ -119,6 +122,8 @@ private slots:
     void exportAppendsSuffixAndAsks_data();
     void exportAppendsSuffixAndAsks();
     void exportOnFullDiskKeepsOldFile();
+    void exportReplacesOnlyRegularFiles_data();
+    void exportReplacesOnlyRegularFiles();
     void csvMatchesCommandLine();
 };
 
@@ -254,6 +259,60 @@ void StationTableExportTest::exportOnFullDiskKeepsOldFile()
     QVERIFY2(message.contains(QStringLiteral("No space left on device")), qPrintable(message));
     QCOMPARE(fileBytes(path), old);
     QCOMPARE(disk.entries(), QStringList{QStringLiteral("table.csv")});
+}
+
+void StationTableExportTest::exportReplacesOnlyRegularFiles_data()
+{
+    QTest::addColumn<bool>("fifo"); // else a 0444 file
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("FIFO") << true << QStringLiteral("不是普通文件");
+    QTest::newRow("0444 file") << false << QStringLiteral("文件是只读的");
+}
+
+void StationTableExportTest::exportReplacesOnlyRegularFiles()
+{
+    QFETCH(bool, fifo);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("table.csv"));
+    const QByteArray name = QFile::encodeName(path);
+    const QByteArray old("a table saved earlier\r\n");
+    if (fifo) {
+        QVERIFY(::mkfifo(name.constData(), 0644) == 0);
+    } else {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(old) == old.size());
+        f.close();
+        QVERIFY(::chmod(name.constData(), 0444) == 0);
+    }
+
+    WellData well = exampleWell();
+    Form2 form(well);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    ModalAnswers answers;
+    QString message;
+    answers.expect<QFileDialog>(saveAs(path));
+    answers.expect<QMessageBox>(
+        [](QMessageBox* replace) { replace->button(QMessageBox::Yes)->click(); });
+    answers.expect<QMessageBox>([&](QMessageBox* box) {
+        message = box->text();
+        box->accept();
+    });
+    chooseFromListMenu(form, QStringLiteral("导出 CSV…"));
+    QTRY_VERIFY(!message.isEmpty());
+    QCOMPARE(message, QStringLiteral("无法保存文件：") + path + QLatin1Char('\n') + reason);
+    struct stat st {};
+    QVERIFY(::stat(name.constData(), &st) == 0);
+    QCOMPARE(S_ISFIFO(st.st_mode), fifo);
+    if (!fifo) {
+        QCOMPARE(fileBytes(path), old);
+        QCOMPARE(st.st_mode & 07777, mode_t(0444));
+    }
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("table.csv")});
 }
 
 // The exported rows are the rows norvessa-compute prints, value for value.
