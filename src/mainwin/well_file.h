@@ -26,8 +26,9 @@ QString wellFileStartFolder();
 
 // The save dialog ("保存文件的路径及文件名...", a SaveFileDialog): the path to
 // write, the chosen name with the ".txt" rule applied. A name holding a double
-// quote is refused in the dialog, a folder of the completed name gets a
-// message, and an existing file is replaced only when the user says so.
+// quote is refused in the dialog, a target the writer would refuse (a folder,
+// a FIFO, a read-only file) gets a message, and an existing file is replaced
+// only when the user says so.
 // Empty when cancelled or refused.
 QString askSaveWellFilePath(QWidget* owner);
 

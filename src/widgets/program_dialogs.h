@@ -37,9 +37,10 @@ bool askToReplace(QWidget* owner, const QString& path);
 
 // A save dialog (SaveFileDialog, starting in the documents folder) for a file
 // that must end in `suffix` (".pdf", ".csv"): the suffix is appended when the
-// chosen name does not end in it (in any case), a folder of the completed name
-// is refused, and an existing file of that name is replaced only when the user
-// says so. Empty when cancelled or refused.
+// chosen name does not end in it (in any case), a target the writer would
+// refuse (a folder, a FIFO, a read-only file) is turned down with a message,
+// and an existing file of that name is replaced only when the user says so.
+// Empty when cancelled or refused.
 QString askSaveFilePath(QWidget* owner, const QString& title, const QStringList& nameFilters,
                         const QString& suffix);
 

@@ -1,8 +1,10 @@
 #include "save_file_dialog.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 
+#include "fileio/atomic_file.h"
 #include "program_dialogs.h"
 
 namespace norvessa {
@@ -41,11 +43,6 @@ QString fileNameQuoteMessage()
     return QStringLiteral("文件名中不能含有双引号(\")");
 }
 
-QString targetIsFolderMessage(const QString& path)
-{
-    return saveFailedMessage(path, QStringLiteral("这是一个文件夹，不能替换它"));
-}
-
 QString runSaveFileDialog(SaveFileDialog& dialog,
                           const std::function<QString(const QString&)>& complete)
 {
@@ -53,12 +50,16 @@ QString runSaveFileDialog(SaveFileDialog& dialog,
         return {};
     const QString path = complete(dialog.selectedFiles().constFirst());
     QWidget* owner = dialog.parentWidget();
-    const QFileInfo target(path);
-    if (target.isDir()) {
-        showProgramMessage(owner, targetIsFolderMessage(path));
+    // What the writer would refuse (a folder, a FIFO, a read-only file) is
+    // refused now, before a question whose Yes could not be carried out.
+    const WriteRefusal refusal = writeRefusalOf(QFile::encodeName(path).toStdString());
+    if (refusal != WriteRefusal::None) {
+        showProgramMessage(owner,
+                           saveFailedMessage(path, QString::fromUtf8(refusalReason(refusal))));
         return {};
     }
     // A link counts as there even when it points nowhere: writing replaces it.
+    const QFileInfo target(path);
     if ((target.exists() || target.isSymLink()) && !askToReplace(owner, path))
         return {};
     return path;

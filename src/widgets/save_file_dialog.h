@@ -3,7 +3,8 @@
 // The save dialog of every command that writes a file (the well file, the CSV
 // export, the PDF of a report), and the checks between the chosen name and the
 // write: the name completed with its extension, a double quote refused, a
-// folder refused, and an existing file replaced only when the user says so.
+// target the writer would refuse turned down, and an existing file replaced
+// only when the user says so.
 
 #include <functional>
 
@@ -31,15 +32,13 @@ public:
 // The message a name with a double quote gets.
 QString fileNameQuoteMessage();
 
-// The message a completed name that is a folder gets: "无法保存文件：<path>" and
-// the reason on a line of its own.
-QString targetIsFolderMessage(const QString& path);
-
 // Shows `dialog` and returns the path to write: the chosen name passed through
 // `complete` (which appends the extension), checked before anything is written.
-// A folder of that name gets a message; an existing file (or link) gets the
-// question "<name> 已存在。\n要替换它吗？" with No as the default. Empty when the
-// dialog is cancelled, the target is a folder or the answer is No.
+// A target the atomic writer would refuse (a folder, a FIFO, a device, a
+// read-only file) gets "无法保存文件：<path>" and the writer's reason; an
+// existing file (or link) gets the question "<name> 已存在。\n要替换它吗？"
+// with No as the default. Empty when the dialog is cancelled, the target is
+// refused or the answer is No.
 QString runSaveFileDialog(SaveFileDialog& dialog,
                           const std::function<QString(const QString&)>& complete);
 

@@ -287,9 +287,9 @@ void FileSafetyTest::onlyRegularFilesAreReplaced()
 
     fill(QStringLiteral("W1"), QStringLiteral("d"), QStringLiteral("o"),
          QStringLiteral("300,1.5,345.56"));
-    // Asked first, as for any existing name; the writer then refuses it.
+    // Refused at once: no question whose Yes could not be carried out.
     MessageSeen message;
-    QCOMPARE(saveOver(chosen, &message), 3);
+    QCOMPARE(saveAs(chosen, &message), 2);
     QCOMPARE(message.title, QStringLiteral("Norvessa"));
     QCOMPARE(message.buttonCount, 1);
     QCOMPARE(message.text, QStringLiteral("无法保存文件：") + chosen + QLatin1Char('\n') + reason);
