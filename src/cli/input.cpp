@@ -59,6 +59,8 @@ std::optional<SurveyInput> surveyFromBytes(std::string&& bytes, bool well, std::
         return std::nullopt;
     }
     input.wellNo = std::move(content->header.wellNo);
+    input.surveyDate = std::move(content->header.date);
+    input.operatorName = std::move(content->header.operatorName);
     input.surveyText = std::move(content->surveyText);
     // A quoted station field may hold line ends; the box shows them as breaks.
     toSurveyBoxText(input.surveyText);

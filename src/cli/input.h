@@ -21,8 +21,10 @@ constexpr std::size_t MaxInputBytes = std::size_t(64) << 20;
 std::optional<std::string> readInput(const std::string& path, std::string& error);
 
 struct SurveyInput {
-    std::string wellNo;     // UTF-8
-    std::string surveyText; // CR LF lines, as the survey box gives them to js
+    std::string wellNo;       // UTF-8
+    std::string surveyText;   // CR LF lines, as the survey box gives them to js
+    std::string surveyDate;   // a well file's date (UTF-8), empty for survey text
+    std::string operatorName; // a well file's operator (UTF-8), empty for survey text
 };
 
 // The survey of the input's bytes, which it consumes. Survey text (`well`

@@ -104,6 +104,8 @@ int main(int argc, char** argv)
     }
 
     WellData data;
+    data.surveyDate = input->surveyDate;
+    data.operatorName = input->operatorName;
     CalculationState state;
     const ComputeResult result = js(data, state, input->surveyText, input->wellNo);
     if (result.outcome == Outcome::Failed) {

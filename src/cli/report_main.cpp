@@ -53,6 +53,8 @@ int main(int argc, char** argv)
     std::string().swap(in.bytes);
 
     WellData data;
+    data.surveyDate = request->surveyDate;
+    data.operatorName = request->operatorName;
     CalculationState state;
     if (js(data, state, request->surveyText, request->wellNo).outcome != Outcome::Completed) {
         return fail("the report writer cannot compute the survey it received");

@@ -60,6 +60,8 @@ ReportRequest reportRequest(const WellData& data, std::int32_t reportMode, doubl
     r.sectionAzimuth = sectionAzimuth;
     r.pdfPath = pdfPath;
     r.wellNo = data.wellNo;
+    r.surveyDate = data.surveyDate;
+    r.operatorName = data.operatorName;
     for (std::size_t k = 0; k < static_cast<std::size_t>(data.stationCount); ++k) {
         r.surveyText += formatRoundTrip(data.md[k]);
         r.surveyText += ',';
@@ -84,6 +86,8 @@ std::string encodeReportRequest(const ReportRequest& request)
     putField(out, "pdf", request.pdfPath);
     putField(out, "wellno", request.wellNo);
     putField(out, "survey", request.surveyText);
+    putField(out, "date", request.surveyDate);
+    putField(out, "operator", request.operatorName);
     return out;
 }
 
@@ -99,7 +103,10 @@ std::optional<ReportRequest> decodeReportRequest(std::string_view in)
     const std::optional<std::string_view> pdf = azimuth ? takeField(in, "pdf") : std::nullopt;
     const std::optional<std::string_view> wellNo = pdf ? takeField(in, "wellno") : std::nullopt;
     const std::optional<std::string_view> survey = wellNo ? takeField(in, "survey") : std::nullopt;
-    if (!survey || !in.empty() || !parseWhole(*mode, r.reportMode) ||
+    const std::optional<std::string_view> date = survey ? takeField(in, "date") : std::nullopt;
+    const std::optional<std::string_view> operatorName =
+        date ? takeField(in, "operator") : std::nullopt;
+    if (!operatorName || !in.empty() || !parseWhole(*mode, r.reportMode) ||
         !parseWhole(*azimuth, r.sectionAzimuth) || r.reportMode < 0 || r.reportMode > 2 ||
         pdf->empty() || pdf->find('\0') != std::string_view::npos) {
         return std::nullopt; // a NUL would end the name early: another file
@@ -107,6 +114,8 @@ std::optional<ReportRequest> decodeReportRequest(std::string_view in)
     r.pdfPath = std::string(*pdf);
     r.wellNo = std::string(*wellNo);
     r.surveyText = std::string(*survey);
+    r.surveyDate = std::string(*date);
+    r.operatorName = std::string(*operatorName);
     return r;
 }
 

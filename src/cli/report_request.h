@@ -22,8 +22,10 @@ struct ReportRequest {
     std::int32_t reportMode = 0; // as WellData::reportMode
     double sectionAzimuth = 0;   // degrees
     std::string pdfPath;
-    std::string wellNo;     // UTF-8
-    std::string surveyText; // CR LF lines "md,incl,azi"
+    std::string wellNo;       // UTF-8
+    std::string surveyText;   // CR LF lines "md,incl,azi"
+    std::string surveyDate;   // UTF-8, as the reports print it
+    std::string operatorName; // UTF-8, as the reports print it
 };
 
 // The request for the report of a completed computation.

@@ -1,4 +1,4 @@
-// The projection window rule and the grid steps derived from its span.
+// The projection window rule and the grid step derived from its span.
 #include "projection_window.h"
 
 #include <cmath>
@@ -36,15 +36,36 @@ ProjectionWindow projectionWindow(const WellData& data)
     return projectionWindow(data.maxNorth, data.minNorth, data.maxEast, data.minEast);
 }
 
-double viewGridStep(double plotSpan)
+double plotGridStep(double plotSpan)
 {
-    return std::floor(plotSpan / 10) + 1;
+    if (!(plotSpan > 0) || !std::isfinite(plotSpan))
+        return 1;
+    // Start one decade below the estimate, so that a log10 rounded the wrong
+    // way cannot skip the right step, and take the first that fits.
+    int exponent = static_cast<int>(std::floor(std::log10(plotSpan / 10))) - 1;
+    if (exponent < -2)
+        exponent = -2;
+    for (;; ++exponent) {
+        for (const int mantissa : {1, 2, 5}) {
+            // 10^-e is exact for the small decades, so m / 10^-e is the
+            // nearest double to the decimal step.
+            const double step = exponent < 0 ? mantissa / std::pow(10.0, -exponent)
+                                             : mantissa * std::pow(10.0, exponent);
+            if (step >= MinPlotGridStep && plotSpan / step <= 10)
+                return step;
+        }
+        if (exponent > 400) // past every double: cannot happen for a finite span
+            return plotSpan / 10;
+    }
 }
 
-double reportTickStep(double plotSpan)
+double plotGridValue(long long n, double step)
 {
-    const double step = std::floor(plotSpan / 10);
-    return step >= 1 ? step : 1;
+    if (step >= 1)
+        return static_cast<double>(n) * step;
+    // step is k / 100 with k a whole number (1, 2, 5, 10, 20, 50).
+    const double hundredths = std::round(step * 100);
+    return static_cast<double>(n) * hundredths / 100;
 }
 
 } // namespace norvessa

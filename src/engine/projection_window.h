@@ -33,12 +33,22 @@ struct ProjectionWindow {
 ProjectionWindow projectionWindow(double maxNorth, double minNorth, double maxEast, double minEast);
 ProjectionWindow projectionWindow(const WellData& data);
 
-// Grid spacing of the projection view: Int(plotSpan / 10) + 1 whole metres
-// (at least 1). A double, since a span of absurd size must not overflow an int.
-double viewGridStep(double plotSpan);
+// Smallest spacing of grid lines and ticks, m: the centimetre to which every
+// coordinate is shown.
+constexpr double MinPlotGridStep = 0.01;
 
-// Tick spacing of the projection report: Int(plotSpan / 10), at least 1 whole
-// metre (spans below 10 m would otherwise put every tick on the origin).
-double reportTickStep(double plotSpan);
+// Spacing of the grid lines of the plot views and of the ticks of their
+// reports, the same rule for both: the smallest round step, 1, 2 or 5 x 10^n
+// metres, that gives at most ten steps across plotSpan (plotSpan / step <=
+// 10), and never below MinPlotGridStep. Steps below 1 m are the nearest
+// doubles to their decimal values (0.2, 0.05). A span that is not a positive
+// finite number gets 1 m.
+//   span 10 -> 1, 10.01 -> 2, 25.3 -> 5, 111.19 -> 20, 1281.93 -> 200
+double plotGridStep(double plotSpan);
+
+// The grid value n * step, for a step of plotGridStep: for steps below 1 m
+// the nearest double to the decimal product (3 * 0.1 gives 0.3, not
+// 0.30000000000000004), so labels read as the round numbers they are.
+double plotGridValue(long long n, double step);
 
 } // namespace norvessa

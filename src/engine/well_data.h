@@ -19,6 +19,8 @@ using StationArray = std::array<double, MaxStations>;
 
 struct WellData {
     std::string wellNo;              // well number (UTF-8), copied at every computation
+    std::string surveyDate;          // the header's date box (UTF-8), as the reports print it
+    std::string operatorName;        // the header's operator box (UTF-8), as the reports print it
     std::vector<double> md;          // measured depth, m, as read (not rounded)
     std::vector<double> incl;        // inclination, degrees
     std::vector<double> azi;         // azimuth, degrees clockwise from north

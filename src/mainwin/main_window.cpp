@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -16,6 +15,7 @@
 #include <QScreen>
 
 #include "caret_indicator.h"
+#include "engine/date_text.h"
 #include "file_drop.h"
 #include "help_window.h"
 #include "recent_files.h"
@@ -120,7 +120,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
 
     placeOnScreen();
 
-    Text3->setText(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    // The interface is Chinese: today as yyyy/M/d whatever the system locale.
+    const QDate today = QDate::currentDate();
+    Text3->setText(QString::fromStdString(formatDate(today.year(), today.month(), today.day())));
     Text1->setToolTip(QStringLiteral("在文本框中输入井深,井斜,方位") + QLatin1Char('\r') +
                       QStringLiteral("格式(300.23,21.23,345),中间加逗号"));
     ShowCaretPos();
@@ -337,6 +339,9 @@ void Form1::js()
     inputError = true;
     const std::string survey = toCrLf(Text1->toPlainText()).toStdString();
     const std::string wellNo = Text2->text().toStdString();
+    // The reports print the header's date and operator as they stand now.
+    m_wellData.surveyDate = Text3->text().toStdString();
+    m_wellData.operatorName = Text4->text().toStdString();
     const ComputeResult result = norvessa::js(m_wellData, m_calculation, survey, wellNo);
     switch (result.outcome) {
     case Outcome::Completed:

@@ -4,8 +4,9 @@
 #include <algorithm>
 
 #include <QDate>
-#include <QLocale>
 
+#include "engine/date_text.h"
+#include "engine/dogleg_unit.h"
 #include "engine/number_format.h"
 #include "fitted_text.h"
 
@@ -23,7 +24,7 @@ const std::array<DataTableColumn, 12> DataTableColumns = {{
     {"闭合方", 13.1, "位(度)", 13.1, 14.25},
     {"投影位", 14.5, "移(米)", 14.5, 15.85},
     {"垂深", 16.1, "(米)", 16.1, 17.2},
-    {"狗  腿", 17.2, "./25m", 17.2, 18.25},
+    {"狗  腿", 17.2, DoglegUnit, 17.2, 18.25},
 }};
 
 const std::array<double, 13> DataTableVerticalRules = {3.05,  3.7,  5.05,  6.1,  7.45,  8.75, 10.15,
@@ -38,6 +39,12 @@ constexpr double FirstRowY = 4.4;
 constexpr double RowHeight = 0.4;
 constexpr double Heading1Y = 3.65;
 constexpr double Heading2Y = 4.0;
+
+// The survey's date and operator on page 1, right of the print date, cm;
+// the gap left between the date's band and the operator.
+constexpr double FactDateX = 12.3;
+constexpr double FactOperatorX = 15.2;
+constexpr double FactGap = 0.2;
 
 // Least gap between a value or heading and the rule beside it, cm: as much
 // as most columns leave between R and their right rule.
@@ -126,7 +133,8 @@ QString dataTableTitle(const WellData& data, std::int32_t page)
 
 QString reportPrintDate()
 {
-    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    const QDate today = QDate::currentDate();
+    return QString::fromStdString(formatDate(today.year(), today.month(), today.day()));
 }
 
 void sj(ReportSurface& dest, double& hj, std::int32_t& i, const WellData& data,
@@ -148,6 +156,16 @@ void sj(ReportSurface& dest, double& hj, std::int32_t& i, const WellData& data,
         dest.writeText(QStringLiteral("计算方法: 曲率半径法 "));
         dest.setTextPosition(8.5 * hj, 3.1 * hj);
         dest.writeText(QStringLiteral("打印日期: ") + reportPrintDate());
+        // The survey's own date and operator, right of the print date, each
+        // in its band up to the table's right rule (smaller when too long).
+        const QString surveyDate = QString::fromStdString(data.surveyDate);
+        const QString operatorName = QString::fromStdString(data.operatorName);
+        if (!surveyDate.trimmed().isEmpty())
+            drawFact(dest, hj, FactDateX * hj, 3.1 * hj, (FactOperatorX - FactGap) * hj,
+                     QStringLiteral("时间: "), surveyDate);
+        if (!operatorName.trimmed().isEmpty())
+            drawFact(dest, hj, FactOperatorX * hj, 3.1 * hj, RuleRight * hj,
+                     QStringLiteral("操作员: "), operatorName);
     }
 
     // 3. The rule that closes the heading band.

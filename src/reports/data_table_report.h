@@ -3,7 +3,8 @@
 // sj: one page of the trajectory data table. Up to 40 stations a page, each
 // row 0.4 cm high from 4.4 cm down, numbered across pages (page 2 starts at
 // 41); twelve right-aligned columns under a two-line heading; the title with
-// the page number, and on page 1 the method and the print date. Positions are
+// the page number, and on page 1 the method, the print date and the survey's
+// own date and operator (each left out when empty). Positions are
 // centimetres at the printed size times hj; font sizes points times hj / 567.
 // Every text stays between the rules of its column: a value too wide for it
 // (a depth past 10,000 m) is drawn in a smaller size, still right-aligned, and
@@ -40,7 +41,8 @@ extern const std::array<double, 13> DataTableVerticalRules;
 // The title of page `page`: wellNo + "  井 身 轨 迹 数 据 表(第" + page + "页)".
 QString dataTableTitle(const WellData& data, std::int32_t page);
 
-// The print date of page 1: today in the system's short date format.
+// The print date of page 1: today as yyyy/M/d (formatDate), whatever the
+// system locale.
 QString reportPrintDate();
 
 // Draws page `i` of the table; `pageCount` is the page count of the run (the

@@ -5,6 +5,14 @@
 
 namespace norvessa {
 
+namespace {
+
+// Smallest size a fact is drawn in before it is cut, points at the printed
+// size.
+constexpr double FactMinPoints = 7;
+
+} // namespace
+
 double fittedFontSize(ReportSurface& dest, const QString& text, double points, double maxWidth)
 {
     dest.setFontSize(points);
@@ -35,6 +43,35 @@ double drawFittedTitle(ReportSurface& dest, const QString& text, double points, 
     dest.setTextPosition(centreLeft + ((centreRight - centreLeft) - width) / 2, y);
     dest.writeText(text);
     return size;
+}
+
+void drawFact(ReportSurface& dest, double hj, double x, double y, double right,
+              const QString& label, const QString& value)
+{
+    const double zoom = hj / 567;
+    const double width = right - x;
+    QString text = label + value;
+    const double size = fittedFontSize(dest, text, 10 * zoom, width);
+    if (size < FactMinPoints * zoom) {
+        // Too long even small: keep the label and as much of the value as
+        // fits with an ellipsis.
+        dest.setFontSize(FactMinPoints * zoom);
+        const QString ellipsis = QStringLiteral("…");
+        int keep = static_cast<int>(value.size());
+        while (keep > 0 && dest.textWidth(label + value.left(keep) + ellipsis) > width)
+            --keep;
+        // Never split a surrogate pair.
+        if (keep > 0 && value.at(keep - 1).isHighSurrogate())
+            --keep;
+        text = label + value.left(keep) + ellipsis;
+    }
+    // A smaller text keeps the 10 pt line's baseline.
+    dest.setFontSize(10 * zoom);
+    const double ascent = dest.textAscent();
+    dest.setFontSize(size < FactMinPoints * zoom ? FactMinPoints * zoom : size);
+    dest.setTextPosition(x, y + ascent - dest.textAscent());
+    dest.writeText(text);
+    dest.setFontSize(10 * zoom);
 }
 
 } // namespace norvessa

@@ -27,4 +27,10 @@ double fittedFontSize(ReportSurface& dest, const QString& text, double points, d
 double drawFittedTitle(ReportSurface& dest, const QString& text, double points, double y,
                        double centreLeft, double centreRight, double limitLeft, double limitRight);
 
+// `label` + `value` at (x, y), 10 pt times hj / 567, inside the band from x
+// to `right` (twips): drawn in a smaller size when too wide, down to 7 pt;
+// what still does not fit loses its end to "…". Leaves the font at 10 pt.
+void drawFact(ReportSurface& dest, double hj, double x, double y, double right,
+              const QString& label, const QString& value);
+
 } // namespace norvessa

@@ -361,7 +361,9 @@ void yl::choosePage()
     QInputDialog dialog(this);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(QGuiApplication::applicationDisplayName());
-    dialog.setLabelText(QStringLiteral("请输入欲显示的页码，"));
+    // The prompt says how many pages there are to choose from.
+    dialog.setLabelText(QStringLiteral("请输入欲显示的页码，共 ") +
+                        QString::number(mlngImageCount) + QStringLiteral(" 页"));
     dialog.setTextValue(QStringLiteral("1"));
     if (dialog.exec() != QDialog::Accepted)
         return;

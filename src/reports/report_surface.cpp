@@ -208,20 +208,11 @@ void ReportSurface::setTextPosition(double x, double y)
     m_curY = y;
 }
 
-double ReportSurface::drawingAreaWidth() const
-{
-    return m_widthTw;
-}
-double ReportSurface::drawingAreaHeight() const
-{
-    return m_heightTw;
-}
-
 QPointF ReportSurface::toDevice(double x, double y) const
 {
     if (m_userScale) {
-        x = (x - m_ux1) * m_sx;
-        y = (y - m_uy1) * m_sy;
+        x = (x - m_ux1) * m_sx + m_ox;
+        y = (y - m_uy1) * m_sy + m_oy;
     }
     return {x * m_k, y * m_k};
 }
@@ -324,19 +315,21 @@ void ReportSurface::rectangle(double x, double y, double width, double height, c
     m_curY = savedY;
 }
 
-void ReportSurface::setUserScale(double x1, double y1, double x2, double y2)
+void ReportSurface::setUserScale(double x1, double y1, double x2, double y2, const QRectF& area)
 {
     // A degenerate rectangle would divide by zero; keep twips then.
     if (x2 == x1 || y2 == y1 || !std::isfinite(x1) || !std::isfinite(x2) || !std::isfinite(y1) ||
-        !std::isfinite(y2)) {
+        !std::isfinite(y2) || !(area.width() > 0) || !(area.height() > 0)) {
         setTwipsScale();
         return;
     }
     m_userScale = true;
     m_ux1 = x1;
     m_uy1 = y1;
-    m_sx = drawingAreaWidth() / (x2 - x1);
-    m_sy = drawingAreaHeight() / (y2 - y1);
+    m_sx = area.width() / (x2 - x1);
+    m_sy = area.height() / (y2 - y1);
+    m_ox = area.left();
+    m_oy = area.top();
 }
 
 void ReportSurface::setTwipsScale()

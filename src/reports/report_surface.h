@@ -14,13 +14,15 @@
 // pixels per twip. Fonts are sized so that one point is 20 twips on every
 // device, and text widths are measured in the same font on the same device,
 // so right-aligned columns line up at every scale. A user scale maps a
-// rectangle of user units onto the whole drawing area (the picture's size, or
-// the printable area), each axis on its own, as the projection report needs.
+// rectangle of user units onto a rectangle of the page in twips, each axis on
+// its own; the plot reports map one of the same proportions, so that a metre
+// is one length on both axes.
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QRectF>
 #include <QString>
 
 #include <memory>
@@ -144,9 +146,10 @@ public:
     // preview).
     double devicePenWidth() const;
 
-    // User coordinates: (x1, y1) is the drawing area's top-left corner and
-    // (x2, y2) its bottom-right corner. setTwipsScale goes back to twips.
-    void setUserScale(double x1, double y1, double x2, double y2);
+    // User coordinates mapped onto the rectangle `area` (twips): (x1, y1) at
+    // its top-left corner, (x2, y2) at its bottom-right. setTwipsScale goes
+    // back to twips.
+    void setUserScale(double x1, double y1, double x2, double y2, const QRectF& area);
     void setTwipsScale();
     bool hasUserScale() const { return m_userScale; }
 
@@ -155,8 +158,6 @@ private:
     void endPainter();
     QFont deviceFont();
     QPointF toDevice(double x, double y) const;
-    double drawingAreaWidth() const;
-    double drawingAreaHeight() const;
     void strokeLine(double x1, double y1, double x2, double y2, const QColor& colour);
 
     QPagedPaintDevice* m_device = nullptr;
@@ -179,7 +180,8 @@ private:
     double m_printedLinePoints = PrintedRuleWidth;
 
     bool m_userScale = false;
-    double m_ux1 = 0, m_uy1 = 0, m_sx = 1, m_sy = 1; // twips = (u - u1) * s
+    double m_ux1 = 0, m_uy1 = 0, m_sx = 1, m_sy = 1; // twips = (u - u1) * s + o
+    double m_ox = 0, m_oy = 0;
 };
 
 } // namespace norvessa

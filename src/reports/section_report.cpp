@@ -55,11 +55,10 @@ void sv(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, con
     dest.setFontSize(labelPoints);
 
     // The projection report's page mapping: the window fills 14 cm of page
-    // width, cmLen metres a centimetre; VS to the right, -tvd up.
-    const double cmLen = (w.plotRight - w.plotLeft) / 14;
-    const double step = reportTickStep(w.plotSpan);
-    dest.setUserScale(w.plotLeft - 4 * cmLen, w.plotTop + 6 * cmLen, w.plotRight + 3 * cmLen,
-                      w.plotBottom - 9 * cmLen);
+    // width, cmLen metres a centimetre on both axes; VS to the right, -tvd up.
+    const double cmLen = setPlotScale(dest, hj, w);
+    const double step = plotGridStep(w.plotSpan);
+    const QRectF labelArea = plotLabelArea(w, cmLen);
     // Height of a line of 8 pt text in metres of the plot.
     const double textHeight = dest.textHeight();
     const double a = w.arrowLen;
@@ -84,16 +83,24 @@ void sv(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, con
     for (QRectF& r : keepClear)
         r.adjust(-gap, -gap, gap, gap);
     // A label written with its top-left corner at (x, y) covers x .. x + its
-    // width and y - textHeight .. y.
+    // width and y - textHeight .. y; it must stand whole on the page.
     const auto clear = [&](double x, double y, const QString& text) {
         const QRectF box(QPointF(x, y - textHeight), QSizeF(dest.textWidth(text), textHeight));
-        return std::none_of(keepClear.begin(), keepClear.end(),
+        return labelArea.contains(box) &&
+               std::none_of(keepClear.begin(), keepClear.end(),
                             [&](const QRectF& r) { return r.intersects(box); });
     };
+    // Labels drawn so far: a label that would run into one is left out.
+    std::vector<QRectF> drawn;
     const auto label = [&](double x, double y, double value) {
         const QString text = QString::fromStdString(formatPrinted(value)) + QLatin1Char(' ');
         if (!clear(x, y, text))
             return;
+        const QRectF box(QPointF(x, y - textHeight), QSizeF(dest.textWidth(text), textHeight));
+        for (const QRectF& r : drawn)
+            if (box.intersects(r))
+                return;
+        drawn.push_back(box);
         dest.setTextPosition(x, y);
         dest.writeNumber(value);
     };
@@ -103,7 +110,7 @@ void sv(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, con
     // where the arrowhead stands.
     const double tickLen = 0.015 * w.plotSpan;
     for (int n = 1; n <= 20; ++n) {
-        const double v = n * step;
+        const double v = plotGridValue(n, step);
         if (-v >= w.plotBottom + a) {
             dest.line(0, -v, tickLen, -v, PlotBlack);
             label(0.01 * w.plotSpan, -v, v);
@@ -116,7 +123,7 @@ void sv(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, con
     // Ticks on the VS axis, 0..20 steps each way, strictly inside; the
     // origin once; none where the arrowhead stands.
     for (int n = 0; n <= 20; ++n) {
-        const double v = n * step;
+        const double v = plotGridValue(n, step);
         if (n > 0 && -v > w.plotLeft) {
             dest.line(-v, 0, -v, tickLen, PlotBlack);
             label(-v, 0, -v);
@@ -149,6 +156,9 @@ void sv(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, con
                     PlotBlack);
 
     dest.setTwipsScale();
+    drawPlotFacts(dest, hj, QString::fromStdString(data.surveyDate),
+                  QString::fromStdString(data.operatorName));
+    dest.setFontSize(labelPoints);
 }
 
 } // namespace norvessa

@@ -5,14 +5,16 @@
 // over 4..18 cm (drawn smaller when it would not fit), six summary lines
 // (projection azimuth, largest inclination, depths, closure of the last
 // station), and the section on WellData::sectionAzimuth: VS to the right,
-// tvd downward, the square section window from 4 to 18 cm across, ticks every
-// reportTickStep(plotSpan) metres with their labels (no grid), red axes
-// through the wellhead with arrowheads along VS and down the depth, the axis
-// names "垂深" and "视平移", the path. On paper the path is at least 0.6 pt
-// wide and the other lines at least 0.25 pt; the preview keeps one-pixel
-// lines. A tick label that would run into an arrowhead or an axis name is
-// left out. Without stations only the frame and the title are drawn. The
-// surface is left in twips.
+// tvd downward, the square section window from 4 to 18 cm across and 6 to
+// 20 cm down (one scale on both axes), ticks every plotGridStep(plotSpan)
+// metres with their labels (no grid), red axes through the wellhead with
+// arrowheads along VS and down the depth, the axis names "垂深" and "视平移",
+// the path, and at the foot the survey's date and operator. On paper the path
+// is at least 0.6 pt wide and the other lines at least 0.25 pt; the preview
+// keeps one-pixel lines. A tick label that would run into an arrowhead or an
+// axis name, or not stand whole inside the frame, is left out. Without
+// stations only the frame and the title are drawn. The surface is left in
+// twips.
 
 #include "report_surface.h"
 

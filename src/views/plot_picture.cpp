@@ -2,6 +2,7 @@
 #include "plot_picture.h"
 
 #include <cmath>
+#include <vector>
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -18,6 +19,11 @@ const double Cos30 = std::sqrt(3.0) / 2;
 
 constexpr int GridFirst = -100; // grid lines and labels at i * gridStep, i = -100 .. 150
 constexpr int GridLast = 150;
+
+// Gap between an axis name and its arrow tip, as a share of the span, and
+// between the horizontal name and the picture's right edge, pixels.
+constexpr double NameGap = 0.02;
+constexpr double NameInset = 2;
 
 // The user coordinate system of the picture: (plotLeft, plotTop) at the
 // top-left corner, (plotRight, plotBottom) at the bottom-right corner.
@@ -53,7 +59,7 @@ void paintPlot(QPainter& painter, const QSizeF& size, const PlotFigure& figure,
             return;
     const PlotMapping m(w, size);
     const QRectF picture(QPointF(0, 0), size);
-    const double step = viewGridStep(w.plotSpan);
+    const double step = plotGridStep(w.plotSpan);
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -62,19 +68,46 @@ void paintPlot(QPainter& painter, const QSizeF& size, const PlotFigure& figure,
     const QPen labelPen(labelColor);
     const QFontMetricsF metrics(painter.font());
 
-    // Labels are placed by their top-left corner; a label is skipped when no
-    // part of it falls on the picture, a line when it lies off the picture.
-    auto drawLabel = [&](const QPointF& topLeft, const QString& text) {
-        const QRectF box(topLeft, QSizeF(metrics.horizontalAdvance(text), metrics.height()));
-        if (!finite(topLeft) || !box.intersects(picture))
+    // The axis names and where they stand: the vertical one right of its
+    // tip (the top or bottom edge), the horizontal one above the right tip.
+    const double a = w.arrowLen;
+    const double tipY = figure.depthDown ? w.plotBottom : w.plotTop;
+    const double nameX = m.x(NameGap * w.plotSpan);
+    const QRectF verticalNameBox(
+        QPointF(nameX, figure.depthDown ? m.y(tipY) - metrics.height() : m.y(tipY)),
+        QSizeF(metrics.horizontalAdvance(figure.verticalName), metrics.height()));
+    const double horizontalNameWidth = metrics.horizontalAdvance(figure.horizontalName);
+    const QRectF horizontalNameBox(
+        QPointF(size.width() - horizontalNameWidth - NameInset,
+                m.y(a * Sin30 + NameGap * w.plotSpan) - metrics.height()),
+        QSizeF(horizontalNameWidth, metrics.height()));
+
+    // Labels are placed by their top-left corner and drawn only when their
+    // characters (the printed form's blanks aside) stand whole on the
+    // picture, clear of the axis names and of the labels drawn before them
+    // (long numbers on a small picture would otherwise run together).
+    std::vector<QRectF> drawn;
+    auto drawLabel = [&](const QPointF& topLeft, double value) {
+        const QString text = QString::fromStdString(formatPrinted(value));
+        const double lead = value >= 0 ? metrics.horizontalAdvance(QLatin1Char(' ')) : 0;
+        const double ink = metrics.horizontalAdvance(QString::fromStdString(formatPlain(value)));
+        const QRectF box(QPointF(topLeft.x() + lead, topLeft.y()), QSizeF(ink, metrics.height()));
+        if (!finite(topLeft) || !picture.contains(box))
             return;
+        if ((!figure.verticalName.isEmpty() && box.intersects(verticalNameBox)) ||
+            (!figure.horizontalName.isEmpty() && box.intersects(horizontalNameBox)))
+            return;
+        for (const QRectF& other : drawn)
+            if (box.intersects(other))
+                return;
+        drawn.push_back(box);
         painter.setPen(labelPen);
         painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
     };
     const double originX = m.x(0);
     const double originY = m.y(0);
     for (int i = GridFirst; i <= GridLast; ++i) {
-        const double v = i * step;
+        const double v = plotGridValue(i, step);
         // A depth axis is labelled with the depth, which grows downwards.
         const double upLabel = figure.depthDown && v != 0 ? -v : v;
         const double y = m.y(v);
@@ -82,20 +115,18 @@ void paintPlot(QPainter& painter, const QSizeF& size, const PlotFigure& figure,
             painter.setPen(gridPen);
             painter.drawLine(QPointF(0, y), QPointF(size.width(), y));
         }
-        drawLabel(QPointF(originX, y), QString::fromStdString(formatPrinted(upLabel)));
+        drawLabel(QPointF(originX, y), upLabel);
         const double x = m.x(v);
         if (x >= -1 && x <= size.width() + 1) {
             painter.setPen(gridPen);
             painter.drawLine(QPointF(x, 0), QPointF(x, size.height()));
         }
-        drawLabel(QPointF(x, originY), QString::fromStdString(formatPrinted(v)));
+        drawLabel(QPointF(x, originY), v);
     }
 
     // The vertical axis points up (north) or down (depth); the horizontal
     // one to the right.
     painter.setPen(QPen(QColor(255, 0, 0), 1));
-    const double a = w.arrowLen;
-    const double tipY = figure.depthDown ? w.plotBottom : w.plotTop;
     const double barbY = figure.depthDown ? tipY + a * Cos30 : tipY - a * Cos30;
     const QPointF verticalTip = m.map(0, tipY);
     painter.drawLine(m.map(0, w.plotTop), m.map(0, w.plotBottom));
@@ -105,6 +136,14 @@ void paintPlot(QPainter& painter, const QSizeF& size, const PlotFigure& figure,
     painter.drawLine(m.map(w.plotLeft, 0), rightTip);
     painter.drawLine(rightTip, m.map(w.plotRight - a * Cos30, a * Sin30));
     painter.drawLine(rightTip, m.map(w.plotRight - a * Cos30, -a * Sin30));
+    painter.setPen(labelPen);
+    if (!figure.verticalName.isEmpty())
+        painter.drawText(QPointF(verticalNameBox.left(), verticalNameBox.top() + metrics.ascent()),
+                         figure.verticalName);
+    if (!figure.horizontalName.isEmpty())
+        painter.drawText(
+            QPointF(horizontalNameBox.left(), horizontalNameBox.top() + metrics.ascent()),
+            figure.horizontalName);
 
     // The path starts at the wellhead; each station ends one segment and
     // carries a circle of 0.0064 * plotSpan, drawn over the segment.

@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -32,16 +33,21 @@ struct PlotFigure {
     // The vertical axis measures depth: its labels show -y and its arrow
     // points down, the way depth grows.
     bool depthDown = false;
+    // Names written at the arrow tips ("N" and "E" in plan), or none: the
+    // vertical one right of its tip, the horizontal one above its tip.
+    QString verticalName;
+    QString horizontalName;
 };
 
 // Draws `figure` onto `painter`, whose picture is `size` logical pixels with
 // the window's top-left corner (plotLeft, plotTop) at 0,0 and its
-// bottom-right corner at size: the silver grid every viewGridStep metres
-// with whole-metre labels along both axes, the red axes through the wellhead
-// with their arrowheads, the black path from the wellhead through every
-// station and a blue circle of 0.0064 * plotSpan on each. The caller fills
-// the background. Nothing off the picture is handed to the painter, and
-// nothing that is not a finite number.
+// bottom-right corner at size: the silver grid every plotGridStep metres
+// (the step of the reports) with labels along both axes, the red axes
+// through the wellhead with their arrowheads and names, the black path from
+// the wellhead through every station and a blue circle of 0.0064 * plotSpan
+// on each. A label is drawn whole on the picture, clear of the axis names,
+// or not at all. The caller fills the background. Nothing off the picture is
+// handed to the painter, and nothing that is not a finite number.
 void paintPlot(QPainter& painter, const QSizeF& size, const PlotFigure& figure,
                const QColor& labelColor);
 

@@ -9,6 +9,8 @@ PlotFigure projectionFigure(const WellData& well)
 {
     PlotFigure figure;
     figure.window = projectionWindow(well);
+    figure.verticalName = QStringLiteral("N");
+    figure.horizontalName = QStringLiteral("E");
     const int count = std::clamp(well.stationCount, 0, MaxStations);
     figure.stations.reserve(static_cast<std::size_t>(count));
     for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)

@@ -143,11 +143,16 @@ class Scaling(Session):
             by -= two["menu"]
             if not near((bx, by, bw, bh), (2 * ax, 2 * ay, 2 * aw, 2 * ah), 4):
                 problems.append("%s box at factor 2 is %s, want twice %s" % (key, (bx, by, bw, bh), (ax, ay, aw, ah)))
-        for key, what in (("button", "the 计 算 button"), ("titlebar", "the station list's title bar"),
-                          ("plot", "the projection view's plot"), ("page", "the preview page")):
+        # A doubled picture has no mixed block at all. The plot is mostly
+        # plain background, lines and a dozen labels: well under 2 % of its
+        # blocks are mixed even when drawn at full resolution.
+        for key, what, least in (("button", "the 计 算 button", 0.02),
+                                 ("titlebar", "the station list's title bar", 0.02),
+                                 ("plot", "the projection view's plot", 0.003),
+                                 ("page", "the preview page", 0.02)):
             mixed = two[key].non_uniform_2x2_fraction()
             self.log("  %s at factor 2: %.1f%% of 2x2 pixel blocks not uniform" % (what, 100 * mixed))
-            if mixed < 0.02:
+            if mixed < least:
                 problems.append("%s at factor 2 is a doubled low-resolution picture (%.2f%% mixed 2x2 blocks)"
                                 % (what, 100 * mixed))
         if one["pdf"] and two["pdf"]:

@@ -16,6 +16,7 @@ import sys
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 
 import argparse  # noqa: E402
+import datetime
 import os
 import re
 import shutil
@@ -62,6 +63,12 @@ from norvessa_ui import (  # noqa: E402
 from x11 import Display, Failure, centre, wait_file  # noqa: E402
 
 WELL_NO = "NV-7"
+
+
+def today():
+    """Today as the program writes it: year/month/day without leading zeros."""
+    d = datetime.date.today()
+    return "%d/%d/%d" % (d.year, d.month, d.day)
 # The four key figures of the example survey: largest displacement and its
 # depth, largest dogleg per 25 m and its depth.
 KEY_FIGURES = {"max_displacement": "123.99", "max_displacement_md": "1300.00",
@@ -188,6 +195,8 @@ class Session:
         m = re.fullmatch(r'"([^"]*)","([^"]*)","([^"]*)"', header)
         if not m or m.group(1) != header_well:
             raise Failure("%s: header %r, want the well number %r first" % (path, header, header_well))
+        if m.group(2) != today():
+            raise Failure("%s: header %r, want the date box's %r" % (path, header, today()))
         got = [line.decode("ascii") for line in lines[1:-1]]
         if got != stations:
             raise Failure("%s: stations %r, want %r" % (path, got, stations))
@@ -507,7 +516,7 @@ class Session:
         flat = compact(text)
         if compact(WELL_NO + "  井 身 轨 迹 数 据 表(第1页)") not in flat:
             raise Failure("printed table lacks its title; text:\n" + text)
-        for words in ("计算方法: 曲率半径法", "打印日期:"):
+        for words in ("计算方法: 曲率半径法", "打印日期: " + today(), "时间: " + today()):
             if compact(words) not in flat:
                 raise Failure("printed table lacks %r; text:\n%s" % (words, text))
         rows = table_rows(text)
@@ -532,7 +541,7 @@ class Session:
         text = pdf_text(pdf)
         flat = compact(text)
         for words in (WELL_NO + "水平投影图", "最大狗腿角: 1.51度", "最大水平位移: 123.99米", "完钻斜深: 1300.00米",
-                      "完钻垂深:", "N"):
+                      "完钻垂深:", "N", "E", "时间: " + today()):
             if compact(words) not in flat:
                 raise Failure("printed plot lacks %r; text:\n%s" % (words, text))
 

@@ -2,6 +2,7 @@
 #include "engine/projection_window.h"
 
 #include <cmath>
+#include <limits>
 
 #include <QtTest>
 
@@ -26,6 +27,8 @@ private slots:
     void windowFromWellData();
     void gridSteps_data();
     void gridSteps();
+    void gridValues_data();
+    void gridValues();
 };
 
 void ProjectionWindowTest::window_data()
@@ -128,28 +131,67 @@ void ProjectionWindowTest::windowFromWellData()
     QVERIFY(near(w.plotTop, 112));
 }
 
+// The smallest of 1, 2, 5 x 10^n metres with span / step <= 10, worked out
+// by hand; the same step serves the views and the reports.
 void ProjectionWindowTest::gridSteps_data()
 {
     QTest::addColumn<double>("span");
-    QTest::addColumn<double>("viewStep");
-    QTest::addColumn<double>("reportStep");
-    QTest::newRow("nominal span") << NominalPlotSpan << 2.0 << 1.0;
-    QTest::newRow("below 10 m") << 9.99 << 1.0 << 1.0;
-    QTest::newRow("tiny") << 0.001 << 1.0 << 1.0;
-    QTest::newRow("25.3 m") << 25.3 << 3.0 << 2.0;
-    QTest::newRow("example path") << 111.19 << 12.0 << 11.0;
-    QTest::newRow("exactly 120") << 120.0 << 13.0 << 12.0;
-    // Far beyond the range of an int: still a whole number, no overflow.
-    QTest::newRow("huge") << 1e15 << 1e14 + 1 << 1e14;
+    QTest::addColumn<double>("step");
+    QTest::newRow("nominal span, exactly ten steps") << NominalPlotSpan << 1.0;
+    QTest::newRow("just past ten metres") << 10.01 << 2.0;
+    QTest::newRow("below 10 m") << 9.99 << 1.0;
+    QTest::newRow("exactly 20") << 20.0 << 2.0;
+    QTest::newRow("25.3 m") << 25.3 << 5.0;
+    QTest::newRow("exactly 50") << 50.0 << 5.0;
+    QTest::newRow("just past 50") << 50.01 << 10.0;
+    QTest::newRow("exactly 100") << 100.0 << 10.0;
+    QTest::newRow("example path") << 111.19 << 20.0;
+    QTest::newRow("example section") << 1281.93 << 200.0;
+    QTest::newRow("5,910 m") << 5910.0 << 1000.0;
+    QTest::newRow("12,800 m") << 12800.0 << 2000.0;
+    QTest::newRow("3 m") << 3.0 << 0.5;
+    QTest::newRow("1.5 m") << 1.5 << 0.2;
+    QTest::newRow("0.5 m") << 0.5 << 0.05;
+    QTest::newRow("0.1 m") << 0.1 << 0.01;
+    // Below the centimetre the step stays 0.01 m.
+    QTest::newRow("tiny") << 0.001 << 0.01;
+    // Far beyond the range of an int: no overflow.
+    QTest::newRow("huge") << 1e15 << 1e14;
+    QTest::newRow("huge, one step more") << 1.2e15 << 2e14;
+    QTest::newRow("zero") << 0.0 << 1.0;
+    QTest::newRow("negative") << -5.0 << 1.0;
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 1.0;
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 1.0;
 }
 
 void ProjectionWindowTest::gridSteps()
 {
     QFETCH(double, span);
-    QFETCH(double, viewStep);
-    QFETCH(double, reportStep);
-    QCOMPARE(viewGridStep(span), viewStep);
-    QCOMPARE(reportTickStep(span), reportStep);
+    QFETCH(double, step);
+    QCOMPARE(plotGridStep(span), step);
+}
+
+// Grid values of steps below a metre are the decimal numbers themselves.
+void ProjectionWindowTest::gridValues_data()
+{
+    QTest::addColumn<long long>("n");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<double>("value");
+    QTest::newRow("3 x 0.1") << 3LL << 0.1 << 0.3;
+    QTest::newRow("-7 x 0.05") << -7LL << 0.05 << -0.35;
+    QTest::newRow("9 x 0.01") << 9LL << 0.01 << 0.09;
+    QTest::newRow("3 x 0.2") << 3LL << 0.2 << 0.6;
+    QTest::newRow("5 x 20") << 5LL << 20.0 << 100.0;
+    QTest::newRow("-12 x 2000") << -12LL << 2000.0 << -24000.0;
+    QTest::newRow("0") << 0LL << 0.5 << 0.0;
+}
+
+void ProjectionWindowTest::gridValues()
+{
+    QFETCH(long long, n);
+    QFETCH(double, step);
+    QFETCH(double, value);
+    QCOMPARE(plotGridValue(n, step), value);
 }
 
 QTEST_GUILESS_MAIN(ProjectionWindowTest)

@@ -16,7 +16,6 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -67,6 +66,7 @@ private slots:
     void blanksOnlySurvey();
     void badLineReportKeepsReportMode();
     void newClearsAllButTheDate();
+    void computeTakesTheHeaderFacts();
     void helpMenuOpensHelpWindow();
     void exitEndsTheEventLoop();
 
@@ -93,8 +93,9 @@ void MainWindowTest::cleanup()
 void MainWindowTest::startUpState()
 {
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Norvessa"));
+    const QDate today = QDate::currentDate();
     QCOMPARE(child<QLineEdit>("Text3")->text(),
-             QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+             QStringLiteral("%1/%2/%3").arg(today.year()).arg(today.month()).arg(today.day()));
     QCOMPARE(child<QLineEdit>("Text2")->text(), QString());
     QCOMPARE(survey()->toPlainText(), QString());
     for (const char* readout : {"Text5", "Text6", "Text7", "Text8"})
@@ -469,6 +470,25 @@ void MainWindowTest::newClearsAllButTheDate()
         QCOMPARE(child<QLineEdit>("Text5")->text(), readout);
         QCOMPARE(m_window->focusWidget(), child<QWidget>("Text2"));
     }
+}
+
+// The reports print the date and operator the boxes hold at the command:
+// each computation takes them along with the well number.
+void MainWindowTest::computeTakesTheHeaderFacts()
+{
+    box("Text2")->setText(QStringLiteral("W-7"));
+    box("Text3")->setText(QStringLiteral("2026年12月1日"));
+    box("Text4")->setText(QStringLiteral("王五"));
+    survey()->setPlainText(GoodSurvey);
+    click("Command2");
+    QCOMPARE(m_window->wellData().surveyDate, std::string("2026年12月1日"));
+    QCOMPARE(m_window->wellData().operatorName, std::string("王五"));
+
+    box("Text4")->clear();
+    box("Text3")->setText(QStringLiteral("2026/12/2"));
+    click("Command2");
+    QCOMPARE(m_window->wellData().surveyDate, std::string("2026/12/2"));
+    QCOMPARE(m_window->wellData().operatorName, std::string());
 }
 
 void MainWindowTest::helpMenuOpensHelpWindow()

@@ -343,7 +343,7 @@ private slots:
         command(*w, "xz")->trigger();
         QCOMPARE(answers.seen(), message ? 2 : 1);
 
-        QCOMPARE(prompt, QStringLiteral("请输入欲显示的页码，"));
+        QCOMPARE(prompt, QStringLiteral("请输入欲显示的页码，共 2 页"));
         QCOMPARE(defaultText, QStringLiteral("1"));
         if (message) {
             QCOMPARE(shownMessage, QStringLiteral("请输入大于 0 并且不大于 2 之整数"));

@@ -267,13 +267,13 @@ private slots:
                     return w;
             return Word{-1, -1, -1, -1, {}};
         };
-        for (const char* text : {"狗", "./25m"}) {
+        for (const char* text : {"狗", "°/25m"}) {
             const Word w = find(QString::fromUtf8(text));
             QVERIFY2(w.xMin > pt(17.25) + RuleWidthPt && w.xMin < pt(17.25 + 0.1), text);
         }
         QVERIFY(find(QStringLiteral("腿")).xMax < pt(18.35) - RuleWidthPt);
         // The two lines still start together, and at 10 pt like the others.
-        QVERIFY(std::abs(find(QStringLiteral("狗")).xMin - find(QStringLiteral("./25m")).xMin) <
+        QVERIFY(std::abs(find(QStringLiteral("狗")).xMin - find(QStringLiteral("°/25m")).xMin) <
                 0.1);
         QVERIFY(std::abs(height(find(QStringLiteral("狗"))) -
                          height(find(QStringLiteral("测深")))) < 0.01);
@@ -363,9 +363,14 @@ private slots:
         }
     }
 
-    // No tick label prints over the "N" mark or an arrowhead. A vertical well
-    // has its top tick (6) on the "N"; a well 91 m due east its last east
-    // tick (99) under the east arrowhead.
+    // No tick label prints over the "N" or "E" mark or an arrowhead, and
+    // every label stands whole inside the inner frame. A vertical well has
+    // its top tick (6) on the "N". A well 9.3 m due east (step 1, window to
+    // 10.23 m) has its last east tick (10) under the east arrowhead, which
+    // starts 0.0173 span = 0.16 m before the tip. A well 91 m due east (step
+    // 10, window to 100.1 m, 7.8 m a centimetre) has its last tick at 100,
+    // whose label would end about 3.8 m (0.49 cm) past the tick, beyond the
+    // frame's 0.1 cm clearance at 18.4 cm = 103.2 m.
     void plotLabelsClear_data()
     {
         QTest::addColumn<QByteArray>("survey");
@@ -373,8 +378,10 @@ private slots:
         QTest::addColumn<QString>("kept");
         QTest::newRow("vertical well") << QByteArray("100,0,0\n200,0,0\n300,0,0\n")
                                        << QStringLiteral("6") << QStringLiteral("5");
+        QTest::newRow("9.3 m due east")
+            << QByteArray("0,90,90\n9.3,90,90\n") << QStringLiteral("10") << QStringLiteral("9");
         QTest::newRow("91 m due east")
-            << QByteArray("0,90,90\n91,90,90\n") << QStringLiteral("99") << QStringLiteral("90");
+            << QByteArray("0,90,90\n91,90,90\n") << QStringLiteral("100") << QStringLiteral("90");
         QTest::newRow("spiral") << spiralSurvey(25) << QString() << QString();
     }
     void plotLabelsClear()
@@ -386,11 +393,12 @@ private slots:
         const QVector<PdfPage> pages = readPdf(file);
         QCOMPARE(pages.size(), 1);
 
-        // The plot window is 4..18 cm across and 14/29 of the page height
-        // from 6/29 of it down; the arrow tips are its top and right edges.
+        // The plot window is 4..18 cm across and 6..20 cm down, one scale on
+        // both axes; the arrow tips are its top and right edges.
         // Arrowheads: barbs of 0.02 of the span at 30 degrees, the span being
         // 1/1.2 of the window's 14 cm.
         QRectF n;
+        QRectF e;
         QVector<QRectF> labels;
         QVector<QString> texts;
         double zeroLeft = -1;
@@ -399,6 +407,8 @@ private slots:
             const QRectF box(QPointF(w.xMin, w.yMin), QPointF(w.xMax, w.yMax));
             if (w.text == QStringLiteral("N"))
                 n = box;
+            else if (w.text == QStringLiteral("E"))
+                e = box;
             else if (w.yMin > pt(5.5) && isInteger(w.text)) {
                 labels << box;
                 texts << w.text;
@@ -409,14 +419,17 @@ private slots:
             }
         }
         QVERIFY(!n.isNull());
+        QVERIFY(!e.isNull());
+        // "E" stands above the east axis and ends at its tip (18 cm).
+        QVERIFY2(std::abs(e.right() - pt(18)) < 1.5, qPrintable(QString::number(e.right())));
         QVERIFY(zeroLeft > 0);
         // The "0" label stands with its top-left corner (less its leading
         // blank, half an 8 pt em) at the wellhead.
         const double x0 = zeroLeft - 4.0;
         const double y0 = zeroTop;
-        const double pageHeightCm = 29.7;
-        const double yCm = pt(pageHeightCm / 29); // one cmLen down the page
-        const double topY = pt(6 * pageHeightCm / 29);
+        QVERIFY2(e.bottom() < y0, "E stands above the east axis");
+        const double yCm = pt(1); // one cmLen down the page
+        const double topY = pt(6);
         const double rightX = pt(18);
         const double barb = pt(0.02 * 14 / 1.2); // 0.02 span in cm across
         const QRectF northHead(QPointF(x0 - barb * 0.5, topY),
@@ -430,6 +443,9 @@ private slots:
             ink.adjust(0, ink.height() * 0.2, 0, -ink.height() * 0.2);
             const QString what = QStringLiteral("label %1").arg(texts[i]);
             QVERIFY2(!ink.intersects(n), qPrintable(what + QStringLiteral(" over N")));
+            QVERIFY2(!ink.intersects(e), qPrintable(what + QStringLiteral(" over E")));
+            QVERIFY2(labels[i].left() >= pt(3.9) - 0.5 && labels[i].right() <= pt(18.4) + 0.5,
+                     qPrintable(what + QStringLiteral(" outside the frame")));
             QVERIFY2(!ink.intersects(northHead),
                      qPrintable(what + QStringLiteral(" over the north arrowhead")));
             QVERIFY2(!ink.intersects(eastHead),
@@ -474,12 +490,11 @@ private slots:
 
         // Plot of a well that runs due north for 200 m: the path lies on the
         // red north axis at 11 cm across, and between two ticks (north 104.5
-        // m, 6 + (220 - 104.5) / (240 / 14) cmLen down the page), left of the
+        // m, 6 + (220 - 104.5) / (240 / 14) cm down the page), left of the
         // labels, it is the only black. The frame's two left sides stand at
         // 3.75 and 3.8 cm.
         const QString plot = writeReport(QStringLiteral("plot"), QByteArray("0,90,0\n200,90,0\n"));
-        const double cmLen = 29.7 / 29;
-        const double yPath = (6 + (220.0 - 104.5) / (240.0 / 14)) * cmLen;
+        const double yPath = 6 + (220.0 - 104.5) / (240.0 / 14);
         const QImage path =
             renderCrop(plot, 1, Dpi, QRectF(pt(10.6), pt(yPath), pt(0.5), 1 / pxPerPt));
         QVERIFY(!path.isNull());

@@ -1,6 +1,7 @@
 // The data table's page count, one page per 40 stations rounded up and at
-// least one, as the preview shows it (its page images and the bound of its
-// page choice, through the real input dialog and message box) and as the
+// least one, as the preview shows it (its page images, the count in its page
+// choice's prompt and the bound of the choice, through the real input dialog
+// and message box) and as the
 // PDF of norvessa-compute --report has it: no empty page after a full one.
 
 #include <QAbstractButton>
@@ -96,7 +97,9 @@ private slots:
 
         ModalAnswers answers;
         QString shown;
+        QString prompt;
         answers.expect<QInputDialog>([&](QInputDialog* dialog) {
+            prompt = dialog->labelText();
             dialog->setTextValue(QString::number(pages + 1));
             QTest::keyClick(dialog, Qt::Key_Return);
         });
@@ -108,6 +111,8 @@ private slots:
         QCOMPARE(actions.size(), 1);
         actions.first()->trigger();
         QCOMPARE(answers.seen(), 2);
+        // The prompt says how many pages there are.
+        QCOMPARE(prompt, QStringLiteral("请输入欲显示的页码，共 %1 页").arg(pages));
         QCOMPARE(shown, QStringLiteral("请输入大于 0 并且不大于 %1 之整数").arg(pages));
     }
 };

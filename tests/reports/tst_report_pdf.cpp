@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -150,7 +151,7 @@ private slots:
         const PdfPage& page = pdf[0];
         for (const char* text :
              {"序", "号", "测深", "(米)", "井斜", "(度)", "方位", "段长", "东西", "南北", "位移",
-              "闭合方", "位(度)", "投影位", "移(米)", "垂深", "./25m", "曲率半径法", "打印日期:"})
+              "闭合方", "位(度)", "投影位", "移(米)", "垂深", "°/25m", "曲率半径法", "打印日期:"})
             QVERIFY2(page.contains(QString::fromUtf8(text)), text);
         // "狗  腿": two blanks between the characters, so two words.
         QVERIFY(page.contains(QStringLiteral("狗")) && page.contains(QStringLiteral("腿")));
@@ -256,54 +257,194 @@ private slots:
         QVERIFY(pdf[0].contains(QStringLiteral("N")));
     }
 
-    // Tick labels are whole multiples of Int(span / 10) metres, at least 1 m,
-    // and lie inside the plot window (north bounds included, east bounds not).
-    // A label that would print over the "N" mark or an arrowhead is left
-    // out. The labels, worked out by hand (each value listed once; the
-    // origin's 0 is written twice at one place):
+    // Tick labels are multiples of the round step (1, 2 or 5 x 10^n m, the
+    // smallest with at most ten steps across the span) and lie inside the
+    // plot window (north bounds included, east bounds not). A label that
+    // would print over the "N" mark or an arrowhead is left out. The labels,
+    // worked out by hand (each value listed once; the origin's 0 is written
+    // twice at one place):
     // - a path that never leaves the wellhead gets the nominal 10 m span, a
     //   12 m window from -6 to 6 each way, step 1; north 6 lies under the
     //   "N" and east stops at 5, so no 6;
-    // - 100,0,0 / 200,3,90 ends 2.62 m east: span 2.62 (Int(span / 10) would
-    //   be 0, so step 1), window east -0.26 to 2.88, north -1.57 to 1.57;
+    // - 0,90,0 / 3,90,0 runs 3 m due north: span 3, step 0.5 (0.2 would give
+    //   15 steps), window north -0.3 to 3.3, east -1.8 to 1.8;
     // - the example survey spans 111.19 m east (-8.35 to 102.84) and 75.03 m
-    //   north (-69.25 to 5.78): step 11, window east -19.47 to 113.96,
-    //   north -98.45 to 34.98; north 33 lies under the "N" (33 east stays),
-    //   east 110 under the east arrowhead, so no 110.
+    //   north (-69.25 to 5.78): step 20 (10 would give 11.1 steps), window
+    //   east -19.47 to 113.96, north -98.45 to 34.98.
     void plotTicks_data()
     {
         QTest::addColumn<QByteArray>("survey");
-        QTest::addColumn<int>("step");
-        QTest::addColumn<QList<int>>("labels");
-        QTest::newRow("vertical well") << QByteArray("100,0,0\n200,0,0\n300,0,0\n") << 1
-                                       << QList<int>{-6, -5, -4, -3, -2, -1, 0, 1, 2, 3, 4, 5};
-        QTest::newRow("short departure")
-            << QByteArray("100,0,0\n200,3,90\n") << 1 << QList<int>{-1, 0, 1, 2};
+        QTest::addColumn<double>("step");
+        QTest::addColumn<QList<double>>("labels");
+        QTest::newRow("vertical well") << QByteArray("100,0,0\n200,0,0\n300,0,0\n") << 1.0
+                                       << QList<double>{-6, -5, -4, -3, -2, -1, 0, 1, 2, 3, 4, 5};
+        QTest::newRow("3 m north") << QByteArray("0,90,0\n3,90,0\n") << 0.5
+                                   << QList<double>{-1.5, -1, -0.5, 0, 0.5, 1, 1.5, 2, 2.5, 3};
         QTest::newRow("long departure")
-            << ExampleSurvey << 11 << QList<int>{-88, -77, -66, -55, -44, -33, -22, -11, 0,
-                                                 11,  22,  33,  44,  55,  66,  77,  88,  99};
+            << ExampleSurvey << 20.0 << QList<double>{-80, -60, -40, -20, 0, 20, 40, 60, 80, 100};
     }
     void plotTicks()
     {
         QFETCH(QByteArray, survey);
-        QFETCH(int, step);
-        QFETCH(QList<int>, labels);
+        QFETCH(double, step);
+        QFETCH(QList<double>, labels);
 
         const QVector<PdfPage> pdf = report(QStringLiteral("plot"), survey);
         QCOMPARE(pdf.size(), 1);
-        // Tick labels: 8 pt integers below the summary lines (y > 5.5 cm).
-        QList<int> shown;
+        // Tick labels: 8 pt numbers below the summary lines (y > 5.5 cm).
+        static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+        QList<double> shown;
         for (const Word& w : pdf[0].words)
-            if (w.yMin > 5.5 * PointsPerCm && isInteger(w.text))
-                shown << w.text.toInt();
-        QVERIFY(shown.size() >= 4);
-        for (int v : shown)
-            QVERIFY2(v % step == 0,
+            if (w.yMin > 5.5 * PointsPerCm && number.match(w.text).hasMatch())
+                shown << w.text.toDouble();
+        for (double v : shown) {
+            const double steps = v / step;
+            QVERIFY2(std::abs(steps - std::round(steps)) < 1e-9,
                      qPrintable(QStringLiteral("label %1, step %2").arg(v).arg(step)));
-        QVERIFY2(shown.contains(step) || shown.contains(-step), "the first tick is one step out");
+        }
         std::sort(shown.begin(), shown.end());
         shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
         QCOMPARE(shown, labels);
+    }
+
+    // One metre is one length on both axes of the printed plots: the gap
+    // between two tick labels along the depth or north axis equals the gap
+    // along the other axis, step x 14 / (1.2 x span) cm. Plan of the
+    // example: step 20 m on a span of 111.19 m (north -20 / -40 down the
+    // page, east 40 / 60 across). Section of the example on its closure
+    // azimuth: step 200 m on the depth span of 1281.93 m (VS 200 / 400 on
+    // the wellhead's row, depths 200 / 400 down its column).
+    void plotScaleSameOnBothAxes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<double>("step");
+        QTest::addColumn<double>("span");
+        QTest::addColumn<QString>("down1");
+        QTest::addColumn<QString>("down2");
+        QTest::addColumn<QString>("across1");
+        QTest::addColumn<QString>("across2");
+        QTest::newRow("plan") << QStringLiteral("plot") << 20.0 << 111.19 << QStringLiteral("-20")
+                              << QStringLiteral("-40") << QStringLiteral("40")
+                              << QStringLiteral("60");
+        QTest::newRow("section") << QStringLiteral("section") << 200.0 << 1281.93
+                                 << QStringLiteral("200") << QStringLiteral("400")
+                                 << QStringLiteral("200") << QStringLiteral("400");
+    }
+    void plotScaleSameOnBothAxes()
+    {
+        QFETCH(QString, kind);
+        QFETCH(double, step);
+        QFETCH(double, span);
+        QFETCH(QString, down1);
+        QFETCH(QString, down2);
+        QFETCH(QString, across1);
+        QFETCH(QString, across2);
+        const QVector<PdfPage> pdf = report(kind, ExampleSurvey);
+        QCOMPARE(pdf.size(), 1);
+        // Labels below the summary lines; on the axis across the page the
+        // highest of a text, down the page the lowest.
+        const auto find = [&](const QString& text, bool lowest) -> std::optional<Word> {
+            std::optional<Word> found;
+            for (const Word& w : pdf[0].words)
+                if (w.text == text && w.yMin > 6 * PointsPerCm &&
+                    (!found || (lowest ? w.yMin > found->yMin : w.yMin < found->yMin)))
+                    found = w;
+            return found;
+        };
+        const auto d1 = find(down1, true), d2 = find(down2, true);
+        const auto a1 = find(across1, false), a2 = find(across2, false);
+        QVERIFY(d1 && d2 && a1 && a2);
+        const double expected = step * 14 / (1.2 * span) * PointsPerCm;
+        const double down = d2->yMin - d1->yMin;
+        const double across = a2->xMin - a1->xMin;
+        QVERIFY2(std::abs(down - expected) < 0.1,
+                 qPrintable(QStringLiteral("down %1 pt, expected %2").arg(down).arg(expected)));
+        QVERIFY2(std::abs(across - expected) < 0.1,
+                 qPrintable(QStringLiteral("across %1 pt, expected %2").arg(across).arg(expected)));
+    }
+
+    // The survey's date and operator from a well file's header: on the
+    // table's first page beside the print date (y 3.1 cm, from 12.3 cm to
+    // the right rule at 18.35 cm) and at the foot of the plot pages (y 21.2
+    // cm, inside the inner frame 3.8 .. 18.5 cm); not on the table's later
+    // pages, and not at all for a bare survey, which has neither.
+    void surveyFacts_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("stations");
+        QTest::addColumn<double>("yCm");
+        QTest::addColumn<double>("leftCm");
+        QTest::addColumn<double>("rightCm");
+        QTest::newRow("table") << QStringLiteral("table") << 45 << 3.1 << 12.3 << 18.35;
+        QTest::newRow("plot") << QStringLiteral("plot") << 4 << 21.2 << 6.0 << 18.5;
+        QTest::newRow("section") << QStringLiteral("section") << 4 << 21.2 << 6.0 << 18.5;
+    }
+    void surveyFacts()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, stations);
+        QFETCH(double, yCm);
+        QFETCH(double, leftCm);
+        QFETCH(double, rightCm);
+        const QByteArray survey = stations == 4 ? ExampleSurvey : spiralSurvey(stations);
+        const QVector<PdfPage> pdf =
+            report(kind, wellFile("F-1", survey), {QStringLiteral("--well")});
+        QVERIFY(!pdf.isEmpty());
+        const QVector<Word> line = pdf[0].line([&] {
+            for (const Word& w : pdf[0].words)
+                if (w.text == QStringLiteral("时间:"))
+                    return w.yMin;
+            return -1.0;
+        }());
+        QStringList texts;
+        for (const Word& w : line)
+            texts << w.text;
+        const int at = texts.indexOf(QStringLiteral("时间:"));
+        QVERIFY2(at >= 0, qPrintable(pdf[0].text()));
+        QCOMPARE(texts.mid(at), (QStringList{QStringLiteral("时间:"), QStringLiteral("2026-01-02"),
+                                             QStringLiteral("操作员:"), QStringLiteral("Li")}));
+        QVERIFY2(std::abs(line[at].yMin - yCm * PointsPerCm) < 3,
+                 qPrintable(QString::number(line[at].yMin / PointsPerCm)));
+        QVERIFY(line[at].xMin >= leftCm * PointsPerCm - 1);
+        QVERIFY(line.last().xMax <= rightCm * PointsPerCm);
+        for (int p = 1; p < pdf.size(); ++p)
+            QVERIFY(!pdf[p].contains(QStringLiteral("时间:")));
+
+        const QVector<PdfPage> bare = report(kind, survey);
+        QVERIFY(!bare.isEmpty());
+        QVERIFY(!bare[0].contains(QStringLiteral("时间:")));
+        QVERIFY(!bare[0].contains(QStringLiteral("操作员:")));
+    }
+
+    // An operator's name far too long for its band is drawn smaller and
+    // then cut with "…", never past the table's right rule or the frame.
+    void longFactStaysInItsBand_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<double>("rightCm");
+        QTest::newRow("table") << QStringLiteral("table") << 18.35;
+        QTest::newRow("plot") << QStringLiteral("plot") << 18.5;
+    }
+    void longFactStaysInItsBand()
+    {
+        QFETCH(QString, kind);
+        QFETCH(double, rightCm);
+        QByteArray name;
+        for (int k = 0; k < 40; ++k)
+            name += "张三李四";
+        QByteArray file = ExampleSurvey;
+        file.replace("\n", "\r\n");
+        file = "\"L-1\",\"2026/12/25\",\"" + name + "\"\r\n" + file;
+        const QVector<PdfPage> pdf = report(kind, file, {QStringLiteral("--well")});
+        QVERIFY(!pdf.isEmpty());
+        const Word* op = nullptr;
+        for (const Word& w : pdf[0].words)
+            if (w.text.startsWith(QStringLiteral("张三李四")))
+                op = &w;
+        QVERIFY(op);
+        QVERIFY2(op->text.endsWith(QStringLiteral("…")), qPrintable(op->text));
+        QVERIFY2(op->xMax <= rightCm * PointsPerCm, qPrintable(QString::number(op->xMax)));
+        QVERIFY(pdf[0].contains(QStringLiteral("2026/12/25")));
     }
 
     void noStations()

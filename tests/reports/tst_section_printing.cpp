@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(pdf.size(), 1);
         const PdfPage& page = pdf[0];
         QVERIFY(std::abs(page.width - 595) < 2 && std::abs(page.height - 842) < 2);
-        QVERIFY(page.words.size() > 30);
+        QVERIFY(page.words.size() > 25); // title, six summary lines, axis names, 13 labels
         // The printable area's corner is the origin on paper: allow for the
         // printer's unprintable border.
         const double border = 1.0 * PointsPerCm;

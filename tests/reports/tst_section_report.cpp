@@ -63,15 +63,13 @@ QImage rasterise(const QString& pdf, int dpi)
 }
 
 // The page mapping of the projection report, restated from its layout: the
-// square window (plotLeft .. plotRight across 4 .. 18 cm), the rectangle
-// 21 x 29 cmLen from 4 cmLen left and 6 cmLen above the window mapped onto
-// the whole A4 sheet. Returns the point in cm of the page.
+// square window (plotLeft .. plotRight across 4 .. 18 cm), one scale on both
+// axes, its top edge 6 cm down the page. Returns the point in cm of the page.
 struct PageMap {
     double left, top, cmLen;
     QPointF cm(double vs, double tvd) const
     {
-        return {(vs - (left - 4 * cmLen)) / (21 * cmLen) * 21.0,
-                ((top + 6 * cmLen) + tvd) / (29 * cmLen) * (16840.0 / 567)};
+        return {(vs - (left - 4 * cmLen)) / cmLen, ((top + 6 * cmLen) + tvd) / cmLen};
     }
 };
 
@@ -184,11 +182,12 @@ void SectionReportTest::labelsAndTicksInsideTheFrame()
     const PdfPage page = test::readPdf(pdf).value(0);
     QVERIFY(page.contains(QStringLiteral("垂深")));
     QVERIFY(page.contains(QStringLiteral("视平移")));
-    // Span 1281.93: ticks every Int(1281.93 / 10) = 128 m. The depth labels
-    // are depths, growing downwards, in the VS = 0 column.
+    // Span 1281.93: ticks every 200 m (the smallest of 1, 2, 5 x 10^n m with
+    // at most ten steps; 100 m would give 12.8). The depth labels are depths,
+    // growing downwards, in the VS = 0 column.
     double lastY = 0;
-    for (int n = 1; n <= 10; ++n) {
-        const QString label = QString::number(128 * n);
+    for (int n = 1; n <= 6; ++n) {
+        const QString label = QString::number(200 * n);
         QVector<Word> hits;
         for (const Word& w : page.words)
             if (w.text == label)
@@ -199,11 +198,12 @@ void SectionReportTest::labelsAndTicksInsideTheFrame()
         QVERIFY2(depthLabel.yMin > lastY, qPrintable(label));
         lastY = depthLabel.yMin;
     }
-    // 1408 m would run into the depth axis' name at the arrow tip: left out.
-    QVERIFY(!page.contains(QStringLiteral("1408")));
+    // 1400 m lies past the window's bottom (1410.12 m) less the arrowhead
+    // (25.64 m): no tick there.
+    QVERIFY(!page.contains(QStringLiteral("1400")));
     // VS labels on both sides of the wellhead, negative to the left.
-    QVERIFY(page.contains(QStringLiteral("-640")));
-    QVERIFY(page.contains(QStringLiteral("640")));
+    QVERIFY(page.contains(QStringLiteral("-600")));
+    QVERIFY(page.contains(QStringLiteral("600")));
     // Every word inside the inner frame, 3.8 .. 18.5 x 3 .. 22 cm.
     for (const Word& w : page.words) {
         const QString where = w.text + QStringLiteral(" at %1,%2").arg(w.xMin).arg(w.yMin);

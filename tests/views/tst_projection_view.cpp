@@ -112,6 +112,9 @@ private slots:
     void computedSurveyAtEveryZoom();
     void verticalWellUsesNominalSpan();
     void drawnAtDevicePixelRatio();
+    void axisNames();
+    void labelsWholeOrNotAtAll_data();
+    void labelsWholeOrNotAtAll();
     void exitCloses();
 };
 
@@ -299,26 +302,27 @@ void ProjectionViewTest::drawsAxesGridPathAndCircles()
     QVERIFY(probe.colorNear(probe.at(barb * 0.5, w.plotTop - barb * 0.866), Red, 2));
     QVERIFY(probe.colorNear(probe.at(w.plotRight - barb * 0.866, -barb * 0.5), Red, 2));
 
-    // Silver grid lines every 9 m (Int(80 / 10) + 1), background between.
-    const double step = 9;
+    // Silver grid lines every 10 m (the smallest of 1, 2, 5 x 10^n with at
+    // most ten steps across 80 m; 5 m would give 16), background between.
+    const double step = 10;
     const double quiet = w.plotBottom + 1; // a row far from labels and path
-    for (int i = 1; i <= 9; ++i)           // east 9 .. 81 of -8 .. 88
+    for (int i = 1; i <= 8; ++i)           // east 10 .. 80 of -8 .. 88
         QVERIFY2(probe.colorNear(probe.at(i * step, quiet), Silver, 1),
                  qPrintable(QString::number(i)));
-    for (int i = -3; i <= 6; ++i) // north -27 .. 54 of -33 .. 63; 0 is the red axis
+    for (int i = -3; i <= 6; ++i) // north -30 .. 60 of -33 .. 63; 0 is the red axis
         if (i != 0)
             QVERIFY2(probe.colorNear(probe.at(w.plotRight - 1, i * step), Silver, 1),
                      qPrintable(QString::number(i)));
     QVERIFY(!probe.colorNear(probe.at(step / 2, quiet), Silver, 1));
     QVERIFY(!probe.colorNear(probe.at(w.plotRight - 1, step / 2), Silver, 1));
 
-    // A label hangs below-right of its point on the north axis: " -18 ".
-    const QPointF label = probe.at(0, -18);
+    // A label hangs below-right of its point on the north axis: " -20 ".
+    const QPointF label = probe.at(0, -20);
     int dark = 0;
     for (int y = 2; y < 12 * probe.ratio(); ++y)
         for (int x = 2; x < 20 * probe.ratio(); ++x) {
             const QColor c = probe.image().pixelColor(int(label.x()) + x, int(label.y()) + y);
-            dark += c.lightness() < 90;
+            dark += c.lightness() < 128;
         }
     QVERIFY2(dark > 5, qPrintable(QString::number(dark)));
 
@@ -382,6 +386,15 @@ void ProjectionViewTest::computedSurveyAtEveryZoom()
         QVERIFY2(
             probe.countIn(probe.at(well.east[i], well.north[i]), ring - 1.5, ring + 1.5, Blue) >= 4,
             qPrintable(QString::number(i)));
+    // Grid lines every 20 m, the step of the printed plot's ticks: the span
+    // of 111.19 m in at most ten steps of 1, 2 or 5 x 10^n m.
+    const double quiet = w.plotBottom + 1;
+    for (int east = 20; east <= 100; east += 20) {
+        QVERIFY2(probe.colorNear(probe.at(east, quiet), Silver, 1),
+                 qPrintable(QString::number(east)));
+        QVERIFY2(!probe.colorNear(probe.at(east - 10, quiet), Silver, 1),
+                 qPrintable(QString::number(east - 10)));
+    }
 }
 
 // Every station at the wellhead: the nominal 10 m window centred on it,
@@ -404,10 +417,10 @@ void ProjectionViewTest::verticalWellUsesNominalSpan()
     QVERIFY(std::hypot(probe.at(0, 0).x() - centre.x(), probe.at(0, 0).y() - centre.y()) < 1);
     QVERIFY(probe.colorNear(probe.at(0, 5), Red));
     QVERIFY(probe.colorNear(probe.at(5, 0), Red));
-    // Grid step Int(10 / 10) + 1 = 2 m.
-    QVERIFY(probe.colorNear(probe.at(2, -5.5), Silver, 1));
+    // Grid step 1 m: ten steps across the 10 m span.
+    QVERIFY(probe.colorNear(probe.at(1, -5.5), Silver, 1));
     QVERIFY(probe.colorNear(probe.at(-4, -5.5), Silver, 1));
-    QVERIFY(!probe.colorNear(probe.at(1, -5.5), Silver, 1));
+    QVERIFY(!probe.colorNear(probe.at(1.5, -5.5), Silver, 1));
     const double ring = 0.0064 * NominalPlotSpan * probe.pixelsPerMetre();
     QVERIFY(probe.countIn(probe.at(0, 0), ring - 1.5, ring + 1.5, Blue) >= 4);
 }
@@ -427,7 +440,7 @@ void ProjectionViewTest::drawnAtDevicePixelRatio()
 
     const ImageProbe probe(view.PicZoom, well);
     const int y = int(probe.at(0, probe.window().plotBottom + 1).y());
-    const int x0 = int(probe.at(27, 0).x());
+    const int x0 = int(probe.at(30, 0).x());
     int silver = 0, blended = 0;
     for (int x = x0 - 3 * int(ratio); x <= x0 + 3 * int(ratio); ++x) {
         const QColor c = image.pixelColor(x, y);
@@ -436,6 +449,71 @@ void ProjectionViewTest::drawnAtDevicePixelRatio()
     }
     QCOMPARE(silver, int(ratio));
     QCOMPARE(blended, 0);
+}
+
+// "N" right of the north arrow's tip, "E" above the east arrow's tip, at
+// every zoom; nothing written there by the grid labels (the eastward well's
+// path stays far from both corners).
+void ProjectionViewTest::axisNames()
+{
+    WellData well = eastwardWell();
+    frmZoom view(well);
+    showActive(view);
+    for (const char* entry : {"100%", "400%"}) {
+        pickZoom(view.Combo1, QString::fromLatin1(entry));
+        const ImageProbe probe(view.PicZoom, well);
+        const ProjectionWindow& w = probe.window();
+        const double r = probe.ratio();
+        const QPointF north = probe.at(0, w.plotTop);
+        const QPointF east = probe.at(w.plotRight, 0);
+        const int size = int(std::lround(14 * r));
+        // Right of the north tip, clear of the arrowhead's barbs.
+        const QRect nBox(int(north.x() + 0.015 * w.plotSpan * probe.pixelsPerMetre()), 0, size,
+                         size);
+        // Above the east tip, ending at the picture's right edge.
+        const QRect eBox(int(east.x()) - size, int(east.y()) - 2 * size, size, 2 * size - 2);
+        QVERIFY2(test::inkIn(probe.image(), nBox) > 3, entry);
+        QVERIFY2(test::inkIn(probe.image(), eBox) > 3, entry);
+        // Below the east axis at the tip (where a label might stand) and left
+        // of the north tip: no name there.
+        const QRect belowE(int(east.x()) - size, int(east.y()) + 2, size, size);
+        QCOMPARE(test::inkIn(probe.image(), belowE), 0);
+    }
+}
+
+// Labels at the picture's edges are drawn whole or left out: no text pixel
+// touches the picture's border, wherever the wellhead stands in the window
+// (near the right edge for a well going west, near the top for one going
+// south, a corner for one going south-west), and the labels are there.
+void ProjectionViewTest::labelsWholeOrNotAtAll_data()
+{
+    QTest::addColumn<QString>("survey");
+    QTest::addColumn<QString>("zoom");
+    QTest::newRow("west, 100%") << "0,90,270\r\n500,90,270"
+                                << "100%";
+    QTest::newRow("west, 400%") << "0,90,270\r\n500,90,270"
+                                << "400%";
+    QTest::newRow("south") << "0,90,180\r\n1678,90,180"
+                           << "100%";
+    QTest::newRow("south-west") << "0,90,225\r\n755,90,225"
+                                << "200%";
+    QTest::newRow("example") << "300,1.5,345.56\r\n400,4.5,245.56\r\n800,10.67,123\r\n1300,16.5,89"
+                             << "100%";
+}
+
+void ProjectionViewTest::labelsWholeOrNotAtAll()
+{
+    QFETCH(QString, survey);
+    QFETCH(QString, zoom);
+    WellData well;
+    CalculationState state;
+    QCOMPARE(js(well, state, survey.toStdString(), "L").outcome, Outcome::Completed);
+    frmZoom view(well);
+    showActive(view);
+    pickZoom(view.Combo1, zoom);
+    const QImage& image = view.PicZoom->image();
+    QCOMPARE(test::inkOnBorder(image), 0);
+    QVERIFY(test::inkIn(image, image.rect()) > 100);
 }
 
 // "退出" closes the view and nothing else: no preview opens and the report

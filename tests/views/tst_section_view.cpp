@@ -140,6 +140,8 @@ private slots:
     void windowChrome();
     void drawsAxesPathAndRings();
     void verticalWell();
+    void labelsWhole_data();
+    void labelsWhole();
     void enterRedrawsOnTypedAzimuth();
     void leavingTheBoxRedraws();
     void refusedAzimuth_data();
@@ -197,9 +199,10 @@ void SectionViewTest::drawsAxesPathAndRings()
     QVERIFY(probe.colorNear(probe.at(barb * 0.5, -w.plotBottom - barb * 0.866), Red, 2));
     QVERIFY(probe.colorNear(probe.at(-barb * 0.5, -w.plotBottom - barb * 0.866), Red, 2));
 
-    // Silver grid every Int(1281.93 / 10) + 1 = 129 m of depth.
-    QVERIFY(probe.colorNear(probe.at(w.plotRight - 20, 129 * 9), Silver, 1));
-    QVERIFY(!probe.colorNear(probe.at(w.plotRight - 20, 129 * 9 + 64), Silver, 1));
+    // Silver grid every 200 m of depth: 1281.93 m in at most ten steps of
+    // 1, 2 or 5 x 10^n (100 m would give 12.8).
+    QVERIFY(probe.colorNear(probe.at(w.plotRight - 20, 200 * 6), Silver, 1));
+    QVERIFY(!probe.colorNear(probe.at(w.plotRight - 20, 200 * 6 + 100), Silver, 1));
 
     // A ring on every station at its VS and depth; path between them.
     for (int k = 0; k < 4; ++k)
@@ -231,6 +234,30 @@ void SectionViewTest::verticalWell()
     QVERIFY(probe.colorNear(probe.at(150, 0), Red));
     // The path covers the VS = 0 line between the stations.
     QVERIFY(probe.colorNear(probe.at(0, 150), Black));
+}
+
+// No label is cut by the picture's edge, whether the wellhead stands near
+// the left or the right edge (a section on the closure azimuth or opposite
+// to it) and near the top.
+void SectionViewTest::labelsWhole_data()
+{
+    QTest::addColumn<QString>("azimuth");
+    QTest::newRow("on the closure") << QStringLiteral("123.95");
+    QTest::newRow("opposite") << QStringLiteral("303.95");
+    QTest::newRow("across") << QStringLiteral("33.95");
+}
+
+void SectionViewTest::labelsWhole()
+{
+    QFETCH(QString, azimuth);
+    WellData well = computed("0,90,90\r\n1678,90,90\r\n1800,0,90");
+    frmSection view(well);
+    showActive(view);
+    typeAzimuth(view.Text1, azimuth);
+    QTest::keyClick(view.Text1, Qt::Key_Return);
+    const QImage& image = view.PicSection->image();
+    QCOMPARE(test::inkOnBorder(image), 0);
+    QVERIFY(test::inkIn(image, image.rect()) > 100);
 }
 
 void SectionViewTest::enterRedrawsOnTypedAzimuth()

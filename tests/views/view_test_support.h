@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPointF>
+#include <QRect>
 
 #include "../support/modal_answers.h"
 #include "engine/well_data.h"
@@ -73,6 +74,37 @@ inline int pixelsInRing(const QImage& image, const QPointF& p, double inner, dou
             if (d >= inner && d <= outer && image.pixelColor(x, y) == color)
                 ++n;
         }
+    return n;
+}
+
+// Text pixels of a plot picture: darker than the silver grid in every
+// channel (the axes are red, the circles blue, the background light cyan;
+// anti-aliased glyphs are grey).
+inline bool isInk(const QColor& c)
+{
+    return c.red() < 160 && c.green() < 160 && c.blue() < 160;
+}
+
+inline int inkIn(const QImage& image, const QRect& area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += image.rect().contains(x, y) && isInk(image.pixelColor(x, y));
+    return n;
+}
+
+// Text pixels on the picture's outermost rows and columns, where a label cut
+// by the edge would leave them.
+inline int inkOnBorder(const QImage& image)
+{
+    const int w = image.width();
+    const int h = image.height();
+    int n = 0;
+    for (int x = 0; x < w; ++x)
+        n += isInk(image.pixelColor(x, 0)) + isInk(image.pixelColor(x, h - 1));
+    for (int y = 1; y + 1 < h; ++y)
+        n += isInk(image.pixelColor(0, y)) + isInk(image.pixelColor(w - 1, y));
     return n;
 }
 
