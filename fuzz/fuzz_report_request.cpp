@@ -32,7 +32,8 @@ void check(bool ok)
 bool same(const ReportRequest& a, const ReportRequest& b)
 {
     return a.reportMode == b.reportMode && a.sectionAzimuth == b.sectionAzimuth &&
-           a.pdfPath == b.pdfPath && a.wellNo == b.wellNo && a.surveyText == b.surveyText;
+           a.pdfPath == b.pdfPath && a.wellNo == b.wellNo && a.surveyText == b.surveyText &&
+           a.surveyDate == b.surveyDate && a.operatorName == b.operatorName;
 }
 
 bool withinRules(const ReportRequest& r)
@@ -69,6 +70,8 @@ ReportRequest requestFrom(std::string_view in)
     r.reportMode = mode;
     r.pdfPath = take(in);
     r.wellNo = take(in);
+    r.surveyDate = take(in);
+    r.operatorName = take(in);
     r.surveyText = std::string(in);
     return r;
 }

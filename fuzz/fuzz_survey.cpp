@@ -13,6 +13,7 @@
 #include "engine/computation.h"
 #include "engine/survey_text.h"
 #include "engine/well_file_format.h"
+#include "engine/well_file_kind.h"
 #include "fileio/text_decoding.h"
 
 namespace {
@@ -32,6 +33,7 @@ void checkCompleted(const norvessa::WellData& d)
     for (std::size_t i = 0; i < n; ++i) {
         check(i == 0 || d.md[i] > d.md[i - 1]);
         check(d.azi[i] <= 360);
+        check(d.incl[i] >= 0 && d.incl[i] <= 180);
         for (double v : {d.md[i], d.incl[i], d.azi[i], d.tvd[i], d.north[i], d.east[i],
                          d.displacement[i], d.closureAzi[i], d.projDisplacement[i], d.dogleg[i]}) {
             check(std::isfinite(v));
@@ -78,7 +80,7 @@ void checkOutcome(const norvessa::WellData& data, const norvessa::ComputeResult&
     if (r.outcome == norvessa::Outcome::Completed) {
         checkCompleted(data);
     } else if (r.outcome == norvessa::Outcome::Failed) {
-        check(r.lineNo >= 1 && r.message == norvessa::inputErrorMessage(r.lineNo));
+        check(r.lineNo >= 1 && r.message == norvessa::inputErrorMessage(r.lineNo, r.fault));
     }
 }
 
@@ -114,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     if (r.outcome == norvessa::Outcome::Completed) {
         checkCompleted(data);
     } else if (r.outcome == norvessa::Outcome::Failed) {
-        check(r.lineNo >= 1 && r.message == norvessa::inputErrorMessage(r.lineNo));
+        check(r.lineNo >= 1 && r.message == norvessa::inputErrorMessage(r.lineNo, r.fault));
     } else {
         check(text.empty());
     }
@@ -126,6 +128,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
               well->surveyText.compare(well->surveyText.size() - 2, 2, "\r\n") == 0);
         norvessa::WellData fromFile;
         norvessa::js(fromFile, state, well->surveyText, well->header.wellNo);
+    }
+
+    // An opened file: a bare survey keeps every line, each ending in CR LF,
+    // under an empty header; anything else reads as a well file.
+    const std::optional<norvessa::WellFileContent> opened = norvessa::readWellOrSurveyFile(text);
+    if (norvessa::isBareSurveyText(text)) {
+        check(opened.has_value() && opened->header.wellNo.empty() &&
+              opened->surveyText.size() >= 2 &&
+              opened->surveyText.compare(opened->surveyText.size() - 2, 2, "\r\n") == 0);
+    } else {
+        check(opened.has_value() == well.has_value());
     }
 
     // Decoding gives UTF-8 whatever the bytes.

@@ -1,17 +1,18 @@
 #!/usr/bin/env python3
 """Start-up time and peak memory of norvessa, measured from outside.
 
-    measure.py --display :N --norvessa BIN --minimal BIN [--runs N] [--work DIR]
+    measure.py --display :N --norvessa BIN --minimal BIN [--runs N] [--series S] [--work DIR]
 
-Start-up: from process start to the first painted main window, for norvessa
-and for the smallest Qt Widgets program (bare, and showing one line of
-Chinese text in the face "宋体" maps to), alternating, N runs each; the
-medians are compared (goal: norvessa within 1.15 times the minimal program
-with Chinese text).
-"Mapped" is when the window becomes viewable (xdotool search, polled every few
-milliseconds); "painted" is when the pixels of the window differ from what the
-screen showed there before the start (screen grabs, so a few tens of
-milliseconds coarser).
+Start-up: from process start to the first complete frame of the main window,
+for norvessa and for the smallest Qt Widgets program (bare, and showing one
+line of Chinese text in the face "宋体" maps to), interleaved: S series of N
+runs of each program. The first complete frame is seen by the X server: the
+DAMAGE extension reports every rectangle drawn, and the frame is complete
+when the drawing since the window was mapped covers the whole window
+(bench/startup/damage.py; it blocks on the server's socket, so no polling
+competes with the programs). Each series gives the ratio of the medians; the
+median ratio and its range over the series are printed (goal: norvessa within
+1.15 times the minimal program with Chinese text).
 
 Memory: one session that opens every window once (a 201-station well opened
 through the open dialog, the station list, the projection view at 400%, both
@@ -25,9 +26,7 @@ sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 
 import argparse  # noqa: E402
 import os
-import socket
 import statistics
-import struct
 import subprocess
 import tempfile
 import time
@@ -48,76 +47,11 @@ from norvessa_ui import (  # noqa: E402
 )
 from x11 import Display, Failure, centre  # noqa: E402
 
+sys.path.insert(0, HERE)
+from damage import DamageWatcher, XError  # noqa: E402
+
 START_GOAL = 1.15
 MEMORY_GOAL_MB = 80
-
-
-class RootGrabber:
-    """Reads screen pixels straight from the X server (a GetImage request on
-    the root window over the display's Unix socket), about a millisecond a
-    grab, where a screenshot program takes tens of milliseconds."""
-
-    def __init__(self, display):
-        number = display.split(":")[1].split(".")[0]
-        self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        self.sock.connect("/tmp/.X11-unix/X" + number)
-        # Little-endian, protocol 11.0, no authorisation (a private Xvfb).
-        self.sock.sendall(struct.pack("<BxHHHHxx", ord("l"), 11, 0, 0, 0))
-        head = self._read(8)
-        if head[0] != 1:
-            raise Failure("the X server refused the connection")
-        extra = self._read(struct.unpack("<H", head[6:8])[0] * 4)
-        vendor_len = struct.unpack("<H", extra[16:18])[0]
-        formats = extra[21]
-        screens_at = 32 + (vendor_len + 3) // 4 * 4 + 8 * formats
-        self.root = struct.unpack("<I", extra[screens_at : screens_at + 4])[0]
-
-    def _read(self, n):
-        data = b""
-        while len(data) < n:
-            chunk = self.sock.recv(n - len(data))
-            if not chunk:
-                raise Failure("the X server closed the connection")
-            data += chunk
-        return data
-
-    def grab(self, x, y, w, h):
-        # GetImage (73), ZPixmap, all planes.
-        self.sock.sendall(struct.pack("<BBHIhhHHI", 73, 2, 5, self.root, x, y, w, h, 0xFFFFFFFF))
-        head = self._read(32)
-        if head[0] != 1:
-            raise Failure("GetImage failed (X error %d)" % head[1])
-        return self._read(struct.unpack("<I", head[4:8])[0] * 4)
-
-
-def time_to_window(x, grabber, argv, env, title, probe):
-    """Seconds from the start of the process to its mapped window and to its
-    first painted pixels."""
-    before = grabber.grab(*probe)
-    t0 = time.monotonic()
-    proc = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    try:
-        mapped = painted = None
-        deadline = t0 + 30
-        while mapped is None:
-            out = x.xdo("search", "--all", "--onlyvisible", "--pid", proc.pid, "--name", "^%s$" % title, check=False)
-            if out.split():
-                mapped = time.monotonic() - t0
-                break
-            if time.monotonic() > deadline or proc.poll() is not None:
-                raise Failure("%s showed no window" % argv[0])
-            time.sleep(0.002)
-        # The probe lies inside the window (both programs place theirs around
-        # the screen centre); poll until its pixels change.
-        while painted is None:
-            if grabber.grab(*probe) != before:
-                painted = time.monotonic() - t0
-            elif time.monotonic() > deadline:
-                raise Failure("%s never painted its window" % argv[0])
-        return mapped, painted
-    finally:
-        proc.kill()
-        proc.wait()
 
 
 def well_file(path, stations=201):
@@ -195,7 +129,8 @@ def main():
     ap.add_argument("--display", required=True)
     ap.add_argument("--norvessa", required=True)
     ap.add_argument("--minimal", required=True)
-    ap.add_argument("--runs", type=int, default=15)
+    ap.add_argument("--runs", type=int, default=7)
+    ap.add_argument("--series", type=int, default=5)
     ap.add_argument("--work")
     args = ap.parse_args()
     work = args.work or tempfile.mkdtemp(prefix="norvessa-bench-")
@@ -203,36 +138,47 @@ def main():
     home = os.path.join(work, "home")
     os.makedirs(home, exist_ok=True)
     env = program_env(home, args.display)
-    sw, sh = x.screen_size()
-    grabber = RootGrabber(args.display)
+    watcher = DamageWatcher(args.display)
 
     programs = {
-        "minimal": ([args.minimal], "minimal"),
-        "minimal + one line of CJK text": ([args.minimal, "--text"], "minimal"),
-        "norvessa": ([args.norvessa], APP_TITLE),
+        "minimal": [args.minimal],
+        "minimal + one line of CJK text": [args.minimal, "--text"],
+        "norvessa": [args.norvessa],
     }
-    results = {name: [] for name in programs}
-    # Both windows are placed around the screen centre; a small probe there
-    # lies inside either of them.
-    probe = (sw // 2 - 40, sh // 2 - 8, 16, 16)
-    # Warm the file cache once, then alternate so that drifts hit both alike.
-    for name, (argv, title) in programs.items():
-        time_to_window(x, grabber, argv, env, title, probe)
-    for _ in range(args.runs):
-        for name, (argv, title) in programs.items():
-            results[name].append(time_to_window(x, grabber, argv, env, title, probe))
+    try:
+        # Warm the file cache once, then interleave so that drifts hit all alike.
+        for argv in programs.values():
+            watcher.first_frame(argv, env)
+        series = []
+        for _ in range(args.series):
+            runs = {name: [] for name in programs}
+            for _ in range(args.runs):
+                for name, argv in programs.items():
+                    runs[name].append(watcher.first_frame(argv, env))
+            series.append(runs)
+    except XError as e:
+        print("start-up: %s" % e)
+        return 2
 
-    def med(name, k):
-        return statistics.median(r[k] for r in results[name]) * 1000
+    def med(runs, name, k):
+        return statistics.median(r[k] for r in runs[name]) * 1000
 
-    print("start-up over %d runs each (median, ms)     mapped   painted" % args.runs)
+    print("start-up, %d series of %d runs each (medians, ms)   mapped   complete frame" % (args.series, args.runs))
     for name in programs:
-        print("  %-40s %7.1f %9.1f" % (name, med(name, 0), med(name, 1)))
-    print("  norvessa / minimal (painted): %.2f" % (med("norvessa", 1) / med("minimal", 1)))
-    ratio = med("norvessa", 1) / med("minimal + one line of CJK text", 1)
+        mapped = statistics.median(med(r, name, 0) for r in series)
+        complete = statistics.median(med(r, name, 1) for r in series)
+        print("  %-40s %7.1f %9.1f" % (name, mapped, complete))
+
+    def ratios(reference):
+        return sorted(med(r, "norvessa", 1) / med(r, reference, 1) for r in series)
+
+    bare = ratios("minimal")
+    print("  norvessa / minimal: %.2f (%.2f-%.2f)" % (statistics.median(bare), bare[0], bare[-1]))
+    cjk = ratios("minimal + one line of CJK text")
+    ratio = statistics.median(cjk)
     ok_start = ratio <= START_GOAL
-    print("  norvessa / minimal + one line of CJK text (painted): %.2f  (goal <= %.2f: %s)"
-          % (ratio, START_GOAL, "met" if ok_start else "MISSED"))
+    print("  norvessa / minimal + one line of CJK text: %.2f (%.2f-%.2f)  (goal <= %.2f: %s)"
+          % (ratio, cjk[0], cjk[-1], START_GOAL, "met" if ok_start else "MISSED"))
 
     try:
         hwm = memory_session(x, args.norvessa, home, args.display)

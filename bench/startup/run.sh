@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Start-up and memory benchmark of the desktop program, measured from outside
 # under a private Xvfb (no hooks in the program):
-#   - time from process start to the first painted main window, median of N
-#     runs, side by side with the smallest Qt Widgets program, bare and showing
-#     one line of Chinese text;
+#   - time from process start to the first complete frame of the main window
+#     (seen through X DAMAGE events), in interleaved series side by side with
+#     the smallest Qt Widgets program, bare and showing one line of Chinese text;
 #   - peak resident memory (VmHWM) of a session that opens every window once.
 #
-#   bench/startup/run.sh [BUILD_DIR]      (default ./build; RUNS=N, default 15)
+#   bench/startup/run.sh [BUILD_DIR]      (default ./build; RUNS=N runs a series, default 7; SERIES=S, default 5)
 #
-# Exit status 0 when both goals are met (first paint within 1.15 times the
+# Exit status 0 when both goals are met (first complete frame within 1.15 times the
 # minimal program with Chinese text, peak memory under 80 MB), 1 otherwise.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -21,6 +21,6 @@ if [ "$(cat "$state/xvfb/status")" != ready ]; then
     echo "bench/startup: $(cat "$state/xvfb/status")" >&2
     exit 2
 fi
-python3 bench/startup/measure.py --display "$(cat "$state/xvfb/display")" --runs "${RUNS:-15}" \
+python3 bench/startup/measure.py --display "$(cat "$state/xvfb/display")" --runs "${RUNS:-7}" --series "${SERIES:-5}" \
     --norvessa "$build/src/app/norvessa" --minimal "$build/bench/startup/bench_startup_minimal" \
     --work "$state/work"

@@ -4,6 +4,7 @@
 #include "mainwin/main_window.h"
 #include "widgets/assets.h"
 #include "widgets/fonts.h"
+#include "widgets/menu_accessibility.h"
 #include "widgets/program_style.h"
 
 #include <QApplication>
@@ -32,6 +33,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Norvessa"));
     QApplication::setWindowIcon(norvessa::programIcon());
     QApplication::setStyle(new norvessa::ProgramStyle(QApplication::style()->name()));
+    // Every menu shows its items to assistive technology each time it opens.
+    norvessa::keepMenuItemsAccessible(&app);
 
     // The interface is Chinese whatever the desktop's language, so Qt's own
     // dialogs (file dialogs, message and input box buttons) are too. Without

@@ -7,6 +7,7 @@
 
 #include "engine/survey_text.h"
 #include "engine/well_file_format.h"
+#include "engine/well_file_kind.h"
 #include "fileio/file_reading.h"
 #include "fileio/text_decoding.h"
 
@@ -53,7 +54,7 @@ std::optional<SurveyInput> surveyFromBytes(std::string&& bytes, bool well, std::
     if (!text) {
         return std::nullopt;
     }
-    std::optional<WellFileContent> content = parseWellFile(*text);
+    std::optional<WellFileContent> content = readWellOrSurveyFile(*text);
     if (!content) {
         error = "not a well file: the text ends inside a record";
         return std::nullopt;

@@ -134,6 +134,8 @@ Input (FILE, or standard input when FILE is absent or "-"; at most 64 MiB):
                  text, or UTF-8 when it is no GB18030, as the program reads
                  it: a quoted header "well no","date","operator", then one
                  "md,incl,azi" line per station); its well number is used.
+                 A file whose first line is a station (three numbers, such
+                 as 300,1.5,345.56) has no header: every line is a station.
 
 Output on standard output:
   (default)      CSV, the header row
@@ -148,8 +150,9 @@ Output on standard output:
                  vertical section; without it, on azimuth 0 (north).
   --summary      eight lines "key: value" instead of the table:
                  max_displacement, max_displacement_md, max_dogleg_25m,
-                 max_dogleg_md (the main window's four readouts), then
-                 max_north, min_north, max_east, min_east.
+                 max_dogleg_md (the main window's four readouts;
+                 max_displacement as plain number text, such as 221.2 or
+                 0), then max_north, min_north, max_east, min_east.
   --precise      numbers in their shortest exact form instead of two decimals
                  (the four readouts stay as the main window shows them).
   --report table|plot|section --pdf OUT
@@ -164,8 +167,9 @@ Output on standard output:
 
 Exit status:
   0  computed (and written)
-  1  a bad survey line or a failed calculation: the program's message,
-     "输入错误：第N行有错", on standard error
+  1  a bad survey line or a failed calculation: the program's message on
+     standard error, "输入错误：第N行有错" and on a second line the reason,
+     such as "井深必须大于上一行的井深"
   2  usage error (an --azimuth outside 0 to 360 or not a number included),
      unreadable input file, input larger than 64 MiB, a file that is no
      well file, a PDF or standard output that cannot be written (OUT a

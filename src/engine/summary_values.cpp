@@ -81,7 +81,9 @@ Readouts summarize(WellData& data)
         }
     }
     data.maxDisplacement = maxDisplacement.rounded();
-    data.maxDogleg = maxDogleg.rounded();
+    // The largest dogleg is shown as its station's row shows it: the station's
+    // own value, rounded once where it is shown.
+    data.maxDogleg = count > 0 ? data.dogleg[doglegStation] : 0.0;
 
     Readouts r;
     r.maxDisplacement = formatPlain(data.maxDisplacement);

@@ -1,5 +1,6 @@
 #include "well_file.h"
 
+#include "engine/well_file_kind.h"
 #include "fileio/atomic_file.h"
 #include "fileio/file_reading.h"
 #include "fileio/text_decoding.h"
@@ -127,7 +128,7 @@ std::optional<WellFileContent> readWellFile(const QString& path, QString* error)
     if (!text)
         return fail(QString::fromLocal8Bit(reason.c_str()));
 
-    std::optional<WellFileContent> content = parseWellFile(*text);
+    std::optional<WellFileContent> content = readWellOrSurveyFile(*text);
     if (!content)
         return fail(QStringLiteral("文件不完整：最后一组数据不足三项（井深、井斜、方位）"));
     return content;

@@ -9,6 +9,7 @@
 #include "reports/print_preview.h"
 #include "views/section_picture.h"
 #include "widgets/assets.h"
+#include "widgets/edge_anchors.h"
 #include "widgets/my_button.h"
 #include "widgets/program_dialogs.h"
 #include "widgets/twips.h"
@@ -53,6 +54,20 @@ frmSection::frmSection(WellData& wellData, QWidget* parent) : QDialog(parent), m
     createDefaultSkinPicture(this, twipsRect(0, 0, 2250, 315));
     connect(MyButton5, &MyButton::Click, this, &frmSection::printReport);
     connect(MyButton1, &MyButton::Click, this, &QDialog::close);
+
+    // Maximised, the viewport takes the room; the buttons keep to the
+    // bottom-right corner and the plot is laid out and drawn for the new size.
+    auto* anchors = new EdgeAnchors(this);
+    m_plot->anchorControls(*anchors);
+    anchors->add(Label2, EdgeAnchors::FollowRight);
+    anchors->add(Text1, EdgeAnchors::FollowRight);
+    anchors->add(MyButton5, EdgeAnchors::FollowRight | EdgeAnchors::FollowBottom);
+    anchors->add(MyButton1, EdgeAnchors::FollowRight | EdgeAnchors::FollowBottom);
+    connect(m_plot, &PlotViewport::viewportResized, this, [this] {
+        hScrollOn = m_plot->hScrollOn;
+        vScrollOn = m_plot->vScrollOn;
+        DrawSection();
+    });
 }
 
 void frmSection::ApplyZoom()

@@ -29,7 +29,7 @@ const QByteArray Header =
     "station,md,incl,azi,seg_length,east,north,displacement,closure_azi,proj_displacement,tvd,"
     "dogleg_25m\n";
 const QByteArray Rows =
-    "1,300.00,1.50,345.56,300.00,-0.98,3.80,3.93,345.56,3.80,299.97,0.38\n"
+    "1,300.00,1.50,345.56,300.00,-0.98,3.80,3.93,345.56,3.80,299.97,0.13\n"
     "2,400.00,4.50,245.56,100.00,-5.12,5.78,7.73,318.47,5.78,399.82,1.51\n"
     "3,800.00,10.67,123.00,400.00,-8.35,-37.37,38.29,192.60,-37.37,796.13,1.08\n"
     "4,1300.00,16.50,89.00,500.00,102.84,-69.25,123.99,123.95,-69.25,1281.93,0.49\n";
@@ -75,6 +75,7 @@ private slots:
     void boxLineEnds();
     void wellFileEncodings_data();
     void wellFileEncodings();
+    void largestDoglegReadsAsItsRow();
     void azimuthColumn_data();
     void azimuthColumn();
     void azimuthUsage_data();
@@ -208,6 +209,26 @@ void TestCliContract::wellFileEncodings()
     QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
     // The report title carries the well number, decoded (pdftotext may space the characters).
     QVERIFY2(QString::fromUtf8(text).remove(QLatin1Char(' ')).contains(decoded), text.constData());
+}
+
+void TestCliContract::largestDoglegReadsAsItsRow()
+{
+    // A build of 17.69396 degrees over 10 m: 176.9396 per 100 m, 44.2349 per
+    // 25 m, which shows 44.23. Rounding the maximum to 176.94 first would
+    // show 44.24 beside a row of 44.23.
+    const QString input = write(QStringLiteral("dogleg.txt"), "100,0,0\n110,17.69396,0\n");
+    const CliRun table = runCompute({input});
+    QCOMPARE(table.exitCode, 0);
+    QCOMPARE(csvColumn(table.out, 11), (QByteArrayList{"0.00", "44.23"}));
+    const CliRun summary = runCompute({"--summary", input});
+    QCOMPARE(summary.exitCode, 0);
+    QVERIFY2(summary.out.contains("max_dogleg_25m: 44.23\nmax_dogleg_md: 110.00\n"),
+             summary.out.constData());
+
+    const QString pdf = m_dir.filePath(QStringLiteral("dogleg.pdf"));
+    QCOMPARE(runCompute({"--report", "plot", "--pdf", pdf, input}).exitCode, 0);
+    const QString text = QString::fromUtf8(pdfText(pdf)).remove(QLatin1Char(' '));
+    QVERIFY2(text.contains(QStringLiteral("最大狗腿角:44.23")), qPrintable(text));
 }
 
 void TestCliContract::azimuthColumn_data()

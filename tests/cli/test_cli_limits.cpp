@@ -145,8 +145,9 @@ void TestCliLimits::largeFile_data()
                                   << QByteArray("输入错误：第2行有错");
     QTest::newRow("at the limit, on standard input")
         << QStringList{} << Limit << true << 1 << QByteArray("输入错误：第2行有错");
+    // Its first line is a station: a bare survey, whose second line is bad.
     QTest::newRow("at the limit, --well")
-        << QStringList{"--well"} << Limit << false << 2 << QByteArray("not a well file");
+        << QStringList{"--well"} << Limit << false << 1 << QByteArray("输入错误：第2行有错");
     QTest::newRow("one byte more")
         << QStringList{} << Limit + 1 << false << 2 << QByteArray("larger than 64 MiB");
     QTest::newRow("one byte more, on standard input")

@@ -79,7 +79,8 @@ QByteArray request(const QByteArray& pdf, const QByteArray& field = {},
                    const QByteArray& length = {})
 {
     const QList<QPair<QByteArray, QByteArray>> fields = {
-        {"mode", "1"}, {"azimuth", "0"}, {"pdf", pdf}, {"wellno", "W1"}, {"survey", Survey}};
+        {"mode", "1"},      {"azimuth", "0"},       {"pdf", pdf},      {"wellno", "W1"},
+        {"survey", Survey}, {"date", "2026/12/25"}, {"operator", "OP"}};
     QByteArray out = "norvessa-report-request 1\n";
     for (const auto& [name, value] : fields)
         out += name + ' ' + (name == field ? length : QByteArray::number(value.size())) + '\n' +

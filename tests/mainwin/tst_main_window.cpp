@@ -59,6 +59,8 @@ private slots:
     void caretFollowsKeysAndClicks();
 
     void computeShowsReadouts();
+    void largestDoglegReadsAsItsRow();
+    void inputErrorMessage_data();
     void inputErrorMessage();
     void emptySurveyStopsSilently_data();
     void emptySurveyStopsSilently();
@@ -337,13 +339,54 @@ void MainWindowTest::computeShowsReadouts()
     QCOMPARE(child<QLineEdit>("Text8")->text(), QStringLiteral("400.00"));
 }
 
+void MainWindowTest::largestDoglegReadsAsItsRow()
+{
+    // 17.69396 degrees over 10 m is 44.2349 per 25 m: the row's 44.23, not the
+    // 44.24 of a maximum rounded to 176.94 per 100 m before dividing.
+    survey()->setPlainText(QStringLiteral("100,0,0\n110,17.69396,0"));
+    ModalAnswers answers;
+    click("Command2");
+    QCOMPARE(answers.seen(), 0);
+    QCOMPARE(child<QLineEdit>("Text6")->text(), QStringLiteral("44.23"));
+    QCOMPARE(child<QLineEdit>("Text8")->text(), QStringLiteral("110.00"));
+}
+
+void MainWindowTest::inputErrorMessage_data()
+{
+    // The message names the line and, on its second line, what is wrong with it.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("depth") << QStringLiteral("300,1.5,345\n400,2,3\n350,1,1")
+                           << QStringLiteral("输入错误：第3行有错\n井深必须大于上一行的井深");
+    // An empty last line, as a file or a paste may leave it, cannot be seen.
+    QTest::newRow("empty line") << QStringLiteral("300,1.5,345\n400,2,3\n\n")
+                                << QStringLiteral("输入错误：第3行有错\n空行");
+    QTest::newRow("two numbers") << QStringLiteral("300,1.5,345\n400 2,3")
+                                 << QStringLiteral("输入错误：第2行有错\n需要三个数，用逗号隔开");
+    QTest::newRow("azimuth") << QStringLiteral("300,1.5,400")
+                             << QStringLiteral("输入错误：第1行有错\n方位不能大于360");
+    QTest::newRow("inclination") << QStringLiteral("300,1.5,345\n400,181,3")
+                                 << QStringLiteral("输入错误：第2行有错\n井斜必须在0到180之间");
+    QTest::newRow("too large") << QStringLiteral("300,1.5,345\n1e400,2,3")
+                               << QStringLiteral("输入错误：第2行有错\n数字太大");
+    QTest::newRow("cannot compute") << QStringLiteral("100,5,0\n200,5,360\n300,5,10")
+                                    << QStringLiteral("输入错误：第2行有错\n无法计算这一段");
+    QString many;
+    for (int i = 1; i <= 202; ++i)
+        many += QString::number(i * 10) + QStringLiteral(",1,2\n");
+    QTest::newRow("too many stations")
+        << many << QStringLiteral("输入错误：第202行有错\n测点超过201个");
+}
+
 void MainWindowTest::inputErrorMessage()
 {
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
     survey()->setPlainText(GoodSurvey);
     click("Command2");
     const QString readout = child<QLineEdit>("Text5")->text();
 
-    survey()->setPlainText(QStringLiteral("300,1.5,345\n400,2,3\n350,1,1"));
+    survey()->setPlainText(text);
     ModalAnswers answers;
     MessageSeen message;
     answers.expect(norvessa::test::readAndAnswerMessage(&message));
@@ -351,7 +394,7 @@ void MainWindowTest::inputErrorMessage()
 
     QCOMPARE(answers.seen(), 1);
     QVERIFY(message.isMessageBox);
-    QCOMPARE(message.text, QStringLiteral("输入错误：第3行有错"));
+    QCOMPARE(message.text, expected);
     QCOMPARE(message.title, QStringLiteral("Norvessa"));
     QCOMPARE(message.icon, QMessageBox::NoIcon);
     QCOMPARE(message.buttonCount, 1);
@@ -359,7 +402,9 @@ void MainWindowTest::inputErrorMessage()
     QVERIFY(m_window->isInputError());
     // The readouts of the last completed computation stay.
     QCOMPARE(child<QLineEdit>("Text5")->text(), readout);
-    QCOMPARE(m_window->wellData().stationCount, 4);
+    // A bad line keeps the previous survey; a failed calculation holds the new one.
+    const int lines = int(text.trimmed().count(QLatin1Char('\n'))) + 1;
+    QVERIFY(m_window->wellData().stationCount == 4 || m_window->wellData().stationCount == lines);
 }
 
 void MainWindowTest::emptySurveyStopsSilently_data()
@@ -442,7 +487,7 @@ void MainWindowTest::badLineReportKeepsReportMode()
     answers.expect(norvessa::test::readAndAnswerMessage(&message));
     click("MyButton5");
     QCOMPARE(answers.seen(), 1); // the message only, no preview
-    QCOMPARE(message.text, QStringLiteral("输入错误：第1行有错"));
+    QCOMPARE(message.text, QStringLiteral("输入错误：第1行有错\n需要三个数，用逗号隔开"));
     QCOMPARE(m_window->wellData().reportMode, 1);
 
     answers.expect(norvessa::test::readAndAnswerMessage(&message));

@@ -139,11 +139,11 @@ void SurveyBoxTest::pasteWithCtrlV_data()
     // A header row stays as it was copied, and the computation names it.
     QTest::newRow("header row") << (QStringLiteral("井深\t井斜\t方位\r\n") + ExampleCells)
                                 << (QStringLiteral("井深\t井斜\t方位\n") + ExampleLines)
-                                << QStringLiteral("输入错误：第1行有错");
+                                << QStringLiteral("输入错误：第1行有错\n需要三个数，用逗号隔开");
     // A cell with a comma is not split further: the row stays and is reported.
     QTest::newRow("decimal comma") << QStringLiteral("300\t1.5\t345.56\r\n400\t4,5\t245.56\r\n")
                                    << QStringLiteral("300,1.5,345.56\n400\t4,5\t245.56")
-                                   << QStringLiteral("输入错误：第2行有错");
+                                   << QStringLiteral("输入错误：第2行有错\n需要三个数，用逗号隔开");
 }
 
 void SurveyBoxTest::pasteWithCtrlV()

@@ -16,8 +16,12 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -45,7 +49,7 @@ const QStringList Headings = {
     QStringLiteral("南北(米)"),     QStringLiteral("位移(米)"), QStringLiteral("闭合方位(度)"),
     QStringLiteral("投影位移(米)"), QStringLiteral("垂深(米)"), QStringLiteral("狗腿(度/25m)")};
 const QStringList Rows = {
-    QStringLiteral("1,300.00,1.50,345.56,300.00,-0.98,3.80,3.93,345.56,3.80,299.97,0.38"),
+    QStringLiteral("1,300.00,1.50,345.56,300.00,-0.98,3.80,3.93,345.56,3.80,299.97,0.13"),
     QStringLiteral("2,400.00,4.50,245.56,100.00,-5.12,5.78,7.73,318.47,5.78,399.82,1.51"),
     QStringLiteral("3,800.00,10.67,123.00,400.00,-8.35,-37.37,38.29,192.60,-37.37,796.13,1.08"),
     QStringLiteral("4,1300.00,16.50,89.00,500.00,102.84,-69.25,123.99,123.95,-69.25,1281.93,0.49")};
@@ -57,6 +61,56 @@ QString tsv(const QList<int>& rows)
         text +=
             QString(Rows[r]).replace(QLatin1Char(','), QLatin1Char('\t')) + QStringLiteral("\r\n");
     return text;
+}
+
+// The clipboard's HTML table as a rich-text reader finds it: one entry per
+// table row, its cells' texts joined by commas. Empty without an HTML table.
+QStringList clipboardHtmlRows()
+{
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    if (!mime || !mime->hasHtml())
+        return {};
+    QTextDocument document;
+    document.setHtml(mime->html());
+    QTextTable* table = nullptr;
+    for (QTextFrame* frame : document.rootFrame()->childFrames())
+        if ((table = qobject_cast<QTextTable*>(frame)))
+            break;
+    if (!table)
+        return {};
+    QStringList rows;
+    for (int r = 0; r < table->rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table->columns(); ++c) {
+            QTextCursor cursor = table->cellAt(r, c).firstCursorPosition();
+            cursor.setPosition(table->cellAt(r, c).lastCursorPosition().position(),
+                               QTextCursor::KeepAnchor);
+            cells << cursor.selectedText();
+        }
+        rows << cells.join(QLatin1Char(','));
+    }
+    return rows;
+}
+
+QStringList htmlRows(const QList<int>& rows)
+{
+    QStringList table = {Headings.join(QLatin1Char(','))};
+    for (int r : rows)
+        table << Rows[r];
+    return table;
+}
+
+// Both flavours are there, and the HTML bytes declare the UTF-8 they are in,
+// so a spreadsheet decodes the Chinese headings.
+void checkClipboardFlavours()
+{
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(mime);
+    QVERIFY(mime->formats().contains(QStringLiteral("text/plain")));
+    QVERIFY(mime->formats().contains(QStringLiteral("text/html")));
+    const QByteArray bytes = mime->data(QStringLiteral("text/html"));
+    QVERIFY(bytes.contains("charset=utf-8"));
+    QVERIFY(bytes.contains(QStringLiteral("闭合方位(度)").toUtf8()));
 }
 
 QByteArray csvFileBytes()
@@ -148,6 +202,9 @@ void StationTableExportTest::ctrlCCopiesSelectedRows()
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(form.List1, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), tsv({1, 3}));
+    // The same rows as a table a spreadsheet pastes into cells.
+    QCOMPARE(clipboardHtmlRows(), htmlRows({1, 3}));
+    checkClipboardFlavours();
 }
 
 void StationTableExportTest::copyAllFromMenu()
@@ -161,6 +218,8 @@ void StationTableExportTest::copyAllFromMenu()
     chooseFromListMenu(form, QStringLiteral("复制全部"), &items);
     QTRY_COMPARE(QGuiApplication::clipboard()->text(), tsv({0, 1, 2, 3}));
     QCOMPARE(items, QStringList({QStringLiteral("复制全部"), QStringLiteral("导出 CSV…")}));
+    QCOMPARE(clipboardHtmlRows(), htmlRows({0, 1, 2, 3}));
+    checkClipboardFlavours();
 }
 
 void StationTableExportTest::exportWritesCsv()

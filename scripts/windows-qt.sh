@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Builds qtbase 6.4.2 (Debian's source package, with Debian's patches) for
+# 64-bit Windows once, into a cache outside the clone, and prints the path of
+# the installed Qt. The cache entry is keyed by this script, the cross
+# toolchain file and the versions of the packages the build uses, so a change
+# of any of them builds a new entry. The build runs in a temporary folder that
+# is renamed into place only when complete: a killed run leaves no half cache.
+#
+#   bash scripts/windows-qt.sh        (NORVESSA_WINDOWS_CACHE, default
+#                                      /var/cache/norvessa-windows)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+cache=${NORVESSA_WINDOWS_CACHE:-/var/cache/norvessa-windows}
+jobs=${NORVESSA_JOBS:-$(nproc)}
+
+packages=(
+    g++-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev cmake ninja-build
+    qt6-base-dev qt6-base-dev-tools
+)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+
+# apt-get source needs a deb-src entry for bookworm main.
+sources=/etc/apt/sources.list.d/norvessa-deb-src.sources
+need_update=0
+if ! grep -rqs '^\(Types:.*deb-src\|deb-src \)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    as_root tee "$sources" >/dev/null <<'SRC'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SRC
+    need_update=1
+fi
+if [ "${#missing[@]}" -gt 0 ] || [ "$need_update" -eq 1 ]; then
+    as_root apt-get update >&2
+fi
+if [ "${#missing[@]}" -gt 0 ]; then
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >&2
+fi
+
+source_version=$(apt-cache showsrc qt6-base 2>/dev/null | sed -n 's/^Version: //p' | sort -V | tail -n 1)
+if [ -z "$source_version" ]; then
+    echo "windows-qt: no source package qt6-base" >&2
+    exit 2
+fi
+key=$( {
+    cat "$root/scripts/windows-qt.sh" "$root/cmake/mingw-w64-x86_64.cmake"
+    echo "$source_version"
+    x86_64-w64-mingw32-g++-posix --version | head -n 1
+    dpkg-query -W -f='${Package} ${Version}\n' "${packages[@]}" mingw-w64-x86-64-dev
+} | sha256sum | cut -c1-16)
+prefix="$cache/qtbase-6.4.2-$key"
+if [ -f "$prefix/.complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+mkdir -p "$cache"
+work=$(mktemp -d "$cache/.build-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+(
+    cd "$work"
+    apt-get source --download-only qt6-base="$source_version" >&2
+    dpkg-source -x qt6-base_*.dsc src >&2
+    cmake -S src -B build -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+        -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON \
+        -DCMAKE_INSTALL_PREFIX="$work/install" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DQT_QMAKE_TARGET_MKSPEC=win32-g++ \
+        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+        -DFEATURE_pkg_config=OFF -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF \
+        -DFEATURE_concurrent=OFF -DFEATURE_dbus=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF \
+        -DFEATURE_glib=OFF -DFEATURE_tabletevent=OFF -DFEATURE_androiddeployqt=OFF \
+        -DINPUT_opengl=no >&2
+    cmake --build build --parallel "$jobs" >&2
+    cmake --install build >&2
+    touch install/.complete
+)
+# Rename into place; a concurrent run that finished first wins.
+mv -T "$work/install" "$prefix" 2>/dev/null || [ -f "$prefix/.complete" ]
+echo "$prefix"
