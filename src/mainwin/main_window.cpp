@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -298,6 +297,9 @@ void Form1::buildMenus()
     ls->setObjectName(QStringLiteral("ls"));
     // The separator l1 opens the menu; collapsed, it would never show.
     ls->setSeparatorsCollapsible(false);
+    // Rebuilt each time it opens, so it shows what another running instance
+    // has opened too.
+    connect(ls, &QMenu::aboutToShow, this, &Form1::LoadRecentFiles);
     l1 = ls->addSeparator();
     l1->setObjectName(QStringLiteral("l1"));
     for (int i = 0; i < RecentSlots; ++i) {
@@ -399,6 +401,15 @@ void Form1::UpdateRecentFiles(int index)
     LoadRecentFiles();
 }
 
+void Form1::rememberRecentFile(const QString& path)
+{
+    // Found and moved by its path in the ring as stored now, not by its place
+    // in this window's menu: another running instance may have changed the
+    // ring since the menu was built.
+    rememberOpenedFile(*m_recentStore, path);
+    LoadRecentFiles();
+}
+
 int Form1::FindRecentFile(const QString& path) const
 {
     QStringList entries;
@@ -447,11 +458,7 @@ void Form1::openWellFileAt(const QString& path)
     currentFile = path;
     // The list changes before the file is read, so a file that then fails to
     // read stays listed and can be tried again.
-    const int listed = FindRecentFile(currentFile);
-    if (listed < RecentFileNotFound)
-        UpdateRecentFiles(listed);
-    else
-        AddRecentFile(currentFile);
+    rememberRecentFile(currentFile);
     ReadWellFile(currentFile);
 }
 
@@ -471,14 +478,8 @@ void Form1::saveWellFile()
     js();
     if (inputError)
         return;
-    const QString chosen = askSaveWellFilePath(this);
-    if (chosen.isEmpty())
-        return;
-    const QString path = withTxtSuffix(chosen);
-    // The dialog saw the name without ".txt"; a file under the longer name
-    // has not been confirmed by anyone yet.
-    if (path != chosen && QFileInfo::exists(path) && !QFileInfo(path).isDir() &&
-        !askToReplace(this, path))
+    const QString path = askSaveWellFilePath(this);
+    if (path.isEmpty())
         return;
     QString error;
     if (!writeWellFile(path, formatWellFile(header, m_wellData), &error))
@@ -536,7 +537,7 @@ void Form1::openRecentEntry(int index)
     if (path.isEmpty())
         return; // the placeholder "无历史文件" names no file
     currentFile = path;
-    UpdateRecentFiles(index);
+    rememberRecentFile(currentFile);
     ReadWellFile(currentFile);
 }
 

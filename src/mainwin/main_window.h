@@ -75,6 +75,9 @@ private:
     void showSection();              // menu 垂直投影
     void showHelp();                 // menu 帮助
     void openRecentEntry(int index); // menu mLastFile(index)
+    // Moves `path` to the front of the history (adding it when it is not
+    // listed) and rebuilds the menu.
+    void rememberRecentFile(const QString& path);
 
     void showMessage(const QString& text);
 
