@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -119,8 +118,8 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     settingsSection = QStringLiteral("RFile3");
     m_recentStore = openRecentFileStore(settingsApp, settingsSection);
     LoadRecentFiles();
-    m_optionsStore = openRecentFileStore(settingsApp, OptionsSection);
-    applyOptions(readProgramOptions(*m_optionsStore), false);
+    m_optionsStore = std::make_shared<ProgramOptionsStore>(settingsApp);
+    applyOptions(m_optionsStore->read(), false);
     new WellFileDropFilter(this, [this](const QString& path) { openWellFileAt(path); });
 
     placeOnScreen();
@@ -302,6 +301,9 @@ void Form1::buildMenus()
     ls->setObjectName(QStringLiteral("ls"));
     // The separator l1 opens the menu; collapsed, it would never show.
     ls->setSeparatorsCollapsible(false);
+    // Rebuilt each time it opens, so it shows what another running instance
+    // has opened too.
+    connect(ls, &QMenu::aboutToShow, this, &Form1::LoadRecentFiles);
     l1 = ls->addSeparator();
     l1->setObjectName(QStringLiteral("l1"));
     for (int i = 0; i < RecentSlots; ++i) {
@@ -406,6 +408,15 @@ void Form1::UpdateRecentFiles(int index)
     LoadRecentFiles();
 }
 
+void Form1::rememberRecentFile(const QString& path)
+{
+    // Found and moved by its path in the ring as stored now, not by its place
+    // in this window's menu: another running instance may have changed the
+    // ring since the menu was built.
+    rememberOpenedFile(*m_recentStore, path);
+    LoadRecentFiles();
+}
+
 int Form1::FindRecentFile(const QString& path) const
 {
     QStringList entries;
@@ -454,11 +465,7 @@ void Form1::openWellFileAt(const QString& path)
     currentFile = path;
     // The list changes before the file is read, so a file that then fails to
     // read stays listed and can be tried again.
-    const int listed = FindRecentFile(currentFile);
-    if (listed < RecentFileNotFound)
-        UpdateRecentFiles(listed);
-    else
-        AddRecentFile(currentFile);
+    rememberRecentFile(currentFile);
     ReadWellFile(currentFile);
 }
 
@@ -478,14 +485,8 @@ void Form1::saveWellFile()
     js();
     if (inputError)
         return;
-    const QString chosen = askSaveWellFilePath(this);
-    if (chosen.isEmpty())
-        return;
-    const QString path = withTxtSuffix(chosen);
-    // The dialog saw the name without ".txt"; a file under the longer name
-    // has not been confirmed by anyone yet.
-    if (path != chosen && QFileInfo::exists(path) && !QFileInfo(path).isDir() &&
-        !askToReplace(this, path))
+    const QString path = askSaveWellFilePath(this);
+    if (path.isEmpty())
         return;
     QString error;
     if (!writeWellFile(path, formatWellFile(header, m_wellData), &error))
@@ -543,7 +544,7 @@ void Form1::openRecentEntry(int index)
     if (path.isEmpty())
         return; // the placeholder "无历史文件" names no file
     currentFile = path;
-    UpdateRecentFiles(index);
+    rememberRecentFile(currentFile);
     ReadWellFile(currentFile);
 }
 
@@ -567,7 +568,7 @@ void Form1::applyOptions(const ProgramOptions& options, bool chosenByUser)
                       QString::fromStdString(methodName(options.method)));
     if (!chosenByUser)
         return;
-    writeProgramOptions(*m_optionsStore, options);
+    m_optionsStore->write(options);
     // The readouts were computed by the former choice: computed again, or
     // emptied when no completed computation stands behind them.
     if (!inputError) {

@@ -25,6 +25,7 @@ namespace norvessa {
 class CaretIndicator;
 class MyButton;
 class OptionsMenu;
+class ProgramOptionsStore;
 class RecentFileStore;
 struct ProgramOptions;
 class SurveyTextEdit;
@@ -77,6 +78,9 @@ private:
     void showSection();              // menu 垂直投影
     void showHelp();                 // menu 帮助
     void openRecentEntry(int index); // menu mLastFile(index)
+    // Moves `path` to the front of the history (adding it when it is not
+    // listed) and rebuilds the menu.
+    void rememberRecentFile(const QString& path);
     void showQuery();                // menu 选项, 查询…
     // Puts the method and dogleg base into the store and the labels that
     // name them; a user's choice is also saved and the readouts recomputed.
@@ -93,7 +97,7 @@ private:
     // The history's store: the settings file, or memory when that file cannot be used.
     std::shared_ptr<RecentFileStore> m_recentStore;
     // Section "Options" of the same settings: the method and the dogleg base.
-    std::shared_ptr<RecentFileStore> m_optionsStore;
+    std::shared_ptr<ProgramOptionsStore> m_optionsStore;
     OptionsMenu* m_options = nullptr;
 
     QWidget* m_client = nullptr;

@@ -4,27 +4,46 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
+
+#include <string>
 
 #include "recent_files.h"
 
 namespace norvessa {
 
-ProgramOptions readProgramOptions(const RecentFileStore& store)
+ProgramOptionsStore::ProgramOptionsStore(QString application)
+    : m_application(std::move(application)), m_fileName(settingsFilePath(m_application))
+{}
+
+ProgramOptions ProgramOptionsStore::read() const
 {
+    if (!settingsFileProblem(m_fileName).isEmpty())
+        return m_last;
+    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_application);
+    // A value that is no text, or none of the keys, gives the default.
+    const auto text = [&settings](const QString& key) {
+        const QVariant value = settings.value(OptionsSection + QLatin1Char('/') + key);
+        return value.canConvert<QString>() ? value.toString().toStdString() : std::string();
+    };
     ProgramOptions options;
-    const std::optional<SurveyMethod> method =
-        methodFromKey(store.read(MethodKey, QString()).toStdString());
-    const std::optional<DoglegBase> base =
-        doglegBaseFromKey(store.read(DoglegBaseKey, QString()).toStdString());
-    options.method = method.value_or(DefaultSurveyMethod);
-    options.doglegBase = base.value_or(DefaultDoglegBase);
+    options.method = methodFromKey(text(MethodKey)).value_or(DefaultSurveyMethod);
+    options.doglegBase = doglegBaseFromKey(text(DoglegBaseKey)).value_or(DefaultDoglegBase);
+    m_last = options;
     return options;
 }
 
-void writeProgramOptions(RecentFileStore& store, const ProgramOptions& options)
+void ProgramOptionsStore::write(const ProgramOptions& options)
 {
-    store.write(MethodKey, QString::fromStdString(methodKey(options.method)));
-    store.write(DoglegBaseKey, QString::number(doglegBaseMetres(options.doglegBase)));
+    m_last = options;
+    if (!settingsFileProblem(m_fileName).isEmpty())
+        return;
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_application);
+    settings.beginGroup(OptionsSection);
+    settings.setValue(MethodKey, QString::fromStdString(methodKey(options.method)));
+    settings.setValue(DoglegBaseKey, QString::number(doglegBaseMetres(options.doglegBase)));
+    settings.endGroup();
+    settings.sync();
 }
 
 OptionsMenu::OptionsMenu(QMenuBar* bar, std::function<void(const ProgramOptions&)> chosen,

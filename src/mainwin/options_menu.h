@@ -20,8 +20,6 @@ class QMenuBar;
 
 namespace norvessa {
 
-class RecentFileStore;
-
 inline const QString OptionsSection = QStringLiteral("Options");
 inline const QString MethodKey = QStringLiteral("Method");
 inline const QString DoglegBaseKey = QStringLiteral("DoglegBase");
@@ -31,8 +29,21 @@ struct ProgramOptions {
     DoglegBase doglegBase = DefaultDoglegBase;
 };
 
-ProgramOptions readProgramOptions(const RecentFileStore& store);
-void writeProgramOptions(RecentFileStore& store, const ProgramOptions& options);
+// The choices in the per-user settings store (QSettings in the native format,
+// organisation `application`, group OptionsSection). The settings file is
+// checked before each access as the history's is (settingsFileProblem):
+// while it is no usable settings file the choices live on in memory only.
+class ProgramOptionsStore {
+public:
+    explicit ProgramOptionsStore(QString application);
+    ProgramOptions read() const;
+    void write(const ProgramOptions& options);
+
+private:
+    QString m_application;
+    QString m_fileName;
+    mutable ProgramOptions m_last;
+};
 
 class OptionsMenu final : public QObject {
     Q_OBJECT

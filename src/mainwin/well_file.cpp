@@ -4,6 +4,7 @@
 #include "fileio/atomic_file.h"
 #include "fileio/file_reading.h"
 #include "fileio/text_decoding.h"
+#include "widgets/save_file_dialog.h"
 
 #include <cstring>
 
@@ -59,12 +60,9 @@ QString wellFileStartFolder()
 
 QString askSaveWellFilePath(QWidget* owner)
 {
-    QFileDialog dialog(owner);
-    prepareDialog(dialog, QStringLiteral("保存文件的路径及文件名..."));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    return chosenPath(dialog);
+    SaveFileDialog dialog(owner, QStringLiteral("保存文件的路径及文件名..."), wellFileFilters(),
+                          wellFileStartFolder());
+    return runSaveFileDialog(dialog, withTxtSuffix);
 }
 
 QString askOpenWellFilePath(QWidget* owner)

@@ -24,9 +24,12 @@ QString withTxtSuffix(const QString& path);
 // folder when there is none.
 QString wellFileStartFolder();
 
-// The save dialog ("保存文件的路径及文件名..."); accepts new names and does not
-// ask about the name it shows: the save command asks itself when ".txt" makes
-// it another name. Returns the chosen path, or an empty text when cancelled.
+// The save dialog ("保存文件的路径及文件名...", a SaveFileDialog): the path to
+// write, the chosen name with the ".txt" rule applied. A name holding a double
+// quote is refused in the dialog, a target the writer would refuse (a folder,
+// a FIFO, a read-only file) gets a message, and an existing file is replaced
+// only when the user says so.
+// Empty when cancelled or refused.
 QString askSaveWellFilePath(QWidget* owner);
 
 // The open dialog ("打开文件"); only existing files. Empty when cancelled.

@@ -139,6 +139,46 @@ class Session:
         wait_file(target)
         return target
 
+    def save_refusals(self, p, existing):
+        """保 存 over an existing file asks, and Return (No, the default) keeps
+        it; a typed name with a double quote is refused in the dialog and no
+        other file of its folder is touched."""
+        kept = open(existing, "rb").read()
+        mtime = os.path.getmtime(existing)
+        dlg = p.open_by(lambda: p.button("保存"), SAVE_TITLE, "save dialog for an existing file")
+        self.x.type(existing)
+        self.x.key("Return")
+        p.wait_closed(dlg, "save dialog")
+        question = p.message("question before replacing %s" % existing)
+        self.x.screenshot("replace-question", question)
+        self.x.key("Return")
+        p.wait_closed(question, "replace question")
+        p.no_dialog(re.escape(APP_TITLE))
+        if open(existing, "rb").read() != kept or os.path.getmtime(existing) != mtime:
+            raise Failure("answering No to the question replaced %s" % existing)
+
+        documents = os.path.join(self.home, "Documents")
+        start = documents if os.path.isdir(documents) else self.home
+        victim = os.path.join(start, "victim.txt")
+        with open(victim, "wb") as f:
+            f.write(b"victim\r\n")
+        before = sorted(os.listdir(start))
+        dlg = p.open_by(lambda: p.button("保存"), SAVE_TITLE, "save dialog for a name with a double quote")
+        self.x.type('new"victim.txt')
+        self.x.key("Return")
+        message = p.message('message 文件名中不能含有双引号(")')
+        self.x.screenshot("quote-refused", message)
+        self.x.key("Return")
+        p.wait_closed(message, "message on the double quote")
+        # The dialog stays open for another name; the user gives up.
+        if dlg not in self.x.windows():
+            raise Failure("the save dialog closed after refusing the name")
+        self.x.key("Escape")
+        p.wait_closed(dlg, "save dialog")
+        if open(victim, "rb").read() != b"victim\r\n" or sorted(os.listdir(start)) != before:
+            raise Failure('typing new"victim.txt changed %s: %r' % (start, sorted(os.listdir(start))))
+        os.remove(victim)
+
     def open_file(self, p, path):
         dlg = p.open_by(lambda: p.button("打开"), OPEN_TITLE, "open dialog 打开文件")
         self.x.screenshot("open-dialog", dlg)
@@ -262,6 +302,7 @@ class Session:
         if open(again, "rb").read() != open(well1, "rb").read():
             raise Failure("the reopened well saved differently:\n%r\n%r" % (open(well1, "rb").read(),
                                                                              open(again, "rb").read()))
+        self.save_refusals(p, well1)
         p.button("退出")
         rc = p.wait_exit()
         if rc != 0:

@@ -15,7 +15,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace norvessa;
 using norvessa::test::MessageSeen;
@@ -37,6 +40,8 @@ private slots:
     void items();
     void choiceIsKeptAndReadAtStart();
     void unknownStoredValuesFallBack();
+    void historyKeepsTheChoice();
+    void unusableSettingsFileIsLeftAlone();
     void choiceRecomputesReadouts();
     void queryWindow();
     void queryRefusals_data();
@@ -144,6 +149,42 @@ void OptionsMenuTest::unknownStoredValuesFallBack()
     QVERIFY(item("base25")->isChecked());
     QCOMPARE(m_window->wellData().method, SurveyMethod::RadiusOfCurvature);
     QCOMPARE(m_window->wellData().doglegBase, DoglegBase::Per25m);
+}
+
+// Opening a file rewrites the history's group; the choice stays.
+void OptionsMenuTest::historyKeepsTheChoice()
+{
+    item("method_average")->trigger();
+    QTemporaryDir dir;
+    const QString well = dir.filePath(QStringLiteral("w.txt"));
+    QVERIFY(norvessa::test::writeBytes(well, "\"W\",\"\",\"\"\r\n300,1.5,345.56\r\n"));
+    m_window->openWellFileAt(well);
+    QSettings s = store();
+    s.beginGroup(QStringLiteral("RFile3"));
+    QStringList stored;
+    for (const QString& key : s.childKeys())
+        stored << s.value(key).toString();
+    s.endGroup();
+    QVERIFY2(stored.contains(well), qPrintable(stored.join(QLatin1Char('|'))));
+    QCOMPARE(s.value(QStringLiteral("Options/Method")).toString(), QStringLiteral("average"));
+    QCOMPARE(s.value(QStringLiteral("Options/DoglegBase")).toString(), QStringLiteral("25"));
+}
+
+// A FIFO where the settings file belongs is never opened: the choice works
+// for the run and the FIFO stays as it is.
+void OptionsMenuTest::unusableSettingsFileIsLeftAlone()
+{
+    m_window.reset();
+    QVERIFY(::mkfifo(QFile::encodeName(settingsFile()).constData(), 0600) == 0);
+    openWindow();
+    QVERIFY(item("method_roc")->isChecked());
+    item("method_mcm")->trigger();
+    item("base30")->trigger();
+    QCOMPARE(m_window->wellData().method, SurveyMethod::MinimumCurvature);
+    QVERIFY(item("base30")->isChecked());
+    QCOMPARE(child<QLabel>("Label1_4")->text(), QStringLiteral("最大狗腿/30："));
+    QVERIFY(QFileInfo(settingsFile()).isFile() == false);
+    QVERIFY(QFile::remove(settingsFile()));
 }
 
 // The example's largest dogleg is 6.03 per 100 m: 1.51 per 25 m, 1.81 per 30 m.

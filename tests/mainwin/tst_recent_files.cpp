@@ -195,6 +195,19 @@ void RecentFilesTest::ring_data()
                                                << "" << list("A") << "File1=A;FirstFile= 1 x";
     QTest::newRow("walk stops at a gap") << "FirstFile=0;File0=A;File2=C"
                                          << "" << list("A") << "File0=A;File2=C;FirstFile=0";
+
+    // A value longer than any path is passed over, not taken for a free slot;
+    // the next change writes the ring back without it.
+    const QString runaway = QStringLiteral("File1=/") + QString(4096, QLatin1Char('x'));
+    const QString withRunaway =
+        QStringLiteral("FirstFile=0;File0=A;") + runaway + QStringLiteral(";File2=C");
+    QTest::newRow("over-long entry passed over")
+        << withRunaway << "" << list("A,C")
+        << QStringLiteral("File0=A;") + runaway + QStringLiteral(";File2=C;FirstFile=0");
+    QTest::newRow("adding drops the over-long entry")
+        << withRunaway << "+D" << list("D,A,C") << "File0=A;File1=C;File3=D;FirstFile=3";
+    QTest::newRow("moving drops the over-long entry")
+        << withRunaway << "u1" << list("C,A") << "File0=C;File1=A;FirstFile=0";
 }
 
 void RecentFilesTest::ring()

@@ -372,9 +372,8 @@ void StationTableExportTest::exportReplacesOnlyRegularFiles()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     ModalAnswers answers;
     QString message;
+    // Refused before the question to replace it.
     answers.expect<QFileDialog>(saveAs(path));
-    answers.expect<QMessageBox>(
-        [](QMessageBox* replace) { replace->button(QMessageBox::Yes)->click(); });
     answers.expect<QMessageBox>([&](QMessageBox* box) {
         message = box->text();
         box->accept();
@@ -382,6 +381,7 @@ void StationTableExportTest::exportReplacesOnlyRegularFiles()
     chooseFromListMenu(form, QStringLiteral("导出 CSV…"));
     QTRY_VERIFY(!message.isEmpty());
     QCOMPARE(message, QStringLiteral("无法保存文件：") + path + QLatin1Char('\n') + reason);
+    QCOMPARE(answers.seen(), 2);
     struct stat st {};
     QVERIFY(::stat(name.constData(), &st) == 0);
     QCOMPARE(S_ISFIFO(st.st_mode), fifo);
