@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "survey_line_rules.h"
 #include "well_data.h"
 
 namespace norvessa {
@@ -306,6 +307,9 @@ SurveyReadResult readSurvey(std::string_view text, SurveyStations& stations)
             return result; // more lines than the counter holds: the last one is bad
         }
         ++result.lineNo;
+        if (!isReadableSurveyLine(line)) {
+            return result;
+        }
 
         const std::size_t c1 = line.find(',');
         if (c1 == std::string_view::npos) {

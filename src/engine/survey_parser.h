@@ -38,9 +38,10 @@ std::optional<double> readLenientNumber(std::string_view field);
 
 // Reads the whole survey text into `stations` (cleared first). The text and
 // every line are trimmed of U+0020 (only); a lone CR or LF does not end a line.
-// A line is bad when it has fewer than two commas, an empty field, a depth not
-// above the previous station's, an azimuth above 360 or a number too large for
-// a double. Reading stops at the first bad line.
+// A line is bad when it is no readable survey line (isReadableSurveyLine: too
+// long, or a character outside printable ASCII), has fewer than two commas, an
+// empty field, a depth not above the previous station's, an azimuth above 360
+// or a number too large for a double. Reading stops at the first bad line.
 SurveyReadResult readSurvey(std::string_view text, SurveyStations& stations);
 
 // The text with leading and trailing U+0020 removed.

@@ -147,7 +147,8 @@ void TestSurveyParser::lines_data()
     // A lone LF ends no line, and as a blank inside a number it joins the digits:
     // the azimuth reads 2200.
     QTest::newRow("lone LF is no break") << QByteArray("100,1,2\n200,1,2") << 0 << 1;
-    QTest::newRow("lone CR is no break") << QByteArray("100,1,2\r200,1,2") << 1 << 0;
+    // A lone CR ends no line either, and no survey line holds one.
+    QTest::newRow("lone CR is no break") << QByteArray("100,1,2\r200,1,2") << 0 << 1;
     QTest::newRow("LF before CR LF") << QByteArray("100,1,2\n\r\n200,1,2") << 2 << 0;
     QTest::newRow("tab line is bad") << QByteArray("100,1,2\r\n\t\r\n200,1,2") << 0 << 2;
     QTest::newRow("negative first depth") << QByteArray("-5,1,2\r\n0,1,2") << 2 << 0;
@@ -155,6 +156,31 @@ void TestSurveyParser::lines_data()
     QTest::newRow("depth too large") << QByteArray("100,1,2\r\n1e400,1,2") << 0 << 2;
     QTest::newRow("azimuth too large") << QByteArray("100,1,-1e400") << 0 << 1;
     QTest::newRow("bad line stops reading") << QByteArray("1,1\r\n2,2,2\r\n1e999") << 0 << 1;
+    // Only printable ASCII, tab and LF may stand in a line: nothing foreign is
+    // read into a number or cut off one, while ASCII text after a number
+    // keeps the lenient reading.
+    QTest::newRow("zero-width space in a number")
+        << QByteArray("300,1.5,345.56\r\n400,4.5,245\xe2\x80\x8b.56") << 0 << 2;
+    QTest::newRow("right-to-left mark before a line") << QByteArray("\xe2\x80\x8f"
+                                                                    "300,1.5,345.56")
+                                                      << 0 << 1;
+    QTest::newRow("Chinese unit after a number") << QByteArray("300\xe7\xb1\xb3,1,2") << 0 << 1;
+    QTest::newRow("full-width digit") << QByteArray("1\xef\xbc\x92,1,2") << 0 << 1;
+    QTest::newRow("no-break space") << QByteArray("300\xc2\xa0,1,2") << 0 << 1;
+    QTest::newRow("control character") << QByteArray("100,1,2\r\n200,1\x01,2") << 0 << 2;
+    QTest::newRow("NUL") << QByteArray("100,1,2\0", 8) << 0 << 1;
+    QTest::newRow("DEL") << QByteArray("100,1,2\x7f") << 0 << 1;
+    QTest::newRow("ASCII unit after a number") << QByteArray("300m,1.5deg,345~") << 1 << 0;
+    QTest::newRow("tab inside a field") << QByteArray("300,1\t.5,345") << 1 << 0;
+    // At most 1000 characters a line (after the spaces around it go).
+    QTest::newRow("1000 characters")
+        << QByteArray("100,1,2\r\n200,1,0." + QByteArray(992, '0')) << 2 << 0;
+    QTest::newRow("1001 characters")
+        << QByteArray("100,1,2\r\n200,1,0." + QByteArray(993, '0')) << 0 << 2;
+    QTest::newRow("1002 characters with the spaces around")
+        << QByteArray(" 100,1,2" + QByteArray(994, ' ')) << 1 << 0;
+    QTest::newRow("1001 characters of zeros in a number")
+        << QByteArray("300,1.5,0." + QByteArray(990, '0') + "1") << 0 << 1;
 }
 
 void TestSurveyParser::lines()
