@@ -1,10 +1,13 @@
 #include "well_file.h"
 
+#include "engine/format_characters.h"
+#include "engine/survey_line_rules.h"
 #include "fileio/atomic_file.h"
 #include "fileio/file_reading.h"
 #include "fileio/text_decoding.h"
 
 #include <cstring>
+#include <utility>
 
 #include <QDir>
 #include <QFile>
@@ -108,8 +111,8 @@ std::optional<WellFileContent> readWellFile(const QString& path, QString* error)
         return std::nullopt;
     };
 
-    const FileReadResult read = readRegularFile(QFile::encodeName(path).toStdString(),
-                                                static_cast<std::size_t>(MaxWellFileBytes));
+    FileReadResult read = readRegularFile(QFile::encodeName(path).toStdString(),
+                                          static_cast<std::size_t>(MaxWellFileBytes));
     switch (read.failure) {
     case ReadFailure::None:
         break;
@@ -124,12 +127,21 @@ std::optional<WellFileContent> readWellFile(const QString& path, QString* error)
     if (read.bytes.empty())
         return fail(QStringLiteral("文件是空的"));
 
-    std::string reason;
-    const std::optional<std::string> text = decodeWellFileText(read.bytes, &reason);
-    if (!text)
-        return fail(QString::fromLocal8Bit(reason.c_str()));
+    DecodedText decoded = decodeText(std::move(read.bytes));
+    switch (decoded.failure) {
+    case DecodeFailure::None:
+        break;
+    case DecodeFailure::NoConverter:
+        return fail(QStringLiteral("the system has no GB18030 converter"));
+    case DecodeFailure::Unrecognised:
+        return fail(QStringLiteral("文件的编码无法识别（UTF-16 或含有空字符）"));
+    }
+    std::string& text = decoded.text;
+    removeFormatCharacters(text);
+    if (const std::size_t tooLong = firstOverlongLine(text))
+        return fail(QStringLiteral("第%1行太长").arg(tooLong));
 
-    std::optional<WellFileContent> content = parseWellFile(*text);
+    std::optional<WellFileContent> content = parseWellFile(text);
     if (!content)
         return fail(QStringLiteral("文件不完整：最后一组数据不足三项（井深、井斜、方位）"));
     return content;
