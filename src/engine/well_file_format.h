@@ -18,8 +18,11 @@ struct WellFileHeader {
     std::string operatorName; // Text4
 };
 
-// The whole file text for a header and the stations of a completed computation;
-// each value rounded to two decimals and written as plain decimal text.
+// The whole file text for a header and the stations of a completed computation.
+// Each survey value is written as plain decimal text (no exponent, no trailing
+// zeros): rounded to two decimals when that reads back as the same number,
+// else in the shortest form that does, so reading the file gives the survey
+// that was computed.
 std::string formatWellFile(const WellFileHeader& header, const WellData& data);
 
 struct WellFileContent {
