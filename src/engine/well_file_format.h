@@ -4,6 +4,7 @@
 // the caller): a header record of three quoted texts, then one record
 // "md,incl,azi" per station, every record ending in CR LF.
 
+#include "survey_line_rules.h"
 #include "well_data.h"
 
 #include <optional>
@@ -11,6 +12,11 @@
 #include <string_view>
 
 namespace norvessa {
+
+// The header record's three texts together may hold this many characters:
+// with its six quotes and two commas the line stays within the longest line
+// a well file may have (MaxSurveyLineChars), so it reads back.
+constexpr std::size_t MaxHeaderTextChars = MaxSurveyLineChars - 8;
 
 struct WellFileHeader {
     std::string wellNo;       // Text2

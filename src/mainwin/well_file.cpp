@@ -88,6 +88,12 @@ QString headerQuoteProblem(const WellFileHeader& header)
         if (b.text.find('"') != std::string::npos)
             return QString::fromUtf8(b.box) + QStringLiteral("中不能含有双引号(\")");
     }
+    // The header record as the file will hold it, read as readWellFile reads
+    // it: a line too long to be read back is not written.
+    std::string line = formatWellFile(header, WellData{});
+    removeFormatCharacters(line);
+    if (firstOverlongLine(line) != 0)
+        return QStringLiteral("井号、时间和操作员合计不能超过%1个字符").arg(MaxHeaderTextChars);
     return {};
 }
 

@@ -35,7 +35,9 @@ QString askOpenWellFilePath(QWidget* owner);
 
 // The header record has no escape for a double quote: such a text would not
 // read back. The message for the first header box holding one, e.g.
-// "井号中不能含有双引号(\")", or an empty text when the header can be saved.
+// "井号中不能含有双引号(\")"; for a header line too long to be read back,
+// "井号、时间和操作员合计不能超过992个字符"; an empty text when the header can be
+// saved.
 QString headerQuoteProblem(const WellFileHeader& header);
 
 // Writes `text` (UTF-8) as GB18030 to `path` atomically: every write and the

@@ -60,6 +60,7 @@ private slots:
     void longLines_data();
     void longLines();
     void savedSurveyComputesAgain();
+    void headerTooLongToReadBack();
 
 private:
     // ReadWellFile with its message (if any) recorded; the number of
@@ -242,6 +243,27 @@ void WellFileTextTest::savedSurveyComputesAgain()
     QCOMPARE(m_window->wellData().stationCount, 3);
     QCOMPARE(m_window->wellData().md[1], 300.004);
     QCOMPARE(m_window->wellData().azi[2], 359.999);
+}
+
+void WellFileTextTest::headerTooLongToReadBack()
+{
+    // The three texts, six quotes and two commas make the header line: 992
+    // characters of text are the most that read back (a format character
+    // counts for nothing, as reading drops it).
+    const QString path = file("header.txt");
+    fill(QString(992, QChar(0x4E95)) + QChar(0x200B), QString(), QString(),
+         QStringLiteral("1,1,1"));
+    QCOMPARE(save(path), 1);
+    QCOMPARE(read(path, nullptr), 0);
+    QCOMPARE(box("Text2")->text(), QString(992, QChar(0x4E95)));
+
+    fill(QString(990, QLatin1Char('W')), QStringLiteral("d"), QStringLiteral("op"),
+         QStringLiteral("1,1,1"));
+    ModalAnswers answers;
+    MessageSeen message;
+    answers.expect(norvessa::test::readAndAnswerMessage(&message));
+    QCOMPARE(clickAnswering("Command1", answers), 1); // no dialog after the message
+    QCOMPARE(message.text, QStringLiteral("井号、时间和操作员合计不能超过992个字符"));
 }
 
 QTEST_MAIN(WellFileTextTest)
