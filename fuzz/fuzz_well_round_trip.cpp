@@ -71,10 +71,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         norvessa::Outcome::Completed) {
         return 0;
     }
-    // 保 存 refuses a header with a double quote or a line too long to read back.
+    // 保 存 refuses a header with a double quote, a character GB18030 has no
+    // code for, or a line too long to read back.
     std::string headerLine = norvessa::formatWellFile(header, norvessa::WellData{});
+    if (header.wellNo.find('"') != std::string::npos ||
+        !norvessa::encodeWellFileText(headerLine, nullptr)) {
+        return 0;
+    }
     norvessa::removeFormatCharacters(headerLine);
-    if (header.wellNo.find('"') != std::string::npos || norvessa::firstOverlongLine(headerLine)) {
+    if (norvessa::firstOverlongLine(headerLine) != 0) {
         return 0;
     }
 

@@ -261,7 +261,8 @@ std::optional<std::string> encodeWellFileText(std::string_view utf8, std::string
     std::string bytes;
     if (!toGb.convert(utf8, bytes, false)) {
         if (error)
-            *error = "the text is not valid UTF-8";
+            *error = isValidUtf8(utf8) ? "the text holds a character GB18030 has no code for"
+                                       : "the text is not valid UTF-8";
         return std::nullopt;
     }
     return bytes;

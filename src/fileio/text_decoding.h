@@ -43,8 +43,11 @@ DecodedText decodeText(std::string&& bytes);
 // an English reason) when it fails.
 std::optional<std::string> decodeWellFileText(std::string_view bytes, std::string* error);
 
-// GB18030 bytes of UTF-8 text (GB18030 covers all of Unicode). Nothing (and
-// `error` set) when the system has no converter or the text is not UTF-8.
+// GB18030 bytes of UTF-8 text. GB18030 covers Unicode, but the C library's
+// converter has no code for a few private-use characters (U+E831, U+E864 and
+// others that GB18030-2005 gave to characters Unicode later encoded). Nothing
+// (and `error` set) when the system has no converter, the text is not UTF-8
+// or it holds such a character.
 std::optional<std::string> encodeWellFileText(std::string_view utf8, std::string* error);
 
 // Whether `bytes` are well-formed UTF-8.

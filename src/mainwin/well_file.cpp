@@ -87,6 +87,8 @@ QString headerQuoteProblem(const WellFileHeader& header)
     for (const auto& b : boxes) {
         if (b.text.find('"') != std::string::npos)
             return QString::fromUtf8(b.box) + QStringLiteral("中不能含有双引号(\")");
+        if (!encodeWellFileText(b.text, nullptr))
+            return QString::fromUtf8(b.box) + QStringLiteral("中含有文件无法保存的字符");
     }
     // The header record as the file will hold it, read as readWellFile reads
     // it: a line too long to be read back is not written.

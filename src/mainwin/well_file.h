@@ -35,7 +35,8 @@ QString askOpenWellFilePath(QWidget* owner);
 
 // The header record has no escape for a double quote: such a text would not
 // read back. The message for the first header box holding one, e.g.
-// "井号中不能含有双引号(\")"; for a header line too long to be read back,
+// "井号中不能含有双引号(\")"; for one holding a character the file's GB18030
+// cannot store, "井号中含有文件无法保存的字符"; for a header line too long to be read back,
 // "井号、时间和操作员合计不能超过992个字符"; an empty text when the header can be
 // saved.
 QString headerQuoteProblem(const WellFileHeader& header);

@@ -182,6 +182,12 @@ void TestTextDecoding::encodeRefusesInvalidUtf8()
     QVERIFY(!encodeWellFileText("ab\xff", &error).has_value());
     QVERIFY(!error.empty());
     QVERIFY(!encodeWellFileText("\xe4\xba", nullptr).has_value()); // cut off
+    // A private-use character the converter has no GB18030 code for (U+E831):
+    // refused, and not called invalid UTF-8.
+    error.clear();
+    QVERIFY(!encodeWellFileText("1\xee\xa0\xb1", &error).has_value());
+    QCOMPARE(QString::fromStdString(error),
+             QStringLiteral("the text holds a character GB18030 has no code for"));
 }
 
 void TestTextDecoding::utf8Validity_data()

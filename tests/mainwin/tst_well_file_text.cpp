@@ -61,6 +61,7 @@ private slots:
     void longLines();
     void savedSurveyComputesAgain();
     void headerTooLongToReadBack();
+    void headerWithoutGb18030Code();
 
 private:
     // ReadWellFile with its message (if any) recorded; the number of
@@ -264,6 +265,19 @@ void WellFileTextTest::headerTooLongToReadBack()
     answers.expect(norvessa::test::readAndAnswerMessage(&message));
     QCOMPARE(clickAnswering("Command1", answers), 1); // no dialog after the message
     QCOMPARE(message.text, QStringLiteral("井号、时间和操作员合计不能超过992个字符"));
+}
+
+void WellFileTextTest::headerWithoutGb18030Code()
+{
+    // U+E831, a private-use character the converter has no code for: said
+    // before the dialog, not as a failed write.
+    fill(QStringLiteral("W"), QStringLiteral("d"), QStringLiteral("op\uE831"),
+         QStringLiteral("1,1,1"));
+    ModalAnswers answers;
+    MessageSeen message;
+    answers.expect(norvessa::test::readAndAnswerMessage(&message));
+    QCOMPARE(clickAnswering("Command1", answers), 1);
+    QCOMPARE(message.text, QStringLiteral("操作员中含有文件无法保存的字符"));
 }
 
 QTEST_MAIN(WellFileTextTest)
