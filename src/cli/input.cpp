@@ -50,9 +50,6 @@ std::optional<SurveyInput> surveyFromBytes(std::string&& bytes, bool well, std::
     switch (decoded.failure) {
     case DecodeFailure::None:
         break;
-    case DecodeFailure::NoConverter:
-        error = "the system has no GB18030 converter";
-        return std::nullopt;
     case DecodeFailure::Unrecognised:
         error = "the input's text encoding is not recognised (UTF-16 without a byte-order "
                 "mark, or NUL characters)";

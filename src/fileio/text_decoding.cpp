@@ -1,70 +1,22 @@
 // decodeText() picks the encoding (byte-order mark, then UTF-8 validity) and
-// converts: UTF-8 and UTF-16 by hand, GB18030 through iconv.
+// converts: UTF-8 and UTF-16 by hand, GB18030 by the program's own codec.
 #include "text_decoding.h"
 
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <utility>
 
-#include <iconv.h>
+#include "gb18030_codec.h"
 
 namespace norvessa {
 
 namespace {
 
-constexpr const char* WellFileEncoding = "GB18030";
 constexpr std::string_view Replacement = "\xEF\xBF\xBD"; // U+FFFD in UTF-8
 
 constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view Utf16LeMark = "\xFF\xFE";
 constexpr std::string_view Utf16BeMark = "\xFE\xFF";
-
-class Converter {
-public:
-    Converter(const char* to, const char* from) : m_cd(::iconv_open(to, from)) {}
-    ~Converter()
-    {
-        if (valid())
-            ::iconv_close(m_cd);
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    bool valid() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
-
-    // Converts all of `in`. An invalid or incomplete sequence stops the
-    // conversion and returns false unless `replace` is set, in which case its
-    // first byte becomes U+FFFD and the conversion goes on.
-    bool convert(std::string_view in, std::string& out, bool replace)
-    {
-        out.clear();
-        out.reserve(in.size() * 3 / 2 + 16);
-        char* src = const_cast<char*>(in.data());
-        std::size_t srcLeft = in.size();
-        char buffer[16384];
-        while (srcLeft > 0) {
-            char* dst = buffer;
-            std::size_t dstLeft = sizeof buffer;
-            const std::size_t rc = ::iconv(m_cd, &src, &srcLeft, &dst, &dstLeft);
-            out.append(buffer, static_cast<std::size_t>(dst - buffer));
-            if (rc != static_cast<std::size_t>(-1))
-                continue;
-            if (errno == E2BIG)
-                continue;
-            if (!replace)
-                return false;
-            out.append(Replacement);
-            ++src;
-            --srcLeft;
-            ::iconv(m_cd, nullptr, nullptr, nullptr, nullptr); // reset the shift state
-        }
-        return true;
-    }
-
-private:
-    iconv_t m_cd;
-};
 
 bool startsWith(std::string_view text, std::string_view prefix)
 {
@@ -224,11 +176,8 @@ DecodedText decodeText(std::string&& bytes)
     if (!holdsMultiByteSequence(view) || isValidUtf8(view))
         return {std::move(bytes), DecodeFailure::None};
 
-    Converter fromGb("UTF-8", WellFileEncoding);
-    if (!fromGb.valid())
-        return {std::string(), DecodeFailure::NoConverter};
     DecodedText result;
-    fromGb.convert(view, result.text, true);
+    gb18030::toUtf8(view, result.text, true);
     return result;
 }
 
@@ -238,10 +187,6 @@ std::optional<std::string> decodeWellFileText(std::string_view bytes, std::strin
     switch (decoded.failure) {
     case DecodeFailure::None:
         return std::move(decoded.text);
-    case DecodeFailure::NoConverter:
-        if (error)
-            *error = "the system has no GB18030 converter";
-        break;
     case DecodeFailure::Unrecognised:
         if (error)
             *error = "the text encoding is not recognised (UTF-16 or NUL characters)";
@@ -252,14 +197,8 @@ std::optional<std::string> decodeWellFileText(std::string_view bytes, std::strin
 
 std::optional<std::string> encodeWellFileText(std::string_view utf8, std::string* error)
 {
-    Converter toGb(WellFileEncoding, "UTF-8");
-    if (!toGb.valid()) {
-        if (error)
-            *error = "the system has no GB18030 converter";
-        return std::nullopt;
-    }
     std::string bytes;
-    if (!toGb.convert(utf8, bytes, false)) {
+    if (!gb18030::fromUtf8(utf8, bytes)) {
         if (error)
             *error = isValidUtf8(utf8) ? "the text holds a character GB18030 has no code for"
                                        : "the text is not valid UTF-8";

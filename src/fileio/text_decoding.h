@@ -3,8 +3,8 @@
 // The well file's text encoding. The program writes GB18030; files saved by
 // other editors come as UTF-8 (with or without a byte-order mark) or UTF-16.
 // Both the main window and norvessa-compute read their input through here, so
-// the same bytes give the same text in both. Conversion from and to GB18030
-// uses the C library's iconv; UTF-8 and UTF-16 are read here.
+// the same bytes give the same text in both. GB18030 is converted by the
+// program's own codec (gb18030_codec.h); UTF-8 and UTF-16 are read here.
 
 #include <optional>
 #include <string>
@@ -14,7 +14,6 @@ namespace norvessa {
 
 enum class DecodeFailure {
     None,
-    NoConverter,  // the system has no GB18030 converter
     Unrecognised, // UTF-16 without a byte-order mark, or any NUL character
 };
 
@@ -43,11 +42,11 @@ DecodedText decodeText(std::string&& bytes);
 // an English reason) when it fails.
 std::optional<std::string> decodeWellFileText(std::string_view bytes, std::string* error);
 
-// GB18030 bytes of UTF-8 text. GB18030 covers Unicode, but the C library's
-// converter has no code for a few private-use characters (U+E831, U+E864 and
-// others that GB18030-2005 gave to characters Unicode later encoded). Nothing
-// (and `error` set) when the system has no converter, the text is not UTF-8
-// or it holds such a character.
+// GB18030 bytes of UTF-8 text. GB18030 covers Unicode, but the mapping the
+// codec holds has no code for a few private-use characters (U+E831, U+E864
+// and others that GB18030-2005 gave to characters Unicode later encoded).
+// Nothing (and `error` set) when the text is not UTF-8 or holds such a
+// character.
 std::optional<std::string> encodeWellFileText(std::string_view utf8, std::string* error);
 
 // Whether `bytes` are well-formed UTF-8.

@@ -138,8 +138,6 @@ std::optional<WellFileContent> readWellFile(const QString& path, QString* error)
     switch (decoded.failure) {
     case DecodeFailure::None:
         break;
-    case DecodeFailure::NoConverter:
-        return fail(QStringLiteral("the system has no GB18030 converter"));
     case DecodeFailure::Unrecognised:
         return fail(QStringLiteral("文件的编码无法识别（UTF-16 或含有空字符）"));
     }

@@ -1,4 +1,4 @@
-// The well file's encoding through the system's iconv. Every expected byte is
+// The well file's encodings. Every expected byte is
 // written out by hand (from the iconv command line), never produced by the
 // functions under test.
 #include "fileio/text_decoding.h"
