@@ -1,8 +1,8 @@
 // Arbitrary bytes as survey text through js, and as a well file's text through
 // parseWellFile; and the same bytes as norvessa-compute takes a file: decoded
-// (GB18030, UTF-8 fallback) and with the survey box's line ends, into the
-// computation. After every completed computation the store must keep its
-// invariants; any breach aborts.
+// (byte-order mark, UTF-8, GB18030), without format characters and with the
+// survey box's line ends, into the computation. After every completed computation the store must
+// keep its invariants; any breach aborts.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +11,7 @@
 
 #include "cli/input.h"
 #include "engine/computation.h"
+#include "engine/format_characters.h"
 #include "engine/survey_text.h"
 #include "engine/well_file_format.h"
 #include "engine/well_file_kind.h"
@@ -90,9 +91,13 @@ void fromFileBytes(std::string_view text, bool well)
     std::string error;
     std::optional<norvessa::cli::SurveyInput> input =
         norvessa::cli::surveyFromBytes(std::string(text), well, error);
-    if (!well) {
-        check(input.has_value());
-        checkBoxText(text, input->surveyText);
+    if (!well && input) {
+        // Apart from the line ends, the text is the decoded bytes without
+        // their format characters.
+        std::optional<std::string> decoded = norvessa::decodeWellFileText(text, nullptr);
+        check(decoded.has_value());
+        norvessa::removeFormatCharacters(*decoded);
+        checkBoxText(*decoded, input->surveyText);
     }
     if (!input) {
         check(!error.empty());
@@ -141,9 +146,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         check(opened.has_value() == well.has_value());
     }
 
-    // Decoding gives UTF-8 whatever the bytes.
+    // Decoding gives UTF-8 whatever the bytes, or refuses them: only bytes
+    // with a NUL (or a UTF-16 mark) can be refused.
     const std::optional<std::string> decoded = norvessa::decodeWellFileText(text, nullptr);
-    check(decoded.has_value() && norvessa::isValidUtf8(*decoded));
+    check(decoded ? norvessa::isValidUtf8(*decoded)
+                  : text.find('\0') != std::string_view::npos || text.substr(0, 2) == "\xFF\xFE" ||
+                        text.substr(0, 2) == "\xFE\xFF");
     fromFileBytes(text, false);
     fromFileBytes(text, true);
     return 0;

@@ -201,13 +201,19 @@ method.
 Input (FILE, or standard input when FILE is absent or "-"; at most 64 MiB):
   survey text    one station per line, "depth,inclination,azimuth" (metres,
                  degrees), as shown in the program's survey box: CR LF, LF
-                 and a lone CR each end a line. Bytes are UTF-8.
-  --well         the input is a well file written by the program (GB18030
-                 text, or UTF-8 when it is no GB18030, as the program reads
-                 it: a quoted header "well no","date","operator", then one
-                 "md,incl,azi" line per station); its well number is used.
-                 A file whose first line is a station (three numbers, such
-                 as 300,1.5,345.56) has no header: every line is a station.
+                 and a lone CR each end a line; a line of more than 1000
+                 characters, or holding a character outside printable
+                 ASCII, is a bad line.
+  --well         the input is a well file written by the program (a quoted
+                 header "well no","date","operator", then one "md,incl,azi"
+                 line per station); its well number is used. A file whose
+                 first line is a station (three numbers, such as
+                 300,1.5,345.56) has no header: every line is a station.
+  Either input is read as the program reads a well file: a byte-order mark
+  decides its encoding (UTF-8, UTF-16LE, UTF-16BE); without one, UTF-8 when
+  the bytes are UTF-8 with a non-ASCII character, else GB18030. UTF-16
+  without a mark and NUL bytes are refused. Invisible format characters
+  (zero-width spaces, direction marks) are dropped.
 
 Method and dogleg (for every output, the reports included):
   --method roc   radius of curvature (曲率半径法, the default): each segment an
@@ -290,10 +296,11 @@ Exit status:
      such as "井深必须大于上一行的井深"
   2  usage error (an --azimuth outside 0 to 360 or not a number included,
      a refused --at or --at-tvd depth),
-     unreadable input file, input larger than 64 MiB, a file that is no
-     well file, a PDF or standard output that cannot be written (OUT a
-     device, FIFO or folder, a read-only file, or the input), a report
-     writer that had not finished after 60 s
+     unreadable input file, input larger than 64 MiB, an input whose text
+     encoding is not recognised, a file that is no well file, a PDF or
+     standard output that cannot be written (OUT a device, FIFO or folder,
+     a read-only file, or the input), a report writer that had not finished
+     after 60 s
   3  empty input (no characters at all), or a well file without stations
 )";
 }

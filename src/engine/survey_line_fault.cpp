@@ -24,6 +24,10 @@ std::string surveyLineFaultReason(SurveyLineFault fault)
         return "测点超过201个";
     case SurveyLineFault::CannotCompute:
         return "无法计算这一段";
+    case SurveyLineFault::LineTooLong:
+        return "一行不能超过1000个字符";
+    case SurveyLineFault::ForeignCharacter:
+        return "含有无法识别的字符";
     }
     return {};
 }

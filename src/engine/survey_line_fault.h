@@ -20,6 +20,8 @@ enum class SurveyLineFault {
     NumberTooLarge,        // a number too large for a double
     TooManyStations,       // more stations than the result arrays hold
     CannotCompute,         // the segment's arithmetic fails
+    LineTooLong,           // more characters than a survey line may hold
+    ForeignCharacter,      // a character outside printable ASCII and the blanks
 };
 
 // The reason's text (UTF-8), e.g. "空行"; empty for None.

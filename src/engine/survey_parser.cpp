@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "survey_line_rules.h"
 #include "well_data.h"
 
 namespace norvessa {
@@ -311,6 +312,10 @@ SurveyReadResult readSurvey(std::string_view text, SurveyStations& stations)
             return bad(SurveyLineFault::TooManyStations);
         }
         ++result.lineNo;
+        if (!isReadableSurveyLine(line)) {
+            return bad(utf8CharacterCount(line) > MaxSurveyLineChars ? SurveyLineFault::LineTooLong
+                                                                     : SurveyLineFault::ForeignCharacter);
+        }
 
         const std::size_t c1 = line.find(',');
         if (c1 == std::string_view::npos) {

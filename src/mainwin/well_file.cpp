@@ -1,5 +1,7 @@
 #include "well_file.h"
 
+#include "engine/format_characters.h"
+#include "engine/survey_line_rules.h"
 #include "engine/well_file_kind.h"
 #include "fileio/atomic_file.h"
 #include "fileio/file_reading.h"
@@ -7,6 +9,7 @@
 #include "widgets/save_file_dialog.h"
 
 #include <cstring>
+#include <utility>
 
 #include <QDir>
 #include <QFile>
@@ -83,7 +86,15 @@ QString headerQuoteProblem(const WellFileHeader& header)
     for (const auto& b : boxes) {
         if (b.text.find('"') != std::string::npos)
             return QString::fromUtf8(b.box) + QStringLiteral("中不能含有双引号(\")");
+        if (!encodeWellFileText(b.text, nullptr))
+            return QString::fromUtf8(b.box) + QStringLiteral("中含有文件无法保存的字符");
     }
+    // The header record as the file will hold it, read as readWellFile reads
+    // it: a line too long to be read back is not written.
+    std::string line = formatWellFile(header, WellData{});
+    removeFormatCharacters(line);
+    if (firstOverlongLine(line) != 0)
+        return QStringLiteral("井号、时间和操作员合计不能超过%1个字符").arg(MaxHeaderTextChars);
     return {};
 }
 
@@ -107,8 +118,8 @@ std::optional<WellFileContent> readWellFile(const QString& path, QString* error)
         return std::nullopt;
     };
 
-    const FileReadResult read = readRegularFile(QFile::encodeName(path).toStdString(),
-                                                static_cast<std::size_t>(MaxWellFileBytes));
+    FileReadResult read = readRegularFile(QFile::encodeName(path).toStdString(),
+                                          static_cast<std::size_t>(MaxWellFileBytes));
     switch (read.failure) {
     case ReadFailure::None:
         break;
@@ -123,12 +134,19 @@ std::optional<WellFileContent> readWellFile(const QString& path, QString* error)
     if (read.bytes.empty())
         return fail(QStringLiteral("文件是空的"));
 
-    std::string reason;
-    const std::optional<std::string> text = decodeWellFileText(read.bytes, &reason);
-    if (!text)
-        return fail(QString::fromLocal8Bit(reason.c_str()));
+    DecodedText decoded = decodeText(std::move(read.bytes));
+    switch (decoded.failure) {
+    case DecodeFailure::None:
+        break;
+    case DecodeFailure::Unrecognised:
+        return fail(QStringLiteral("文件的编码无法识别（UTF-16 或含有空字符）"));
+    }
+    std::string& text = decoded.text;
+    removeFormatCharacters(text);
+    if (const std::size_t tooLong = firstOverlongLine(text))
+        return fail(QStringLiteral("第%1行太长").arg(tooLong));
 
-    std::optional<WellFileContent> content = readWellOrSurveyFile(*text);
+    std::optional<WellFileContent> content = readWellOrSurveyFile(text);
     if (!content)
         return fail(QStringLiteral("文件不完整：最后一组数据不足三项（井深、井斜、方位）"));
     return content;

@@ -191,6 +191,13 @@ void TestCliContract::wellFileEncodings_data()
     // UTF-8 whose bytes also pair up as GB18030 (which would read 浜曞彿).
     QTest::newRow("UTF-8, valid GB18030 too")
         << QByteArray("\xe4\xba\x95\xe5\x8f\xb7") << QStringLiteral("井号");
+    // Oilfield names in UTF-8 whose bytes are also GB18030 of common
+    // characters: read as the UTF-8 they are.
+    QTest::newRow("UTF-8 辽河-1") << QByteArray("\xe8\xbe\xbd\xe6\xb2\xb3-1")
+                                  << QStringLiteral("辽河-1");
+    QTest::newRow("UTF-8 渤海7") << QByteArray("\xe6\xb8\xa4\xe6\xb5\xb7"
+                                               "7")
+                                 << QStringLiteral("渤海7");
 }
 
 void TestCliContract::wellFileEncodings()

@@ -127,6 +127,8 @@ void TestSurveyParser::lines_data()
     const QString azimuth = "方位不能大于360";
     const QString inclination = "井斜必须在0到180之间";
     const QString tooLarge = "数字太大";
+    const QString foreign = "含有无法识别的字符";
+    const QString tooLong = "一行不能超过1000个字符";
     const QByteArray four = "300,1.5,345.56\r\n400,4.5,245.56\r\n800,10.67,123\r\n1300,16.5,89";
     QTest::newRow("four lines") << four << 4 << 0 << none;
     QTest::newRow("one trailing CR LF") << four + "\r\n" << 4 << 0 << none;
@@ -150,14 +152,15 @@ void TestSurveyParser::lines_data()
     QTest::newRow("full-width comma") << QByteArray("300\xef\xbc\x8c"
                                                     "1.5\xef\xbc\x8c"
                                                     "345")
-                                      << 0 << 1 << three;
+                                      << 0 << 1 << foreign;
     QTest::newRow("only spaces") << QByteArray("     ") << 0 << 0 << none;
     QTest::newRow("spaces around lines")
         << QByteArray("  100,1,2  \r\n   200,1,2  ") << 2 << 0 << none;
     // A lone LF ends no line, and as a blank inside a number it joins the digits:
     // the azimuth reads 2200.
     QTest::newRow("lone LF is no break") << QByteArray("100,1,2\n200,1,2") << 0 << 1 << azimuth;
-    QTest::newRow("lone CR is no break") << QByteArray("100,1,2\r200,1,2") << 1 << 0 << none;
+    // A lone CR ends no line either, and no survey line holds one.
+    QTest::newRow("lone CR is no break") << QByteArray("100,1,2\r200,1,2") << 0 << 1 << foreign;
     QTest::newRow("LF before CR LF") << QByteArray("100,1,2\n\r\n200,1,2") << 2 << 0 << none;
     QTest::newRow("tab line is empty") << QByteArray("100,1,2\r\n\t\r\n200,1,2") << 0 << 2 << empty;
     QTest::newRow("negative first depth") << QByteArray("-5,1,2\r\n0,1,2") << 2 << 0 << none;
@@ -181,6 +184,37 @@ void TestSurveyParser::lines_data()
         << QByteArray("300,1,2\r\n200,-5,400") << 0 << 2 << depth;
     QTest::newRow("inclination before azimuth")
         << QByteArray("300,-5,400") << 0 << 1 << inclination;
+    // Only printable ASCII, tab and LF may stand in a line: nothing foreign is
+    // read into a number or cut off one, while ASCII text after a number
+    // keeps the lenient reading.
+    QTest::newRow("zero-width space in a number")
+        << QByteArray("300,1.5,345.56\r\n400,4.5,245\xe2\x80\x8b.56") << 0 << 2 << foreign;
+    QTest::newRow("right-to-left mark before a line") << QByteArray("\xe2\x80\x8f"
+                                                                    "300,1.5,345.56")
+                                                      << 0 << 1 << foreign;
+    QTest::newRow("Chinese unit after a number")
+        << QByteArray("300\xe7\xb1\xb3,1,2") << 0 << 1 << foreign;
+    QTest::newRow("full-width digit") << QByteArray("1\xef\xbc\x92,1,2") << 0 << 1 << foreign;
+    QTest::newRow("no-break space") << QByteArray("300\xc2\xa0,1,2") << 0 << 1 << foreign;
+    QTest::newRow("control character") << QByteArray("100,1,2\r\n200,1\x01,2") << 0 << 2 << foreign;
+    QTest::newRow("NUL") << QByteArray("100,1,2\0", 8) << 0 << 1 << foreign;
+    QTest::newRow("DEL") << QByteArray("100,1,2\x7f") << 0 << 1 << foreign;
+    QTest::newRow("ASCII unit after a number") << QByteArray("300m,1.5deg,345~") << 1 << 0 << none;
+    QTest::newRow("tab inside a field") << QByteArray("300,1\t.5,345") << 1 << 0 << none;
+    // At most 1000 characters a line (after the spaces around it go).
+    QTest::newRow("1000 characters")
+        << QByteArray("100,1,2\r\n200,1,0." + QByteArray(992, '0')) << 2 << 0 << none;
+    QTest::newRow("1001 characters")
+        << QByteArray("100,1,2\r\n200,1,0." + QByteArray(993, '0')) << 0 << 2 << tooLong;
+    QTest::newRow("1002 characters with the spaces around")
+        << QByteArray(" 100,1,2" + QByteArray(994, ' ')) << 1 << 0 << none;
+    QTest::newRow("1001 characters of zeros in a number")
+        << QByteArray("300,1.5,0." + QByteArray(990, '0') + "1") << 0 << 1 << tooLong;
+    QTest::newRow("1001 characters with a Chinese one")
+        << QByteArray("300,1,0." + QByteArray(990, '0') + "\xe7\xb1\xb3") << 0 << 1 << foreign;
+    QTest::newRow("1001 Chinese characters")
+        << QByteArray("300,1,2" + QByteArray(994, ' ')).replace(' ', "\xe7\xb1\xb3") << 0 << 1
+        << tooLong;
 }
 
 void TestSurveyParser::lines()

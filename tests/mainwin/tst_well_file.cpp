@@ -181,20 +181,21 @@ void WellFileTest::dialogsStartInDocuments()
 
 void WellFileTest::savedRecordsRoundTrip()
 {
-    // Values are rounded one by one to two decimals and written plainly.
+    // Values are written plainly, with no more decimals than they need to
+    // read back as the same numbers.
     fill(QStringLiteral("X1"), QStringLiteral("2024/5/6"), QStringLiteral("op"),
-         QStringLiteral("300.004,1.499,345.556\n400,4.5,245.56"));
+         QStringLiteral("300.004,1.499,345.556\n400,4.50,245.56"));
     const QString path = m_dir->filePath(QStringLiteral("round.txt"));
     QCOMPARE(save(path), 1);
-    QCOMPARE(readBytes(path),
-             QByteArray("\"X1\",\"2024/5/6\",\"op\"\r\n300,1.5,345.56\r\n400,4.5,245.56\r\n"));
+    QCOMPARE(readBytes(path), QByteArray("\"X1\",\"2024/5/6\",\"op\"\r\n300.004,1.499,345.556\r\n"
+                                         "400,4.5,245.56\r\n"));
 
     fill(QString(), QString(), QString(), QStringLiteral("junk"));
     QCOMPARE(open(path), 1);
     QCOMPARE(box("Text2")->text(), QStringLiteral("X1"));
     QCOMPARE(box("Text3")->text(), QStringLiteral("2024/5/6"));
     QCOMPARE(box("Text4")->text(), QStringLiteral("op"));
-    QCOMPARE(survey()->toPlainText(), QStringLiteral("300,1.5,345.56\n400,4.5,245.56\n"));
+    QCOMPARE(survey()->toPlainText(), QStringLiteral("300.004,1.499,345.556\n400,4.5,245.56\n"));
     QCOMPARE(m_window->currentFilePath(), path);
 }
 
