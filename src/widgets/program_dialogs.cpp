@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
+#include "message_box_fit.h"
+
 namespace norvessa {
 
 namespace {
@@ -28,6 +30,7 @@ QString programTitle()
 void showProgramMessage(QWidget* owner, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, programTitle(), text, QMessageBox::Ok, owner);
+    fitProgramMessageBox(box);
     box.exec();
 }
 
@@ -36,6 +39,7 @@ bool askProgramQuestion(QWidget* owner, const QString& text)
     QMessageBox box(QMessageBox::NoIcon, programTitle(), text, QMessageBox::Yes | QMessageBox::No,
                     owner);
     box.setDefaultButton(QMessageBox::No);
+    fitProgramMessageBox(box);
     return box.exec() == QMessageBox::Yes;
 }
 

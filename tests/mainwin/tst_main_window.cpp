@@ -340,7 +340,6 @@ void MainWindowTest::inputErrorMessage()
 {
     survey()->setPlainText(GoodSurvey);
     click("Command2");
-    const QString readout = child<QLineEdit>("Text5")->text();
 
     survey()->setPlainText(QStringLiteral("300,1.5,345\n400,2,3\n350,1,1"));
     ModalAnswers answers;
@@ -356,8 +355,9 @@ void MainWindowTest::inputErrorMessage()
     QCOMPARE(message.buttonCount, 1);
     QVERIFY(message.hasOk);
     QVERIFY(m_window->isInputError());
-    // The readouts of the last completed computation stay.
-    QCOMPARE(child<QLineEdit>("Text5")->text(), readout);
+    // The stations of the last completed computation stay in the store; the
+    // readouts, which would not belong to the text shown, are gone.
+    QCOMPARE(child<QLineEdit>("Text5")->text(), QString());
     QCOMPARE(m_window->wellData().stationCount, 4);
 }
 
@@ -458,15 +458,17 @@ void MainWindowTest::newClearsAllButTheDate()
     child<QLineEdit>("Text4")->setText(QStringLiteral("张三"));
     survey()->setPlainText(GoodSurvey);
     click("Command2");
-    const QString readout = child<QLineEdit>("Text5")->text();
 
     for (int round = 0; round < 2; ++round) {
+        ModalAnswers answers; // the first round asks about the typed boxes
+        QCOMPARE(answerDiscardQuestion(answers), round == 0 ? 1 : 0);
         click("Command4");
+        QCOMPARE(answers.seen(), round == 0 ? 1 : 0);
         QCOMPARE(child<QLineEdit>("Text2")->text(), QString());
         QCOMPARE(child<QLineEdit>("Text4")->text(), QString());
         QCOMPARE(survey()->toPlainText(), QString());
         QCOMPARE(date->text(), QStringLiteral("2001-02-03"));
-        QCOMPARE(child<QLineEdit>("Text5")->text(), readout);
+        QCOMPARE(child<QLineEdit>("Text5")->text(), QString()); // no figures of the old well
         QCOMPARE(m_window->focusWidget(), child<QWidget>("Text2"));
     }
 }
@@ -495,7 +497,8 @@ void MainWindowTest::helpMenuOpensHelpWindow()
 
 void MainWindowTest::exitEndsTheEventLoop()
 {
-    // 退 出 leaves the event loop at once with code 0, asking nothing.
+    // 退 出 leaves the event loop at once with code 0, asking nothing while
+    // nothing was typed.
     QEventLoop loop;
     ModalAnswers answers;
     QTimer::singleShot(0, this, [this] { click("MyButton2"); });

@@ -3,6 +3,7 @@
 // onto the main window, and the history menu with its separator.
 
 #include "../support/modal_answers.h"
+#include "file_drop_test_support.h"
 #include "main_window_test.h"
 #include "mainwin/main_window.h"
 #include "widgets/fonts.h"
@@ -28,56 +29,12 @@
 #include <sys/stat.h>
 
 using namespace norvessa;
+using norvessa::test::dragAndDrop;
+using norvessa::test::filesData;
 using norvessa::test::MessageSeen;
 using norvessa::test::ModalAnswers;
 using norvessa::test::readBytes;
 using norvessa::test::writeBytes;
-
-namespace {
-
-// Delivers a drag and its drop at `pos` (window coordinates) the way the
-// platform does: to the widget under the point that takes drops, or the
-// nearest of its parents that does. Returns whether that widget accepted the
-// drag.
-bool dragAndDrop(QWidget* window, const QPoint& pos, const QMimeData& data, bool drop = true)
-{
-    QWidget* target = window->childAt(pos);
-    if (!target)
-        target = window;
-    while (target != window && !target->acceptDrops())
-        target = target->parentWidget();
-    if (!target->acceptDrops())
-        return false;
-    const QPoint local = target->mapFrom(window, pos);
-    QDragEnterEvent enter(local, Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton,
-                          Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted())
-        return false;
-    if (drop) {
-        QDropEvent dropEvent(QPointF(local), Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton,
-                             Qt::NoModifier);
-        QApplication::sendEvent(target, &dropEvent);
-    } else {
-        QDragLeaveEvent leave;
-        QApplication::sendEvent(target, &leave);
-    }
-    return true;
-}
-
-QMimeData* filesData(const QStringList& paths)
-{
-    auto* data = new QMimeData;
-    QList<QUrl> urls;
-    for (const QString& path : paths)
-        urls.append(QUrl::fromLocalFile(path));
-    data->setUrls(urls);
-    // File managers offer the names as text too; the text boxes would take that.
-    data->setText(paths.join(QLatin1Char('\n')));
-    return data;
-}
-
-} // namespace
 
 class OpenPathsTest final : public norvessa::test::MainWindowTestBase {
     Q_OBJECT
@@ -217,12 +174,13 @@ void OpenPathsTest::droppedFileOpens()
     // Two files dropped: the first is opened.
     std::unique_ptr<QMimeData> data(filesData({well, other}));
     ModalAnswers answers;
+    QCOMPARE(answerDiscardQuestion(answers), 1); // the survey box was typed into
     QVERIFY(dragAndDrop(m_window.get(), centreOf(where.constData()), *data));
     QTRY_COMPARE(m_window->currentFilePath(), well);
     QCOMPARE(boxes(), QStringLiteral("DW|2024|op|300,1.5,345.56\n"));
     QCOMPARE(m_window->FindRecentFile(well), 0);
     QCOMPARE(m_window->FindRecentFile(other), 5);
-    QCOMPARE(answers.seen(), 0);
+    QCOMPARE(answers.seen(), 1);
 }
 
 void OpenPathsTest::droppedFifoIsRefused()
@@ -235,9 +193,10 @@ void OpenPathsTest::droppedFifoIsRefused()
     std::unique_ptr<QMimeData> data(filesData({fifo}));
     ModalAnswers answers;
     MessageSeen message;
+    QCOMPARE(answerDiscardQuestion(answers), 1);
     answers.expect(norvessa::test::readAndAnswerMessage(&message));
     QVERIFY(dragAndDrop(m_window.get(), centreOf("Text1"), *data));
-    QTRY_COMPARE(answers.seen(), 1);
+    QTRY_COMPARE(answers.seen(), 2);
     QVERIFY2(message.text.startsWith(QStringLiteral("无法读取文件：") + fifo + QLatin1Char('\n')),
              qPrintable(message.text));
     QCOMPARE(message.title, QStringLiteral("Norvessa"));
