@@ -146,6 +146,7 @@ private slots:
     void refusedAzimuth();
     void zoomScrollsLikeThePlanView();
     void printOpensSectionReport();
+    void pressThatRefusesTheAzimuthLeavesNoPressedButton();
 };
 
 void SectionViewTest::initTestCase()
@@ -359,6 +360,41 @@ void SectionViewTest::printOpensSectionReport()
     // Back from the preview the section is drawn again on the same azimuth.
     QCOMPARE(view.sectionAzimuth(), 45.5);
     QVERIFY(!view.PicSection->image().isNull());
+}
+
+// Pressing 打印 while the box holds a refused azimuth: the press moves the
+// focus out of the box, which shows the refusal at once, and its release goes
+// to that message. Once it is answered, the button shows no press it will
+// never see released, and a later press is one again.
+void SectionViewTest::pressThatRefusesTheAzimuthLeavesNoPressedButton()
+{
+    WellData well = computed(ExampleSurvey);
+    frmSection view(well);
+    showActive(view);
+    typeAzimuth(view.Text1, QStringLiteral("abc"));
+    QVERIFY(view.Text1->hasFocus());
+
+    test::ModalAnswers answers;
+    answers.expect<QMessageBox>([](QMessageBox* box) {
+        // The user's release and click land on the message's OK.
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    MyButton* print = view.MyButton5;
+    const QPoint at = print->mapTo(&view, print->rect().center());
+    QTest::mousePress(view.windowHandle(), Qt::LeftButton, {}, at);
+    QCOMPARE(answers.seen(), 1);
+    QCOMPARE(view.Text1->text(), QStringLiteral("123.95"));
+    QVERIFY(!print->isMouseDown());
+    QVERIFY(print->curState() != MyButton::StatePressed);
+
+    // A new press on it is pressed; released outside, it clicks nothing.
+    QTest::mousePress(view.windowHandle(), Qt::LeftButton, {}, at);
+    QVERIFY(print->isMouseDown());
+    QCOMPARE(print->curState(), int(MyButton::StatePressed));
+    QTest::mouseRelease(view.windowHandle(), Qt::LeftButton, {},
+                        view.Text1->mapTo(&view, view.Text1->rect().center()));
+    QVERIFY(!print->isMouseDown());
+    QCOMPARE(answers.seen(), 1);
 }
 
 QTEST_MAIN(SectionViewTest)
