@@ -1,5 +1,6 @@
 #include "well_file.h"
 
+#include "file_name_bytes.h"
 #include "fileio/atomic_file.h"
 #include "fileio/file_reading.h"
 #include "fileio/text_decoding.h"
@@ -108,7 +109,8 @@ std::optional<WellFileContent> readWellFile(const QString& path, QString* error)
         return std::nullopt;
     };
 
-    const FileReadResult read = readRegularFile(QFile::encodeName(path).toStdString(),
+    // The name's own bytes: a name that is no UTF-8 still names its file.
+    const FileReadResult read = readRegularFile(fileNameBytes(path).toStdString(),
                                                 static_cast<std::size_t>(MaxWellFileBytes));
     switch (read.failure) {
     case ReadFailure::None:
