@@ -5,6 +5,7 @@
 #include "../support/modal_answers.h"
 #include "file_drop_test_support.h"
 #include "main_window_test.h"
+#include "mainwin/file_name_bytes.h"
 #include "mainwin/main_window.h"
 #include "widgets/fonts.h"
 
@@ -24,6 +25,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <cstdio>
 #include <memory>
 
 #include <sys/stat.h>
@@ -50,6 +52,8 @@ private slots:
     void droppedFileOpens_data();
     void droppedFileOpens();
     void droppedFifoIsRefused();
+    void nonUtf8NameOpens_data();
+    void nonUtf8NameOpens();
     void otherDropsAreLeftToTheControls();
 
 private:
@@ -109,19 +113,28 @@ void OpenPathsTest::historySeparatorShows()
 
 void OpenPathsTest::commandLineOpensTheFile_data()
 {
-    QTest::addColumn<bool>("relative"); // given as a name in the working folder
-    QTest::newRow("absolute path") << false;
-    QTest::newRow("name relative to the working folder") << true;
+    QTest::addColumn<QStringList>("before"); // arguments before the file's
+    QTest::addColumn<QString>("name");       // the file's name in the test folder
+    QTest::addColumn<bool>("relative");      // given as a name in the working folder
+    QTest::newRow("absolute path") << QStringList() << "cli.txt" << false;
+    QTest::newRow("name relative to the working folder") << QStringList() << "cli.txt" << true;
+    QTest::newRow("after --, a name that looks like an option")
+        << QStringList{"--"} << "--help" << true;
+    QTest::newRow("after --, a name like the version option") << QStringList{"--"} << "-v" << true;
+    QTest::newRow("after one of Qt's own options")
+        << QStringList{"-style", "fusion"} << "cli.txt" << false;
 }
 
 void OpenPathsTest::commandLineOpensTheFile()
 {
     // The installed program's way: `norvessa FILE` lists the file in the
     // history (before reading it, as 打 开 does) under its full path.
+    QFETCH(QStringList, before);
+    QFETCH(QString, name);
     QFETCH(bool, relative);
     QTemporaryDir home;
     QVERIFY(home.isValid());
-    const QString well = m_dir->filePath(QStringLiteral("cli.txt"));
+    const QString well = m_dir->filePath(name);
     QVERIFY(writeBytes(well, "\"CLI\",\"D\",\"O\"\r\n300,1,2\r\n"));
 
     QProcess program;
@@ -131,7 +144,8 @@ void OpenPathsTest::commandLineOpensTheFile()
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(m_dir->path());
-    program.start(QStringLiteral(NORVESSA_PROGRAM), {relative ? QStringLiteral("cli.txt") : well});
+    program.start(QStringLiteral(NORVESSA_PROGRAM), QStringList(before)
+                                                        << (relative ? name : well));
     QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
 
     const QString conf = home.path() + QStringLiteral("/.config/Demo3.conf");
@@ -203,6 +217,47 @@ void OpenPathsTest::droppedFifoIsRefused()
     QCOMPARE(boxes(), before);
     // Listed all the same, as 打 开 lists a file before reading it.
     QCOMPARE(m_window->FindRecentFile(fifo), 0);
+}
+
+// A name that is no UTF-8 ("bad\xff\xfename.txt"), as the command line gives
+// its bytes and as a file manager drops it (percent-encoded in the URL), opens
+// that very file.
+void OpenPathsTest::nonUtf8NameOpens_data()
+{
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("opened by its bytes (the command line)") << false;
+    QTest::newRow("dropped from a file manager") << true;
+}
+
+void OpenPathsTest::nonUtf8NameOpens()
+{
+    QFETCH(bool, dropped);
+    const QByteArray folder = QFile::encodeName(m_dir->path());
+    const QByteArray bytes = folder + "/bad\xff\xfename.txt";
+    {
+        // Created through the C library by its bytes, as any program would.
+        FILE* raw = std::fopen(bytes.constData(), "wb");
+        QVERIFY(raw);
+        const QByteArray content = "\"BAD\",\"D\",\"O\"\r\n300,1,2\r\n";
+        QCOMPARE(std::fwrite(content.constData(), 1, std::size_t(content.size()), raw),
+                 std::size_t(content.size()));
+        std::fclose(raw);
+    }
+    // Qt's own conversion of that name names no file.
+    QVERIFY(!QFile::exists(QFile::decodeName(bytes)));
+
+    ModalAnswers answers;
+    if (dropped) {
+        QMimeData data;
+        data.setUrls({QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"))});
+        QVERIFY(dragAndDrop(m_window.get(), centreOf("Text1"), data));
+        QTRY_COMPARE(box("Text2")->text(), QStringLiteral("BAD"));
+    } else {
+        m_window->openWellFileAt(fileNameFromBytes(bytes));
+    }
+    QCOMPARE(answers.seen(), 0); // no "cannot read" message
+    QCOMPARE(boxes(), QStringLiteral("BAD|D|O|300,1,2\n"));
+    QCOMPARE(fileNameBytes(m_window->currentFilePath()), bytes);
 }
 
 void OpenPathsTest::otherDropsAreLeftToTheControls()
