@@ -1006,7 +1006,11 @@ bool MyButton::inside(float x, float y) const
 void MyButton::mousePressEvent(QMouseEvent* event)
 {
     m_afterModal = false;
-    if (isStale(event)) {
+    const bool stale = isStale(event);
+    // A stale press comes at once after the modal window; later input needs
+    // no comparing (nor can a clock that wrapped around mistake it).
+    m_modalInputTime = 0;
+    if (stale) {
         // Pressed before a modal window opened (the focus change of this very
         // press opened it); the release went to that window.
         showLiveState();
@@ -1034,6 +1038,7 @@ void MyButton::mouseMoveEvent(QMouseEvent* event)
 void MyButton::handleMouseMove(int button, int shift, float x, float y)
 {
     m_afterModal = false;
+    m_modalInputTime = 0;
     if (m_spaceDown)
         return; // the space bar owns the button until it is released
     QPointer<MyButton> self(this);
@@ -1108,7 +1113,9 @@ void MyButton::mouseReleaseEvent(QMouseEvent* event)
 
 void MyButton::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (isStale(event)) {
+    const bool stale = isStale(event);
+    m_modalInputTime = 0;
+    if (stale) {
         showLiveState();
         return;
     }
