@@ -69,7 +69,8 @@ void FileNameBytesTest::otherLoneSurrogatesAreNoBytes()
     name.append(QChar(char16_t(0xD800)));
     name.append(QLatin1Char('b'));
     name.append(QChar(char16_t(0xDC41)));
-    QCOMPARE(fileNameBytes(name), QByteArray("a\xef\xbf\xbd" "b\xef\xbf\xbd"));
+    QCOMPARE(fileNameBytes(name), QByteArray("a\xef\xbf\xbd"
+                                             "b\xef\xbf\xbd"));
 }
 
 QTEST_GUILESS_MAIN(FileNameBytesTest)
