@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDate>
 #include <QDir>
 #include <QGroupBox>
@@ -22,6 +23,7 @@
 #include "recent_files.h"
 #include "reports/print_preview.h"
 #include "survey_text_edit.h"
+#include "unsaved_changes.h"
 #include "views/projection_view.h"
 #include "views/query_window.h"
 #include "views/section_view.h"
@@ -120,7 +122,10 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     LoadRecentFiles();
     m_optionsStore = std::make_shared<ProgramOptionsStore>(settingsApp);
     applyOptions(m_optionsStore->read(), false);
-    new WellFileDropFilter(this, [this](const QString& path) { openWellFileAt(path); });
+    new WellFileDropFilter(this, [this](const QString& path) {
+        if (mayDiscardBoxes())
+            openWellFileAt(path);
+    });
 
     placeOnScreen();
 
@@ -130,7 +135,11 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     Text1->setToolTip(QStringLiteral("在文本框中输入井深,井斜,方位") + QLatin1Char('\r') +
                       QStringLiteral("格式(300.23,21.23,345),中间加逗号"));
     ShowCaretPos();
+    // What the window starts with (today's date included) is nothing to save.
+    m_savedBoxes = std::make_unique<WellBoxesSnapshot>(Text2, Text3, Text4, Text1);
 }
+
+Form1::~Form1() = default;
 
 void Form1::buildControls()
 {
@@ -283,6 +292,8 @@ void Form1::buildControls()
 
     connect(Text1, &QPlainTextEdit::textChanged, this, &Form1::ShowCaretPos);
     connect(Text1, &SurveyTextEdit::caretQueried, this, &Form1::ShowCaretPos);
+    // Figures computed from another text are not shown beside this one.
+    connect(Text1, &QPlainTextEdit::textChanged, this, &Form1::clearReadouts);
 
     connect(Command4, &MyButton::Click, this, &Form1::newWell);
     connect(Command6, &MyButton::Click, this, &Form1::openWellFile);
@@ -359,9 +370,11 @@ void Form1::js()
         inputError = false;
         break;
     case Outcome::Failed:
+        clearReadouts();
         showMessage(QString::fromStdString(result.message));
         break;
     case Outcome::EmptySurvey:
+        clearReadouts();
         break; // an empty box is passed over in silence
     }
 }
@@ -440,18 +453,26 @@ void Form1::ReadWellFile(const QString& path)
     Text3->setText(QString::fromStdString(content->header.date));
     Text4->setText(QString::fromStdString(content->header.operatorName));
     Text1->setSurveyText(QString::fromStdString(content->surveyText));
+    clearReadouts();
+    m_savedBoxes->take();
 }
 
 void Form1::newWell()
 {
+    if (!mayDiscardBoxes())
+        return;
     Text1->clear();
     Text2->clear();
     Text4->clear();
+    clearReadouts();
+    m_savedBoxes->take();
     Text2->setFocus();
 }
 
 void Form1::openWellFile()
 {
+    if (!mayDiscardBoxes())
+        return;
     const QString path = askOpenWellFilePath(this);
     if (path.isEmpty()) {
         currentFile.clear();
@@ -469,28 +490,32 @@ void Form1::openWellFileAt(const QString& path)
     ReadWellFile(currentFile);
 }
 
-void Form1::saveWellFile()
+bool Form1::saveWellFile()
 {
     if (Text2->text().isEmpty()) {
         showMessage(QStringLiteral("井号必须填"));
-        return;
+        return false;
     }
     const WellFileHeader header{Text2->text().toStdString(), Text3->text().toStdString(),
                                 Text4->text().toStdString()};
     const QString quoteProblem = headerQuoteProblem(header);
     if (!quoteProblem.isEmpty()) {
         showMessage(quoteProblem);
-        return;
+        return false;
     }
     js();
     if (inputError)
-        return;
+        return false;
     const QString path = askSaveWellFilePath(this);
     if (path.isEmpty())
-        return;
+        return false;
     QString error;
-    if (!writeWellFile(path, formatWellFile(header, m_wellData), &error))
+    if (!writeWellFile(path, formatWellFile(header, m_wellData), &error)) {
         showMessage(saveFailedMessage(path, error));
+        return false;
+    }
+    m_savedBoxes->take();
+    return true;
 }
 
 void Form1::showStations()
@@ -529,8 +554,44 @@ void Form1::showReport(int mode)
 
 void Form1::exitProgram()
 {
+    if (!mayDiscardBoxes())
+        return;
     // Ends the event loop at once: no window is asked to close first.
     QCoreApplication::exit(0);
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    if (mayDiscardBoxes())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool Form1::hasUnsavedChanges() const
+{
+    return m_savedBoxes && m_savedBoxes->hasChanges();
+}
+
+bool Form1::mayDiscardBoxes()
+{
+    if (!hasUnsavedChanges())
+        return true;
+    switch (askToSaveChanges(this, Text2->text())) {
+    case UnsavedChangesAnswer::Save:
+        return saveWellFile(); // goes on only when the file was written
+    case UnsavedChangesAnswer::Discard:
+        return true;
+    case UnsavedChangesAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void Form1::clearReadouts()
+{
+    for (QLineEdit* readout : {Text5, Text6, Text7, Text8})
+        readout->clear();
 }
 
 void Form1::showHelp()
@@ -543,6 +604,8 @@ void Form1::openRecentEntry(int index)
     const QString path = mLastFile[index]->data().toString();
     if (path.isEmpty())
         return; // the placeholder "无历史文件" names no file
+    if (!mayDiscardBoxes())
+        return;
     currentFile = path;
     rememberRecentFile(currentFile);
     ReadWellFile(currentFile);
@@ -569,14 +632,12 @@ void Form1::applyOptions(const ProgramOptions& options, bool chosenByUser)
     if (!chosenByUser)
         return;
     m_optionsStore->write(options);
-    // The readouts were computed by the former choice: computed again, or
-    // emptied when no completed computation stands behind them.
-    if (!inputError) {
+    // Readouts on show were computed by the former choice: they are computed
+    // again from the same text. Empty ones stay empty.
+    if (!inputError && !Text6->text().isEmpty())
         js();
-        return;
-    }
-    for (QLineEdit* readout : {Text5, Text6, Text7, Text8})
-        readout->clear();
+    else
+        clearReadouts();
 }
 
 void Form1::showMessage(const QString& text)

@@ -29,11 +29,13 @@ class ProgramOptionsStore;
 class RecentFileStore;
 struct ProgramOptions;
 class SurveyTextEdit;
+class WellBoxesSnapshot;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
 
     // The whole computation from the survey box and the well number; shows
     // the input-error message when a line is bad. Clears inputError only when
@@ -63,6 +65,13 @@ public:
     const QString& currentFilePath() const { return currentFile; }
     const WellData& wellData() const { return m_wellData; }
 
+    // True when a box changed since the last save, open or 新 建 (or start).
+    bool hasUnsavedChanges() const;
+
+protected:
+    // Closing the window asks first when the boxes hold unsaved changes.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildControls();
     void buildMenus();
@@ -70,7 +79,7 @@ private:
 
     void newWell();                  // Command4 新 建
     void openWellFile();             // Command6 打 开
-    void saveWellFile();             // Command1 保 存
+    bool saveWellFile();             // Command1 保 存; true when the file was written
     void showStations();             // MyButton1 显示数据
     void showPlanView();             // MyButton3 显示图形
     void showReport(int mode);       // MyButton6 数 据 (0), MyButton5 图 形 (1)
@@ -88,6 +97,12 @@ private:
 
     void showMessage(const QString& text);
 
+    // Before a command that discards the boxes: true when it may go on
+    // (nothing unsaved, 否, or 是 and the file was written).
+    bool mayDiscardBoxes();
+    // The four readouts emptied: they belong to a survey text no longer shown.
+    void clearReadouts();
+
     WellData m_wellData;
     CalculationState m_calculation;
     bool inputError = true;
@@ -96,6 +111,7 @@ private:
     QString settingsSection;
     // The history's store: the settings file, or memory when that file cannot be used.
     std::shared_ptr<RecentFileStore> m_recentStore;
+    std::unique_ptr<WellBoxesSnapshot> m_savedBoxes;
     // Section "Options" of the same settings: the method and the dogleg base.
     std::shared_ptr<ProgramOptionsStore> m_optionsStore;
     OptionsMenu* m_options = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/format_characters.h"
 #include "engine/survey_line_rules.h"
 #include "engine/well_file_kind.h"
+#include "file_name_bytes.h"
 #include "fileio/atomic_file.h"
 #include "fileio/file_reading.h"
 #include "fileio/text_decoding.h"
@@ -118,7 +119,8 @@ std::optional<WellFileContent> readWellFile(const QString& path, QString* error)
         return std::nullopt;
     };
 
-    FileReadResult read = readRegularFile(QFile::encodeName(path).toStdString(),
+    // The name's own bytes: a name that is no UTF-8 still names its file.
+    FileReadResult read = readRegularFile(fileNameBytes(path).toStdString(),
                                           static_cast<std::size_t>(MaxWellFileBytes));
     switch (read.failure) {
     case ReadFailure::None:

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "engine/number_format.h"
+#include "engine/survey_text_normalise.h"
 #include "engine/vertical_section.h"
 #include "reports/print_preview.h"
 #include "views/section_picture.h"
@@ -15,6 +16,17 @@
 #include "widgets/twips.h"
 
 namespace norvessa {
+
+namespace {
+
+// "０".."９", "．" (and "，") as their ASCII signs; each is one UTF-16 unit
+// before and after.
+QString asciiDigits(const QString& text)
+{
+    return QString::fromStdString(fullWidthToAscii(text.toStdString()));
+}
+
+} // namespace
 
 frmSection::frmSection(WellData& wellData, QWidget* parent) : QDialog(parent), m_data(wellData)
 {
@@ -44,6 +56,16 @@ frmSection::frmSection(WellData& wellData, QWidget* parent) : QDialog(parent), m
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twipsRect(6480, 1500, 855, 300));
     showAzimuth();
+    // Full-width digits and point typed in a Chinese input method's
+    // full-width mode become ASCII as they are typed, as in the survey box.
+    connect(Text1, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        const QString ascii = asciiDigits(typed);
+        if (ascii == typed)
+            return;
+        const int caret = Text1->cursorPosition(); // each sign is replaced by one
+        Text1->setText(ascii);
+        Text1->setCursorPosition(caret);
+    });
     // Enter and leaving the box both end the editing.
     connect(Text1, &QLineEdit::editingFinished, this, &frmSection::takeAzimuth);
 
@@ -100,7 +122,7 @@ bool frmSection::takeAzimuth()
     if (m_takingAzimuth)
         return false;
     m_takingAzimuth = true;
-    const QByteArray typed = Text1->text().toUtf8();
+    const QByteArray typed = asciiDigits(Text1->text()).toUtf8();
     const std::optional<double> azimuth =
         parseSectionAzimuth(std::string_view(typed.constData(), std::size_t(typed.size())));
     if (!azimuth) {

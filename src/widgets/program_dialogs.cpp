@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include "save_file_dialog.h"
+#include "message_box_fit.h"
 
 namespace norvessa {
 
@@ -29,6 +30,7 @@ QString programTitle()
 void showProgramMessage(QWidget* owner, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, programTitle(), text, QMessageBox::Ok, owner);
+    fitProgramMessageBox(box);
     box.exec();
 }
 
@@ -37,6 +39,7 @@ bool askProgramQuestion(QWidget* owner, const QString& text)
     QMessageBox box(QMessageBox::NoIcon, programTitle(), text, QMessageBox::Yes | QMessageBox::No,
                     owner);
     box.setDefaultButton(QMessageBox::No);
+    fitProgramMessageBox(box);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -416,9 +416,26 @@ class Check:
             a.press(self.find(sub, "push button", "退出")[0])
         self.x.wait_gone(form2, what="station list")
 
+        # The survey typed above was never saved: 退 出 asks first, and 否
+        # ends the program without saving.
         a.press(self.find(tree, "push button", "退 出")[0])
+        question = None
+        deadline = time.monotonic() + 10
+        while question is None and time.monotonic() < deadline:
+            for kid in a.children(app):
+                sub = a.tree(kid)
+                if any(name == "是否保存对井号 未命名 的修改？" for _, _, name, _ in sub):
+                    question = sub
+                    break
+            else:
+                time.sleep(0.2)
+        self.expect("退 出 asks whether to save the typed survey", question is not None)
+        if question is not None:
+            names = {name for _, role, name, actions in question if role == "push button" and "Press" in actions}
+            self.expect("the question's buttons 是 否 取消", {"是", "否", "取消"} <= names, str(sorted(names)))
+            a.press(self.find(question, "push button", "否")[0])
         p.wait_exit()
-        self.expect("退 出 pressed through AT-SPI ends the program", not p.alive())
+        self.expect("退 出 and 否 through AT-SPI end the program", not p.alive())
 
 
 def main():

@@ -122,6 +122,26 @@ class Session:
         self.x.key("Return")
         p.wait_closed(wid, "message box")
 
+    def exit_saving(self, p, path):
+        """退 出 with typed boxes that were never saved: the program asks
+        "是否保存对井号 <井号> 的修改？"; 是 (its default, Return) runs 保 存
+        through its save dialog, and the program ends once the file is
+        written."""
+        p.button("退出")
+        ask = p.message("question 是否保存对井号 %s 的修改？" % WELL_NO)
+        self.x.screenshot("save-question", ask)
+        self.x.key("Return")
+        p.wait_closed(ask, "save question")
+        dlg = p.wait_dialog(SAVE_TITLE, "save dialog after 是")
+        self.x.type(path)
+        self.x.key("Return")
+        # The program ends with the dialog: nothing to wait for but its end.
+        rc = p.wait_exit()
+        if rc != 0:
+            raise Failure("退 出 after saving ended the program with status %d" % rc)
+        if not os.path.exists(path):
+            raise Failure("是 to the save question wrote no file %s" % path)
+
     def save_as(self, p, path):
         """保 存 through the save dialog; returns once the file is written."""
         before = os.path.exists(path) and os.path.getmtime(path)
@@ -429,7 +449,7 @@ class Session:
 
         # Help window: move it by its title bar, close it with its close button.
         # The menu bar: [历史记录], 选项, 垂直投影, 帮助.
-        helpw = p.open_by(lambda: p.menu(3), "|" + re.escape(APP_TITLE), "help window (no caption)",
+        helpw = p.open_by(lambda: p.menu(3), "帮助", "help window 帮助",
                           size=HELP_SIZE)
         self.x.screenshot("help", helpw)
         x0, y0, w, _ = self.x.geometry(helpw)
@@ -445,10 +465,8 @@ class Session:
         self.x.click(helpw, *close_button(w))
         p.wait_closed(helpw, "help window")
 
-        p.button("退出")
-        rc = p.wait_exit()
-        if rc != 0:
-            raise Failure("退 出 ended the program with status %d" % rc)
+        # The well typed at the start was never saved.
+        self.exit_saving(p, os.path.join(self.home, "windows.txt"))
 
     def group_history(self):
         """A new run reopens the well from the history menu."""

@@ -127,8 +127,8 @@ class WindowRoom(Session):
         if paged.pixels != end.pixels:
             raise Failure("PageDown from the top did not reach the end of the page")
         self.close_preview(p, preview)
-        p.button("退出")
-        p.wait_exit()
+        # The typed well was never saved: 退 出 asks, and 是 saves it first.
+        self.exit_saving(p, os.path.join(self.home, "room.txt"))
 
     def run(self):
         try:

@@ -171,10 +171,12 @@ private:
     int open(const QString& path, MessageSeen* message = nullptr)
     {
         ModalAnswers answers;
+        const int asked = answerDiscardQuestion(answers);
         answers.expect(chooseFile(path));
         if (message)
             answers.expect(norvessa::test::readAndAnswerMessage(message));
-        return clickAnswering("Command6", answers);
+        const int seen = clickAnswering("Command6", answers);
+        return seen < 0 ? seen : seen - asked;
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;

@@ -387,7 +387,6 @@ void MainWindowTest::inputErrorMessage()
     QFETCH(QString, expected);
     survey()->setPlainText(GoodSurvey);
     click("Command2");
-    const QString readout = child<QLineEdit>("Text5")->text();
 
     survey()->setPlainText(text);
     ModalAnswers answers;
@@ -403,9 +402,9 @@ void MainWindowTest::inputErrorMessage()
     QCOMPARE(message.buttonCount, 1);
     QVERIFY(message.hasOk);
     QVERIFY(m_window->isInputError());
-    // The readouts of the last completed computation stay.
-    QCOMPARE(child<QLineEdit>("Text5")->text(), readout);
-    // A bad line keeps the previous survey; a failed calculation holds the new one.
+    // The readouts, which would not belong to the text shown, are gone. A bad
+    // line keeps the previous survey; a failed calculation holds the new one.
+    QCOMPARE(child<QLineEdit>("Text5")->text(), QString());
     const int lines = int(text.trimmed().count(QLatin1Char('\n'))) + 1;
     QVERIFY(m_window->wellData().stationCount == 4 || m_window->wellData().stationCount == lines);
 }
@@ -507,15 +506,17 @@ void MainWindowTest::newClearsAllButTheDate()
     child<QLineEdit>("Text4")->setText(QStringLiteral("张三"));
     survey()->setPlainText(GoodSurvey);
     click("Command2");
-    const QString readout = child<QLineEdit>("Text5")->text();
 
     for (int round = 0; round < 2; ++round) {
+        ModalAnswers answers; // the first round asks about the typed boxes
+        QCOMPARE(answerDiscardQuestion(answers), round == 0 ? 1 : 0);
         click("Command4");
+        QCOMPARE(answers.seen(), round == 0 ? 1 : 0);
         QCOMPARE(child<QLineEdit>("Text2")->text(), QString());
         QCOMPARE(child<QLineEdit>("Text4")->text(), QString());
         QCOMPARE(survey()->toPlainText(), QString());
         QCOMPARE(date->text(), QStringLiteral("2001-02-03"));
-        QCOMPARE(child<QLineEdit>("Text5")->text(), readout);
+        QCOMPARE(child<QLineEdit>("Text5")->text(), QString()); // no figures of the old well
         QCOMPARE(m_window->focusWidget(), child<QWidget>("Text2"));
     }
 }
@@ -563,7 +564,8 @@ void MainWindowTest::helpMenuOpensHelpWindow()
 
 void MainWindowTest::exitEndsTheEventLoop()
 {
-    // 退 出 leaves the event loop at once with code 0, asking nothing.
+    // 退 出 leaves the event loop at once with code 0, asking nothing while
+    // nothing was typed.
     QEventLoop loop;
     ModalAnswers answers;
     QTimer::singleShot(0, this, [this] { click("MyButton2"); });

@@ -204,16 +204,12 @@ void OptionsMenuTest::choiceRecomputesReadouts()
     QCOMPARE(box("Text5")->text(), QStringLiteral("123.99"));
     QCOMPARE(box("Text6")->text(), QStringLiteral("1.51"));
 
-    // After a bad line the readouts are an earlier computation's: a new
-    // choice empties them rather than leave them under the wrong label.
+    // Once the box is edited the readouts are gone; a choice then computes
+    // nothing (a half-typed survey shows no message) and leaves them empty.
     survey()->setPlainText(QStringLiteral("300,1.5"));
-    {
-        ModalAnswers answers;
-        answers.expect(ModalAnswers::dismiss);
-        click("Command2");
-    }
-    QCOMPARE(box("Text6")->text(), QStringLiteral("1.51"));
+    ModalAnswers answers;
     item("base30")->trigger();
+    QCOMPARE(answers.seen(), 0);
     for (const char* name : {"Text5", "Text6", "Text7", "Text8"})
         QVERIFY(box(name)->text().isEmpty());
 }

@@ -101,6 +101,7 @@ private:
     int openThroughDialog(const QString& path, MessageSeen* message = nullptr)
     {
         ModalAnswers answers;
+        const int asked = answerDiscardQuestion(answers);
         answers.expect([path](QWidget* window) {
             auto* dialog = qobject_cast<QFileDialog*>(window);
             QVERIFY(dialog);
@@ -110,7 +111,7 @@ private:
             answers.expect(norvessa::test::readAndAnswerMessage(message));
         QTest::mouseClick(m_window->findChild<MyButton*>(QStringLiteral("Command6")),
                           Qt::LeftButton);
-        return answers.seen();
+        return answers.seen() - asked;
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -290,7 +291,10 @@ void RecentFilesTest::openingMovesToTheFront()
 
     // The history command reads the entry's file and moves it to the front.
     m_window->findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QStringLiteral("other"));
+    ModalAnswers answers;
+    QCOMPARE(answerDiscardQuestion(answers), 1);
     entry(1)->trigger();
+    QCOMPARE(answers.seen(), 1);
     QCOMPARE(m_window->findChild<QLineEdit*>(QStringLiteral("Text2"))->text(), QStringLiteral("B"));
     QCOMPARE(m_window->currentFilePath(), b);
     QCOMPARE(shownCaptions(), (QStringList{QStringLiteral("&1 ") + b, QStringLiteral("&2 ") + a}));
@@ -336,9 +340,10 @@ void RecentFilesTest::missingFileStaysListed()
 
     ModalAnswers answers;
     MessageSeen message;
+    QCOMPARE(answerDiscardQuestion(answers), 1);
     answers.expect(norvessa::test::readAndAnswerMessage(&message));
     entry(1)->trigger();
-    QCOMPARE(answers.seen(), 1);
+    QCOMPARE(answers.seen(), 2);
     QVERIFY2(message.text.contains(QDir::toNativeSeparators(gone)), qPrintable(message.text));
     QCOMPARE(message.icon, QMessageBox::NoIcon);
     QCOMPARE(survey->toPlainText(), QStringLiteral("7,8,9"));

@@ -101,10 +101,12 @@ private:
     int open(const QString& path, MessageSeen* message = nullptr)
     {
         ModalAnswers answers;
+        const int asked = answerDiscardQuestion(answers);
         answers.expect(chooseFile(path, OpenTitle, nullptr));
         if (message)
             answers.expect(norvessa::test::readAndAnswerMessage(message));
-        return clickAnswering("Command6", answers);
+        const int seen = clickAnswering("Command6", answers);
+        return seen < 0 ? seen : seen - asked;
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -169,9 +171,10 @@ void WellFileTest::dialogsStartInDocuments()
             ModalAnswers answers;
             answers.expect(chooseFile(QString(), SaveTitle, &saveFolder));
             QTest::mouseClick(child<MyButton>("Command1"), Qt::LeftButton);
+            const int asked = answerDiscardQuestion(answers);
             answers.expect(chooseFile(QString(), OpenTitle, &openFolder));
             QTest::mouseClick(child<MyButton>("Command6"), Qt::LeftButton);
-            QCOMPARE(answers.seen(), 2);
+            QCOMPARE(answers.seen(), 2 + asked);
         }
         QCOMPARE(saveFolder, expected);
         QCOMPARE(openFolder, expected);
