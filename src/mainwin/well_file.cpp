@@ -7,6 +7,7 @@
 #include "fileio/atomic_file.h"
 #include "fileio/file_reading.h"
 #include "fileio/text_decoding.h"
+#include "widgets/open_file_dialog.h"
 #include "widgets/save_file_dialog.h"
 
 #include <cstring>
@@ -26,7 +27,7 @@ QStringList wellFileFilters()
     return {QStringLiteral("文本文件 (*.TXT)"), QStringLiteral("所有文件 (*.*)")};
 }
 
-// Both dialogs are Qt's own widget dialogs: the same on every desktop, and
+// The open dialog is Qt's own widget dialog: the same on every desktop, and
 // driveable from tests and scripted sessions.
 void prepareDialog(QFileDialog& dialog, const QString& title)
 {
@@ -71,10 +72,8 @@ QString askSaveWellFilePath(QWidget* owner)
 
 QString askOpenWellFilePath(QWidget* owner)
 {
-    QFileDialog dialog(owner);
+    OpenFileDialog dialog(owner);
     prepareDialog(dialog, QStringLiteral("打开文件"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
     return chosenPath(dialog);
 }
 

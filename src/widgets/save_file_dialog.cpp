@@ -2,8 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
 
+#include "file_name_quote.h"
 #include "fileio/atomic_file.h"
 #include "program_dialogs.h"
 
@@ -28,19 +28,11 @@ SaveFileDialog::SaveFileDialog(QWidget* owner, const QString& title, const QStri
 
 void SaveFileDialog::accept()
 {
-    // The name box is the dialog's only line edit; it holds the text as typed
-    // or as filled in by a click on a file, before the dialog splits it.
-    const QLineEdit* nameBox = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (nameBox && nameBox->text().contains(QLatin1Char('"'))) {
+    if (typedFileNameHasQuote(*this)) {
         showProgramMessage(this, fileNameQuoteMessage());
         return;
     }
     QFileDialog::accept();
-}
-
-QString fileNameQuoteMessage()
-{
-    return QStringLiteral("文件名中不能含有双引号(\")");
 }
 
 QString runSaveFileDialog(SaveFileDialog& dialog,

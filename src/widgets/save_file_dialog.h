@@ -11,6 +11,8 @@
 #include <QFileDialog>
 #include <QString>
 
+#include "file_name_quote.h"
+
 class QWidget;
 
 namespace norvessa {
@@ -28,9 +30,6 @@ public:
 
     void accept() override;
 };
-
-// The message a name with a double quote gets.
-QString fileNameQuoteMessage();
 
 // Shows `dialog` and returns the path to write: the chosen name passed through
 // `complete` (which appends the extension), checked before anything is written.

@@ -4,7 +4,8 @@
 // typed, clicked in the dialog's list or completed with its extension; refuses
 // a folder of the target's name before asking; and refuses a typed name with a
 // double quote, which the dialog would otherwise read as the name of another
-// file in its folder.
+// file in its folder. 打 开 refuses such a name too, so that it never opens
+// another file than the one typed.
 
 #include "../support/modal_answers.h"
 #include "main_window_test.h"
@@ -93,6 +94,7 @@ private slots:
     void existingTargets();
     void quoteNamesNoOtherFile_data();
     void quoteNamesNoOtherFile();
+    void openRefusesAQuotedName();
 
 private:
     // Runs the command of `kind` with `inner` answering the modal windows of
@@ -334,6 +336,34 @@ void SaveTargetsTest::quoteNamesNoOtherFile()
     QCOMPARE(readBytes(victim), OldBytes);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{QFileInfo(victim).fileName()});
+}
+
+void SaveTargetsTest::openRefusesAQuotedName()
+{
+    // `a"b.txt` typed into the open dialog would open b.txt.
+    const QString other = m_dir->filePath(QStringLiteral("b.txt"));
+    QVERIFY(writeBytes(other, "\"OTHER\",\"\",\"\"\r\n100,1,2\r\n"));
+    const QString boxesBefore = box("Text2")->text() + survey()->toPlainText();
+
+    ModalAnswers answers;
+    int expected = answerDiscardQuestion(answers);
+    MessageSeen message;
+    bool stayedOpen = false;
+    answers.expect<QFileDialog>([&](QFileDialog* dialog) {
+        giveName(dialog, m_dir->path(), QStringLiteral("a\"b.txt"), QStringLiteral("typed"));
+        static_cast<QDialog*>(dialog)->accept();
+        stayedOpen = dialog->isVisible();
+        dialog->reject();
+    });
+    answers.expect(norvessa::test::readAndAnswerMessage(&message));
+    expected += 2;
+    click("Command6");
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(answers.unexpected(), 0);
+    QCOMPARE(answers.seen(), expected);
+    QCOMPARE(message.text, QStringLiteral("文件名中不能含有双引号(\")"));
+    QVERIFY(stayedOpen);
+    QCOMPARE(box("Text2")->text() + survey()->toPlainText(), boxesBefore);
 }
 
 QTEST_MAIN(SaveTargetsTest)
