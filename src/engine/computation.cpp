@@ -1,8 +1,8 @@
 // js: reset, read and check the survey text, compute every station, summarise.
 #include "computation.h"
 
-#include "roc_calculation.h"
 #include "summary_values.h"
+#include "survey_methods.h"
 #include "survey_parser.h"
 
 #include <utility>
@@ -65,7 +65,7 @@ ComputeResult js(WellData& data, CalculationState& state, std::string_view surve
     // A failing station keeps the new survey and the stations before it. A
     // survey longer than the result arrays is named by its last line; a
     // segment that cannot be computed by its own line (station j is line j + 1).
-    const std::int32_t failing = computeStations(data, state);
+    const std::int32_t failing = computeStationsByMethod(data, state);
     if (failing >= MaxStations) {
         return failed(read.lineNo, SurveyLineFault::TooManyStations);
     }

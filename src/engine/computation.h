@@ -17,7 +17,7 @@ namespace norvessa {
 struct Readouts {
     std::string maxDisplacement;   // Text5: plain number text
     std::string maxDisplacementMd; // Text7: "0.00"
-    std::string maxDogleg25;       // Text6: maxDogleg / 4, "0.00"
+    std::string maxDogleg25;       // Text6: maxDogleg per the dogleg base, "0.00"
     std::string maxDoglegMd;       // Text8: "0.00"
 };
 

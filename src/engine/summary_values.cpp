@@ -88,7 +88,7 @@ Readouts summarize(WellData& data)
     Readouts r;
     r.maxDisplacement = formatPlain(data.maxDisplacement);
     r.maxDisplacementMd = formatFixed2(count > 0 ? data.md[displacementStation] : 0.0);
-    r.maxDogleg25 = formatFixed2(data.maxDogleg / 4);
+    r.maxDogleg25 = formatFixed2(doglegPerBase(data.maxDogleg, data.doglegBase));
     r.maxDoglegMd = formatFixed2(count > 0 ? data.md[doglegStation] : 0.0);
     return r;
 }

@@ -17,8 +17,8 @@ namespace norvessa {
 // maxDogleg is the chosen station's own dogleg, unrounded, so that wherever it
 // is shown (maxDogleg / 4, "0.00") it reads as that station's row.
 // Returns the readouts: Text5 maxDisplacement as plain text, Text7 its md,
-// Text6 maxDogleg / 4, Text8 its md, the last three "0.00" (md 0 without
-// stations).
+// Text6 maxDogleg per data.doglegBase (/ 4 for 25 m), Text8 its md, the last three "0.00" (md 0
+// without stations).
 Readouts summarize(WellData& data);
 
 } // namespace norvessa

@@ -5,6 +5,8 @@
 // is its only writer apart from reportMode; windows, reports and the well file
 // only read it, and only while the last computation completed.
 
+#include "survey_method.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -42,6 +44,11 @@ struct WellData {
     double maxEast = 0;
     double maxDisplacement = 0; // rounded to two decimals, m
     double maxDogleg = 0;       // dogleg of the chosen station, unrounded, degrees per 100 m
+
+    // The calculation method js computes by, and the length every shown
+    // dogleg is per; both are the caller's choices, set before js.
+    SurveyMethod method = DefaultSurveyMethod;
+    DoglegBase doglegBase = DefaultDoglegBase;
 };
 
 } // namespace norvessa

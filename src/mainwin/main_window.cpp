@@ -19,11 +19,13 @@
 #include "engine/date_text.h"
 #include "file_drop.h"
 #include "help_window.h"
+#include "options_menu.h"
 #include "recent_files.h"
 #include "reports/print_preview.h"
 #include "survey_text_edit.h"
 #include "unsaved_changes.h"
 #include "views/projection_view.h"
+#include "views/query_window.h"
 #include "views/section_view.h"
 #include "views/station_list_window.h"
 #include "well_file.h"
@@ -118,6 +120,8 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     settingsSection = QStringLiteral("RFile3");
     m_recentStore = openRecentFileStore(settingsApp, settingsSection);
     LoadRecentFiles();
+    m_optionsStore = std::make_shared<ProgramOptionsStore>(settingsApp);
+    applyOptions(m_optionsStore->read(), false);
     new WellFileDropFilter(this, [this](const QString& path) {
         if (mayDiscardBoxes())
             openWellFileAt(path);
@@ -318,6 +322,9 @@ void Form1::buildMenus()
         mLastFile[i]->setObjectName(QStringLiteral("mLastFile") + QString::number(i));
         connect(mLastFile[i], &QAction::triggered, this, [this, i] { openRecentEntry(i); });
     }
+    m_options = new OptionsMenu(
+        menuBar(), [this](const ProgramOptions& options) { applyOptions(options, true); },
+        [this] { showQuery(); });
     section = menuBar()->addAction(QStringLiteral("垂直投影"));
     section->setObjectName(QStringLiteral("section"));
     connect(section, &QAction::triggered, this, &Form1::showSection);
@@ -602,6 +609,35 @@ void Form1::openRecentEntry(int index)
     currentFile = path;
     rememberRecentFile(currentFile);
     ReadWellFile(currentFile);
+}
+
+void Form1::showQuery()
+{
+    js();
+    if (inputError || m_wellData.stationCount == 0)
+        return;
+    execOnce(new frmQuery(m_wellData, this));
+}
+
+void Form1::applyOptions(const ProgramOptions& options, bool chosenByUser)
+{
+    m_wellData.method = options.method;
+    m_wellData.doglegBase = options.doglegBase;
+    m_options->show(options);
+    const QString doglegLabel = QString::fromStdString(maxDoglegLabel(options.doglegBase));
+    Label1_4->setText(doglegLabel);
+    Text6->setAccessibleName(doglegLabel.chopped(1)); // without the colon
+    Label1_5->setText(QStringLiteral("Norvessa 定向井轨迹计算\n") +
+                      QString::fromStdString(methodName(options.method)));
+    if (!chosenByUser)
+        return;
+    m_optionsStore->write(options);
+    // Readouts on show were computed by the former choice: they are computed
+    // again from the same text. Empty ones stay empty.
+    if (!inputError && !Text6->text().isEmpty())
+        js();
+    else
+        clearReadouts();
 }
 
 void Form1::showMessage(const QString& text)

@@ -24,7 +24,10 @@ namespace norvessa {
 
 class CaretIndicator;
 class MyButton;
+class OptionsMenu;
+class ProgramOptionsStore;
 class RecentFileStore;
+struct ProgramOptions;
 class SurveyTextEdit;
 class WellBoxesSnapshot;
 
@@ -87,6 +90,10 @@ private:
     // Moves `path` to the front of the history (adding it when it is not
     // listed) and rebuilds the menu.
     void rememberRecentFile(const QString& path);
+    void showQuery();                // menu 选项, 查询…
+    // Puts the method and dogleg base into the store and the labels that
+    // name them; a user's choice is also saved and the readouts recomputed.
+    void applyOptions(const ProgramOptions& options, bool chosenByUser);
 
     void showMessage(const QString& text);
 
@@ -105,6 +112,9 @@ private:
     // The history's store: the settings file, or memory when that file cannot be used.
     std::shared_ptr<RecentFileStore> m_recentStore;
     std::unique_ptr<WellBoxesSnapshot> m_savedBoxes;
+    // Section "Options" of the same settings: the method and the dogleg base.
+    std::shared_ptr<ProgramOptionsStore> m_optionsStore;
+    OptionsMenu* m_options = nullptr;
 
     QWidget* m_client = nullptr;
     QLabel* Label1_0 = nullptr;

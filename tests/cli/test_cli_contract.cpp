@@ -81,6 +81,7 @@ private slots:
     void azimuthUsage_data();
     void azimuthUsage();
     void sectionReport();
+    void reportsFollowMethodAndBase();
     void fullDiskKeepsOldPdf();
     void reportStderrIsQuiet();
     void noQtWithoutReport();
@@ -325,6 +326,30 @@ void TestCliContract::sectionReport()
         const QString text = QString::fromUtf8(pdfText(pdf)).remove(QLatin1Char(' '));
         QVERIFY2(text.contains(QStringLiteral("垂直投影图")), qPrintable(text));
         QVERIFY2(text.contains(azimuthLine), qPrintable(text));
+    }
+}
+
+// The method line of the table names the method; the dogleg texts of both
+// reports follow the base (the example's largest dogleg, 6.03 per 100 m, is
+// 1.81 per 30 m).
+void TestCliContract::reportsFollowMethodAndBase()
+{
+    const QString input = write(QStringLiteral("methods-survey.txt"), Survey);
+    const QList<std::pair<QStringList, QStringList>> cases = {
+        {{"--report", "table", "--method", "mcm", "--dogleg-base", "30"},
+         {QStringLiteral("计算方法:最小曲率法"), QStringLiteral("°/30m")}},
+        {{"--report", "table", "--method=average"}, {QStringLiteral("计算方法:平均角法")}},
+        {{"--report", "plot", "--dogleg-base", "30"}, {QStringLiteral("最大狗腿角:1.81度/30m")}},
+    };
+    for (const auto& [args, texts] : cases) {
+        const QString pdf = m_dir.filePath(QStringLiteral("methods.pdf"));
+        QFile::remove(pdf);
+        const CliRun r = runCompute(args + QStringList{"--pdf", pdf, input});
+        QCOMPARE(r.exitCode, 0);
+        const QString text = QString::fromUtf8(pdfText(pdf)).remove(QLatin1Char(' '));
+        for (const QString& expected : texts)
+            QVERIFY2(text.contains(expected), qPrintable(expected + QLatin1Char('\n') + text));
+        QVERIFY(!text.contains(QStringLiteral("曲率半径法")));
     }
 }
 

@@ -388,9 +388,10 @@ class Session:
         self.x.click(zoom, *centre(ZOOM_EXIT))
         p.wait_closed(zoom, "projection view")
 
-        # The vertical section from the menu bar ([历史记录], 垂直投影, 帮助):
-        # another azimuth redraws, a wrong one is refused; its report printed.
-        section = p.open_by(lambda: p.menu(1), "垂直投影图显示", "vertical section view 垂直投影图显示",
+        # The vertical section from the menu bar ([历史记录], 选项, 垂直投影,
+        # 帮助): another azimuth redraws, a wrong one is refused; its report
+        # printed.
+        section = p.open_by(lambda: p.menu(2), "垂直投影图显示", "vertical section view 垂直投影图显示",
                             size=ZOOM_SIZE)
         at_closure = self.settled_grab(section, inner, "the section on the closure azimuth")
         self.x.screenshot("section-closure", section)
@@ -447,8 +448,8 @@ class Session:
         self.close_preview(p, preview)
 
         # Help window: move it by its title bar, close it with its close button.
-        # The menu bar: [历史记录], 垂直投影, 帮助.
-        helpw = p.open_by(lambda: p.menu(2), "帮助", "help window 帮助",
+        # The menu bar: [历史记录], 选项, 垂直投影, 帮助.
+        helpw = p.open_by(lambda: p.menu(3), "帮助", "help window 帮助",
                           size=HELP_SIZE)
         self.x.screenshot("help", helpw)
         x0, y0, w, _ = self.x.geometry(helpw)

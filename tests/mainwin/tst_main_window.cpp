@@ -204,14 +204,17 @@ void MainWindowTest::menus()
         QCOMPARE(items.at(i + 1)->objectName(), QStringLiteral("mLastFile%1").arg(i));
 
     const QList<QAction*> bar = m_window->menuBar()->actions();
-    QCOMPARE(bar.size(), 3);
+    QCOMPARE(bar.size(), 4);
     QCOMPARE(bar.at(0), history->menuAction());
-    QCOMPARE(bar.at(1)->objectName(), QStringLiteral("section"));
-    QCOMPARE(bar.at(1)->text(), QStringLiteral("垂直投影"));
-    QVERIFY(!bar.at(1)->menu());
-    QCOMPARE(bar.at(2)->objectName(), QStringLiteral("help"));
-    QCOMPARE(bar.at(2)->text(), QStringLiteral("帮助"));
-    QVERIFY(!bar.at(2)->menu()); // a command, not a menu
+    QVERIFY(bar.at(1)->menu());
+    QCOMPARE(bar.at(1)->menu()->objectName(), QStringLiteral("options"));
+    QCOMPARE(bar.at(1)->text(), QStringLiteral("选项"));
+    QCOMPARE(bar.at(2)->objectName(), QStringLiteral("section"));
+    QCOMPARE(bar.at(2)->text(), QStringLiteral("垂直投影"));
+    QVERIFY(!bar.at(2)->menu());
+    QCOMPARE(bar.at(3)->objectName(), QStringLiteral("help"));
+    QCOMPARE(bar.at(3)->text(), QStringLiteral("帮助"));
+    QVERIFY(!bar.at(3)->menu()); // a command, not a menu
 }
 
 void MainWindowTest::keystrokeFilter_data()

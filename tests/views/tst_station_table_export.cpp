@@ -172,6 +172,7 @@ private slots:
     void initTestCase();
     void ctrlCCopiesSelectedRows();
     void copyAllFromMenu();
+    void copyFollowsDoglegBase();
     void exportWritesCsv();
     void exportAppendsSuffixAndAsks_data();
     void exportAppendsSuffixAndAsks();
@@ -220,6 +221,25 @@ void StationTableExportTest::copyAllFromMenu()
     QCOMPARE(items, QStringList({QStringLiteral("复制全部"), QStringLiteral("导出 CSV…")}));
     QCOMPARE(clipboardHtmlRows(), htmlRows({0, 1, 2, 3}));
     checkClipboardFlavours();
+}
+
+// Per 30 m the dogleg column says so, and its values are 0.3 of those per
+// 100 m: 1.5 degrees over the first 300 m is 0.5 per 100 m, 0.15 per 30 m;
+// 6.03 * 0.3 = 1.81 at station 2.
+void StationTableExportTest::copyFollowsDoglegBase()
+{
+    WellData well = exampleWell();
+    well.doglegBase = DoglegBase::Per30m;
+    Form2 form(well);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QGuiApplication::clipboard()->clear();
+    chooseFromListMenu(form, QStringLiteral("复制全部"));
+    QTRY_VERIFY(!QGuiApplication::clipboard()->text().isEmpty());
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+    QVERIFY(lines[0].endsWith(QStringLiteral("\t垂深(米)\t狗腿(度/30m)")));
+    QVERIFY(lines[1].endsWith(QStringLiteral("\t299.97\t0.15")));
+    QVERIFY(lines[2].endsWith(QStringLiteral("\t399.82\t1.81")));
 }
 
 void StationTableExportTest::exportWritesCsv()
