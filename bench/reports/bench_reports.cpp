@@ -16,7 +16,7 @@
 // printed as the median and range over SERIES series. Goal at the opening
 // scale: at most 1.3.
 //
-//   bench_reports [--series S] [--repeats R] [--check]
+//   bench_reports [--series S] [--repeats R] [--check] [--program-only N]
 //
 // --check compares the pages and runs one short series, prints no goal and
 // fails only when the pages differ (the test suite runs it).
@@ -269,9 +269,12 @@ int main(int argc, char** argv)
     int seriesCount = 7;
     int repeats = 15;
     bool check = false;
+    int programOnly = 0; // for a profiler: open the preview this many times, nothing else
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--check") == 0)
             check = true;
+        else if (std::strcmp(argv[i], "--program-only") == 0 && i + 1 < argc)
+            programOnly = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--series") == 0 && i + 1 < argc)
             seriesCount = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--repeats") == 0 && i + 1 < argc)
@@ -285,6 +288,11 @@ int main(int argc, char** argv)
     installFontSubstitutions();
 
     WellData data = well();
+    if (programOnly > 0) {
+        for (int n = 0; n < programOnly; ++n)
+            openPreview(data, false);
+        return 0;
+    }
     const plainref::Table table = tableOf(data);
     if (!samePages(data, table, false) || !samePages(data, table, true)) {
         std::fprintf(stderr, "bench_reports: the reference does not draw the window's pages\n");
