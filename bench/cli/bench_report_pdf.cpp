@@ -16,7 +16,8 @@
 //   bench_report_pdf [--series S] [--runs R] [--check]
 //
 // --check compares the PDFs and runs one short series, prints no goal and
-// fails only when the PDFs differ or a run fails (the test suite runs it).
+// fails only when the PDFs differ or a run fails (the test suite runs it);
+// exit status 77 when poppler's tools are missing.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -165,6 +166,14 @@ int main(int argc, char** argv)
     if (check) {
         seriesCount = 1;
         runs = 2;
+    }
+
+    // The comparison needs poppler's tools.
+    if (std::system("pdftotext -v > /dev/null 2>&1") != 0 ||
+        std::system("pdftoppm -v > /dev/null 2>&1") != 0) {
+        std::fprintf(stderr, "bench_report_pdf: skipped: pdftotext and pdftoppm (poppler-utils) "
+                             "are needed to compare the PDFs\n");
+        return 77;
     }
 
     std::string base = "/dev/shm";
