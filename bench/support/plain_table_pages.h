@@ -80,26 +80,32 @@ public:
         return m_metrics.horizontalAdvance(s) / m_d.pixelsPerTwip;
     }
     double ascent() const { return m_metrics.ascent() / m_d.pixelsPerTwip; }
-    // Sets the largest size up to `points` at which `s` is at most `room`
-    // twips wide (shrunk in proportion, then by half a percent at a time),
-    // and returns it.
-    double fit(const QString& s, double points, double room)
+    // Sets `points` unless it is set already.
+    void size(double points)
     {
         if (m_points != points || m_bold)
             font(points, false);
-        double w = width(s);
+    }
+    // Sets the largest size up to `points` at which `s` is at most `room`
+    // twips wide (shrunk in proportion, then by half a percent at a time),
+    // and returns it; `w` receives the width of `s` at that size.
+    double fit(const QString& s, double points, double room, double& w)
+    {
+        size(points);
+        w = width(s);
         if (w <= room)
             return points;
-        double size = points * room / w;
+        double shrunk = points * room / w;
         for (int attempt = 0; attempt < 12; ++attempt) {
-            font(size, false);
+            font(shrunk, false);
             w = width(s);
             if (w <= room)
-                return size;
-            size *= std::min(0.995, room / w);
+                return shrunk;
+            shrunk *= std::min(0.995, room / w);
         }
-        font(size, false);
-        return size;
+        font(shrunk, false);
+        w = width(s);
+        return shrunk;
     }
     // Writes `s` at the size set by fit(), on the baseline of the 10 pt
     // line whose top is `yTw`; a smaller size goes back to 10 pt after it.
@@ -195,8 +201,9 @@ inline void drawPage(QPainter& qp, const Device& d, const Table& t, int page, in
             const QString h1 = QString::fromUtf8(col.h1), h2 = QString::fromUtf8(col.h2);
             const double left = p.cm(Rules[c]), right = p.cm(Rules[c + 1]);
             const double room = right - left - 2 * p.cm(0.01);
-            const double s1 = p.fit(h1, 10, room), w1 = p.width(h1);
-            const double s2 = p.fit(h2, 10, room), w2 = p.width(h2);
+            double w1 = 0, w2 = 0;
+            const double s1 = p.fit(h1, 10, room, w1);
+            const double s2 = p.fit(h2, 10, room, w2);
             const auto placed = [&](double x, double w) {
                 const double gap =
                     std::max(p.cm(0.01), std::min(p.cm(0.05), (right - left - w) / 2));
@@ -204,10 +211,10 @@ inline void drawPage(QPainter& qp, const Device& d, const Table& t, int page, in
                 return std::max(x, left + gap);
             };
             const bool shared = col.x1 == col.x2;
-            p.fit(h1, s1, room);
+            p.size(s1);
             p.fitted(placed(p.cm(col.x1), shared ? std::max(w1, w2) : w1), p.cm(3.65), h1, s1,
                      bodyAscent);
-            p.fit(h2, s2, room);
+            p.size(s2);
             p.fitted(placed(p.cm(col.x2), shared ? std::max(w1, w2) : w2), p.cm(4.0), h2, s2,
                      bodyAscent);
         }
@@ -220,14 +227,15 @@ inline void drawPage(QPainter& qp, const Device& d, const Table& t, int page, in
         const Row& row = t.rows[std::size_t(first + j)];
         const double y = p.cm(4.4 + 0.4 * j);
         const QString n = QString::number(first + j + 1);
-        const double nSize = p.fit(n, 10, p.cm(3.55) - p.cm(3.05 + 0.05));
+        double w = 0;
+        const double nSize = p.fit(n, 10, p.cm(3.55) - p.cm(3.05 + 0.05), w);
         p.fitted(p.cm(3.55) - p.width(QLatin1Char(' ') + n), y,
                  QLatin1Char(' ') + n + QLatin1Char(' '), nSize, bodyAscent);
         for (int c = 0; c < 11; ++c) {
             const QString s = twoDecimals(row.values[c]);
             const double right = p.cm(Columns[c + 1].right);
-            const double size = p.fit(s, 10, right - p.cm(Rules[c + 1] + 0.05));
-            p.fitted(right - p.width(s), y, s, size, bodyAscent);
+            const double size = p.fit(s, 10, right - p.cm(Rules[c + 1] + 0.05), w);
+            p.fitted(right - w, y, s, size, bodyAscent);
         }
     }
     const int last = page == pageCount ? rows : 40;
