@@ -16,7 +16,7 @@
 // printed as the median and range over SERIES series. Goal at the opening
 // scale: at most 1.3.
 //
-//   bench_reports [--series S] [--repeats R] [--check] [--program-only N]
+//   bench_reports [--series S] [--repeats R] [--check] [--program-only N [--at200]]
 //
 // --check compares the pages and runs one short series, prints no goal and
 // fails only when the pages differ (the test suite runs it).
@@ -269,12 +269,15 @@ int main(int argc, char** argv)
     int seriesCount = 7;
     int repeats = 15;
     bool check = false;
-    int programOnly = 0; // for a profiler: open the preview this many times, nothing else
+    int programOnly = 0;       // for a profiler: open the preview this many times, nothing else
+    bool programAt200 = false; // and choose "200%" each time
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--check") == 0)
             check = true;
         else if (std::strcmp(argv[i], "--program-only") == 0 && i + 1 < argc)
             programOnly = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--at200") == 0)
+            programAt200 = true;
         else if (std::strcmp(argv[i], "--series") == 0 && i + 1 < argc)
             seriesCount = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--repeats") == 0 && i + 1 < argc)
@@ -290,7 +293,7 @@ int main(int argc, char** argv)
     WellData data = well();
     if (programOnly > 0) {
         for (int n = 0; n < programOnly; ++n)
-            openPreview(data, false);
+            openPreview(data, programAt200);
         return 0;
     }
     const plainref::Table table = tableOf(data);
