@@ -225,7 +225,20 @@ int main(int argc, char** argv)
                 rssCompute);
     std::printf("minimal reader and formulas, 201 stations: median %.3f ms, peak RSS %ld KiB\n", mm,
                 rssMinimal);
-    std::printf("ratio %.2f (goal <= 1.5), %d runs each\n", ratio, runs);
+    // The runs in five consecutive series: the ratio of each series' medians.
+    std::vector<double> ratios;
+    const std::size_t per = std::max<std::size_t>(1, tCompute.size() / 5);
+    for (std::size_t from = 0; from + per <= tCompute.size(); from += per) {
+        const auto chunk = [&](const std::vector<double>& v) {
+            return median(
+                std::vector<double>(v.begin() + long(from), v.begin() + long(from + per)));
+        };
+        ratios.push_back(chunk(tCompute) / chunk(tMinimal));
+    }
+    const auto [lo, hi] = std::minmax_element(ratios.begin(), ratios.end());
+    std::printf(
+        "ratio %.2f (goal <= 1.5), %d runs each; over %zu series of %zu: %.2f (%.2f-%.2f)\n", ratio,
+        runs, ratios.size(), per, median(ratios), *lo, *hi);
     ok = ok && ratio <= 1.5;
     if (check) {
         std::remove(survey.c_str());
