@@ -208,7 +208,7 @@ void ReportSurface::setFontBold(bool bold)
     m_bold = bold;
 }
 
-const ReportSurface::FontEntry& ReportSurface::currentFont()
+ReportSurface::FontEntry& ReportSurface::currentFont()
 {
     if (m_font)
         return *m_font;
@@ -277,7 +277,7 @@ QPointF ReportSurface::toDevice(double x, double y) const
 
 double ReportSurface::textWidth(const QString& text)
 {
-    FontEntry& font = const_cast<FontEntry&>(currentFont());
+    FontEntry& font = currentFont();
     auto found = font.widths.constFind(text);
     if (found == font.widths.constEnd()) {
         // A page measures many texts once and others (headings, titles,

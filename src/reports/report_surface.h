@@ -172,7 +172,7 @@ private:
 
     QPainter& painter();
     void endPainter();
-    const FontEntry& currentFont();
+    FontEntry& currentFont();
     void forgetFonts();
     void usePen(const QColor& colour, double width, Qt::PenStyle style);
     QPointF toDevice(double x, double y) const;
