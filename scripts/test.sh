@@ -35,7 +35,7 @@ cmake --build build-fuzz --parallel
 # it finds besides is kept in build-fuzz/corpus/<name>.
 mapfile -t fuzzers < <(find build-fuzz/fuzz -maxdepth 1 -type f -name 'fuzz_*' -perm -u+x | sort)
 if [ "${#fuzzers[@]}" -gt 0 ]; then
-    share=$(( ${NORVESSA_FUZZ_SECONDS:-60} / ${#fuzzers[@]} ))
+    share=$(( ${NORVESSA_FUZZ_SECONDS:-120} / ${#fuzzers[@]} ))
     [ "$share" -ge 1 ] || share=1
     for fuzzer in "${fuzzers[@]}"; do
         name=${fuzzer##*/fuzz_}
