@@ -121,7 +121,10 @@ try:
     shot("help-window", w)
     x.click(w, *close_button(x.geometry(w)[2]))
     x.wait_gone(w)
+    # The typed well was never saved: 退出 asks first, and 否 ends without saving.
     p.button("退出")
+    ask = p.message("the save question")
+    x.key("Tab", "space")  # from 是, the default, to 否
     p.wait_exit()
 finally:
     p.kill()
