@@ -1,6 +1,8 @@
 // The Cf table and a single pass over UTF-8 that drops what it lists.
 #include "format_characters.h"
 
+#include "utf8.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
@@ -24,45 +26,6 @@ constexpr Range FormatRanges[] = {
     {0xE0020, 0xE007F},
 };
 
-// The code point and length of a well-formed UTF-8 sequence of two or more
-// bytes at `i`; length 0 for ASCII and for bytes that start no such sequence.
-struct Sequence {
-    char32_t cp = 0;
-    std::size_t length = 0;
-};
-
-Sequence multiByteAt(std::string_view text, std::size_t i)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char c = byte(i);
-    std::size_t len = 0;
-    char32_t cp = 0;
-    if (c >= 0xC2 && c <= 0xDF) {
-        len = 2;
-        cp = c & 0x1Fu;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        len = 3;
-        cp = c & 0x0Fu;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        len = 4;
-        cp = c & 0x07u;
-    } else {
-        return {};
-    }
-    if (i + len > text.size())
-        return {};
-    for (std::size_t k = 1; k < len; ++k) {
-        const unsigned char t = byte(i + k);
-        if ((t & 0xC0u) != 0x80u)
-            return {};
-        cp = (cp << 6) | (t & 0x3Fu);
-    }
-    const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < smallest[len] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
-        return {};
-    return {cp, len};
-}
-
 // Where the first format character of `text` starts, or text.size().
 std::size_t firstFormatCharacter(std::string_view text)
 {
@@ -71,8 +34,8 @@ std::size_t firstFormatCharacter(std::string_view text)
         // C2 or higher, so ASCII bytes are passed over at once.
         if (static_cast<unsigned char>(text[i]) < 0xC2)
             continue;
-        const Sequence s = multiByteAt(text, i);
-        if (s.length > 0 && isFormatCharacter(s.cp))
+        const Utf8Sequence s = utf8SequenceAt(text, i);
+        if (s.length > 0 && isFormatCharacter(s.codePoint))
             return i;
     }
     return text.size();
@@ -102,9 +65,9 @@ void removeFormatCharacters(std::string& text)
     std::size_t dst = src;
     while (src < text.size()) {
         if (static_cast<unsigned char>(text[src]) >= 0xC2) {
-            const Sequence s = multiByteAt(text, src);
+            const Utf8Sequence s = utf8SequenceAt(text, src);
             if (s.length > 0) {
-                if (!isFormatCharacter(s.cp)) {
+                if (!isFormatCharacter(s.codePoint)) {
                     for (std::size_t k = 0; k < s.length; ++k)
                         text[dst++] = text[src + k];
                 }

@@ -7,7 +7,9 @@
 // store never holds NaN or infinity; should one reach a format anyway, the
 // text is "NaN", "Infinity" or "-Infinity".
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace norvessa {
 
@@ -31,5 +33,12 @@ std::string formatPrinted(double value);
 // std::to_chars' shortest form, so very large or small magnitudes use an
 // exponent ("1e+300"). Zero, also -0, is "0".
 std::string formatRoundTrip(double value);
+
+// A number typed into a box or given on the command line: blanks (space,
+// tab) around it are ignored; the rest must be a plain decimal (optional sign,
+// digits, at most one "." with digits on at least one side). No exponent, no
+// "inf" or "nan", nothing after the number: anything else, an empty text
+// included, gives nothing. "-0" reads 0.
+std::optional<double> parsePlainDecimal(std::string_view text);
 
 } // namespace norvessa

@@ -6,7 +6,6 @@
 #include "roc_calculation.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace norvessa {
@@ -64,39 +63,8 @@ double maxInclination(const WellData& data)
 
 std::optional<double> parseSectionAzimuth(std::string_view text)
 {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-
-    // Only sign, digits and one point with digits on at least one side: no
-    // exponent, no "inf" or "nan", nothing after the number.
-    std::size_t i = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
-    std::size_t digits = 0;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9')
-            ++digits;
-        else if (c == '.' && !point)
-            point = true;
-        else
-            return std::nullopt;
-    }
-    if (digits == 0)
-        return std::nullopt;
-
-    if (text.front() == '+')
-        text.remove_prefix(1);
-    double value = 0;
-    const auto [end, ec] =
-        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    if (value == 0)
-        value = 0; // "-0" is 0
-    if (value < 0 || value > MaxSectionAzimuth)
+    const std::optional<double> value = parsePlainDecimal(text);
+    if (!value || *value < 0 || *value > MaxSectionAzimuth)
         return std::nullopt;
     return value;
 }

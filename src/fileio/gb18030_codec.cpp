@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/utf8.h"
+
 namespace norvessa::gb18030 {
 
 namespace {
@@ -105,61 +107,6 @@ void appendFourBytes(std::uint32_t index, std::string& out)
     out += static_cast<char>(0x30 + b4);
 }
 
-void appendUtf8(char32_t cp, std::string& out)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-// The code point of the UTF-8 sequence at `i` and its length; length 0 when
-// the bytes there are not well-formed UTF-8.
-std::pair<char32_t, std::size_t> readUtf8(std::string_view s, std::size_t i)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char c = byte(i);
-    if (c < 0x80)
-        return {c, 1};
-    std::size_t len = 0;
-    char32_t cp = 0;
-    if (inRange(c, 0xC2, 0xDF)) {
-        len = 2;
-        cp = c & 0x1Fu;
-    } else if (inRange(c, 0xE0, 0xEF)) {
-        len = 3;
-        cp = c & 0x0Fu;
-    } else if (inRange(c, 0xF0, 0xF4)) {
-        len = 4;
-        cp = c & 0x07u;
-    } else {
-        return {0, 0};
-    }
-    if (i + len > s.size())
-        return {0, 0};
-    for (std::size_t k = 1; k < len; ++k) {
-        const unsigned char t = byte(i + k);
-        if ((t & 0xC0u) != 0x80u)
-            return {0, 0};
-        cp = (cp << 6) | (t & 0x3Fu);
-    }
-    constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < smallest[len] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > LastCodePoint)
-        return {0, 0};
-    return {cp, len};
-}
-
 } // namespace
 
 Decoded decodeOne(std::string_view bytes)
@@ -235,7 +182,7 @@ bool toUtf8(std::string_view bytes, std::string& utf8, bool replace)
             ++i;
             continue;
         }
-        appendUtf8(d.codePoint, utf8);
+        appendUtf8(utf8, d.codePoint);
         i += d.length;
     }
     return true;
@@ -247,10 +194,10 @@ bool fromUtf8(std::string_view utf8, std::string& bytes)
     bytes.reserve(utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) {
-        const auto [cp, len] = readUtf8(utf8, i);
-        if (len == 0 || !encodeOne(cp, bytes))
+        const Utf8Sequence s = utf8SequenceAt(utf8, i);
+        if (s.length == 0 || !encodeOne(s.codePoint, bytes))
             return false;
-        i += len;
+        i += s.length;
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/utf8.h"
 #include "gb18030_codec.h"
 
 namespace norvessa {
@@ -23,43 +24,6 @@ bool startsWith(std::string_view text, std::string_view prefix)
     return text.substr(0, prefix.size()) == prefix;
 }
 
-// Length of the well-formed UTF-8 sequence at `i` (1 for ASCII), or 0 when
-// the byte there starts none.
-std::size_t utf8SequenceAt(std::string_view bytes, std::size_t i)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
-    const unsigned char c = byte(i);
-    std::size_t len = 0;
-    std::uint32_t cp = 0;
-    if (c < 0x80) {
-        return 1;
-    } else if (c >= 0xC2 && c <= 0xDF) {
-        len = 2;
-        cp = c & 0x1Fu;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        len = 3;
-        cp = c & 0x0Fu;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        len = 4;
-        cp = c & 0x07u;
-    } else {
-        return 0;
-    }
-    if (i + len > bytes.size())
-        return 0;
-    for (std::size_t k = 1; k < len; ++k) {
-        const unsigned char t = byte(i + k);
-        if ((t & 0xC0u) != 0x80u)
-            return 0;
-        cp = (cp << 6) | (t & 0x3Fu);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
-    const std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < smallest[len] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
-        return 0;
-    return len;
-}
-
 // UTF-8 bytes with every byte that starts no valid sequence replaced by
 // U+FFFD; the bytes themselves when they are valid.
 std::string sanitisedUtf8(std::string&& bytes)
@@ -70,7 +34,7 @@ std::string sanitisedUtf8(std::string&& bytes)
     out.reserve(bytes.size() + 16);
     std::size_t i = 0;
     while (i < bytes.size()) {
-        const std::size_t len = utf8SequenceAt(bytes, i);
+        const std::size_t len = utf8SequenceAt(bytes, i).length;
         if (len == 0) {
             out += Replacement;
             ++i;
@@ -80,25 +44,6 @@ std::string sanitisedUtf8(std::string&& bytes)
         }
     }
     return out;
-}
-
-void appendUtf8(std::string& out, std::uint32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 // UTF-16 code units (after the mark) as UTF-8. An unpaired surrogate and an
@@ -152,7 +97,7 @@ bool isValidUtf8(std::string_view bytes)
 {
     std::size_t i = 0;
     while (i < bytes.size()) {
-        const std::size_t len = utf8SequenceAt(bytes, i);
+        const std::size_t len = utf8SequenceAt(bytes, i).length;
         if (len == 0)
             return false;
         i += len;
