@@ -20,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "../support/file_state.h"
 #include "../support/private_dev.h"
 #include "cli_process.h"
 
@@ -29,6 +30,8 @@ using norvessa::test::runCompute;
 using norvessa::test::writeTestFile;
 
 extern char** environ;
+
+using norvessa::test::describePath;
 
 namespace {
 
@@ -48,19 +51,6 @@ QStringList entries(const QString& dir)
 }
 
 // The type and mode of what `path` names (links not followed), and a file's bytes.
-QString describe(const QString& path)
-{
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return QStringLiteral("<missing>");
-    QString text = QStringLiteral("type %1 mode %2")
-                       .arg(st.st_mode & S_IFMT, 0, 8)
-                       .arg(st.st_mode & 07777, 0, 8);
-    if (S_ISREG(st.st_mode))
-        text += QLatin1Char(' ') + QString::fromLatin1(fileBytes(path).toHex());
-    return text;
-}
-
 CliSetup inFolder(const QString& folder)
 {
     CliSetup setup;
@@ -159,7 +149,7 @@ void TestCliTargets::refusedTargets()
         named = dir.filePath(QStringLiteral("link.pdf"));
         QVERIFY(QFile::link(target, named));
     }
-    const QString before = describe(target);
+    const QString before = describePath(target);
     const QStringList entriesBefore = entries(dir.path());
 
     for (const char* report : {"plot", "table", "section"}) {
@@ -168,7 +158,7 @@ void TestCliTargets::refusedTargets()
         QCOMPARE(r.exitCode, 2);
         QVERIFY2(r.err.contains(reason) && r.err.contains(QFile::encodeName(named)),
                  r.err.constData());
-        QCOMPARE(describe(target), before);
+        QCOMPARE(describePath(target), before);
         QCOMPARE(entries(dir.path()), entriesBefore);
     }
 }

@@ -25,10 +25,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "../support/file_state.h"
 #include "../support/private_dev.h"
 #include "../support/small_tmpfs.h"
 
 using namespace norvessa;
+
+using norvessa::test::describePath;
 
 namespace {
 
@@ -230,19 +233,6 @@ bool makeTarget(TargetKind kind, const QString& path)
 }
 
 // What a target is now: its type, mode and (for a file) its bytes.
-QString describe(const QString& path)
-{
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return QStringLiteral("<missing>");
-    QString text = QStringLiteral("type %1 mode %2")
-                       .arg(st.st_mode & S_IFMT, 0, 8)
-                       .arg(st.st_mode & 07777, 0, 8);
-    if (S_ISREG(st.st_mode))
-        text += QLatin1Char(' ') + QString::fromLatin1(fileBytes(path));
-    return text;
-}
-
 } // namespace
 
 void TestAtomicFile::onlyRegularFilesAreReplaced_data()
@@ -282,7 +272,7 @@ void TestAtomicFile::onlyRegularFilesAreReplaced()
         named = dir.filePath(QStringLiteral("link.pdf"));
         QVERIFY(QFile::link(target, named));
     }
-    const QString before = describe(target);
+    const QString before = describePath(target);
     const QStringList entriesBefore = entries(dir.path());
 
     QCOMPARE(static_cast<int>(writeRefusalOf(named.toStdString())), refusal);
@@ -291,7 +281,7 @@ void TestAtomicFile::onlyRegularFilesAreReplaced()
     QVERIFY(!writeFileAtomically(named.toStdString(), "%PDF-1.4 new", &error, &given));
     QCOMPARE(QString::fromStdString(error), reason);
     QCOMPARE(static_cast<int>(given), refusal);
-    QCOMPARE(describe(target), before);
+    QCOMPARE(describePath(target), before);
     if (throughLink)
         QVERIFY(QFileInfo(named).isSymLink());
     QCOMPARE(entries(dir.path()), entriesBefore); // no temporary either
