@@ -51,6 +51,14 @@ frmZoom::frmZoom(WellData& wellData, QWidget* parent) : QDialog(parent), m_data(
     });
 }
 
+frmZoom::~frmZoom()
+{
+    // Destroying a dialog hides it, and hiding moves the focus out of a box
+    // that holds it: the box's signals must not reach this window, which is
+    // no longer whole by then.
+    Combo1->disconnect(this);
+}
+
 void frmZoom::ApplyZoom()
 {
     m_plot->applyZoom();

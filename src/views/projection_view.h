@@ -24,6 +24,7 @@ class frmZoom : public QDialog {
     Q_OBJECT
 public:
     explicit frmZoom(WellData& wellData, QWidget* parent = nullptr);
+    ~frmZoom() override;
 
     // Lays out the picture for the combo's zoom level and sets the scroll bars.
     void ApplyZoom();

@@ -92,6 +92,15 @@ frmSection::frmSection(WellData& wellData, QWidget* parent) : QDialog(parent), m
     });
 }
 
+frmSection::~frmSection()
+{
+    // Destroying a dialog hides it, and hiding moves the focus out of a box
+    // that holds it: the box's signals must not reach this window, which is
+    // no longer whole by then.
+    Combo1->disconnect(this);
+    Text1->disconnect(this);
+}
+
 void frmSection::ApplyZoom()
 {
     m_plot->applyZoom();

@@ -33,6 +33,7 @@ class frmSection : public QDialog {
     Q_OBJECT
 public:
     explicit frmSection(WellData& wellData, QWidget* parent = nullptr);
+    ~frmSection() override;
 
     // Lays out the picture for the combo's zoom level and sets the scroll bars.
     void ApplyZoom();
