@@ -216,8 +216,18 @@ std::optional<double> parsePlainDecimal(std::string_view text)
     double value = 0;
     const auto [end, ec] =
         std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    if (end != text.data() + text.size())
         return std::nullopt;
+    if (ec == std::errc::result_out_of_range) {
+        // Too small for a double (hundreds of zeros after the point) reads
+        // 0; too large is no number the program can take.
+        const std::string_view whole = text.substr(0, text.find('.'));
+        if (whole.find_first_not_of("-0") != std::string_view::npos)
+            return std::nullopt;
+        value = 0;
+    } else if (ec != std::errc() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
     return value == 0 ? 0.0 : value; // "-0" is 0
 }
 

@@ -196,6 +196,17 @@ void VerticalSectionTest::parsing_data()
     QTest::newRow("inner blank") << "4 5" << false << 0.0;
     QTest::newRow("hex") << "0x10" << false << 0.0;
     QTest::newRow("full-width digits") << "４５" << false << 0.0;
+    // Below the smallest double a decimal reads 0, as it is; past the largest
+    // it is no number.
+    QTest::newRow("too small for a double")
+        << QStringLiteral("0.") + QString(400, QLatin1Char('0')) + QStringLiteral("5") << true
+        << 0.0;
+    QTest::newRow("too small, negative")
+        << QStringLiteral("-.") + QString(400, QLatin1Char('0')) + QStringLiteral("5") << true
+        << 0.0;
+    QTest::newRow("smallest double") << QStringLiteral("0.") + QString(323, QLatin1Char('0')) + "5"
+                                     << true << 4.9406564584124654e-324;
+    QTest::newRow("too large for a double") << QString(400, QLatin1Char('9')) << false << 0.0;
 }
 
 void VerticalSectionTest::parsing()
