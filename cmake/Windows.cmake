@@ -10,3 +10,4 @@ endfunction()
 
 # <windows.h> without its min/max macros and its rarely used parts.
 add_compile_definitions(NOMINMAX WIN32_LEAN_AND_MEAN)
+

@@ -1,8 +1,8 @@
 // Atomic writing on Windows: the temporary is created exclusively in the
 // target's folder, written, flushed with FlushFileBuffers and closed, each
-// step checked; then ReplaceFileW puts it in place of an existing target
-// (which keeps its attributes and security) or MoveFileExW with
-// MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH renames it into place.
+// step checked; then MoveFileExW with MOVEFILE_REPLACE_EXISTING |
+// MOVEFILE_WRITE_THROUGH renames it into place, the target's attributes
+// carried over.
 // Any failure deletes the temporary and leaves the target as it was.
 #include "atomic_file.h"
 
@@ -266,13 +266,15 @@ bool writeFileAtomically(const std::string& requestedPath, std::string_view byte
         ::DeleteFileW(temp.c_str());
         return refuse(why);
     }
-    // ReplaceFileW keeps the replaced file's attributes, security and
-    // creation time, as the POSIX build keeps its permission bits. Where it
-    // cannot (another file system), the rename does the same job.
-    if (now == TargetState::Regular &&
-        ::ReplaceFileW(target.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                       nullptr, nullptr))
-        return true;
+    // A replaced file keeps its attributes (hidden, archive and the like), as
+    // the POSIX build keeps its permission bits. ReplaceFileW would keep them
+    // too, but where it fails (the file is open elsewhere) it can leave a
+    // temporary of its own in the folder; the rename leaves nothing.
+    if (now == TargetState::Regular) {
+        const DWORD attributes = ::GetFileAttributesW(target.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES)
+            ::SetFileAttributesW(temp.c_str(), attributes & ~DWORD(FILE_ATTRIBUTE_READONLY));
+    }
     if (!::MoveFileExW(temp.c_str(), target.c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return discard(::GetLastError());

@@ -80,6 +80,10 @@ FileReadResult readRegularFile(const std::string& path, std::size_t maxBytes)
 {
     // A folder cannot be opened as a file on Windows at all; it is refused as
     // on Linux, not reported as a failed open.
+    // "\\.\..." names a device or a pipe, never a file: refused unopened,
+    // so that opening it takes no pipe's connection.
+    if (path.rfind("\\\\.\\", 0) == 0 || path.rfind("//./", 0) == 0)
+        return failed(ReadFailure::NotRegularFile);
     const std::wstring wide = windows::widePath(path);
     const DWORD attributes =
         wide.empty() ? INVALID_FILE_ATTRIBUTES : ::GetFileAttributesW(wide.c_str());

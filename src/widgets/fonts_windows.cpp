@@ -1,7 +1,8 @@
 // The program's font families on Windows: 宋体 is SimSun (NSimSun, its fixed
 // pitch twin, next), 标楷体 is KaiTi (DFKai-SB on a traditional Chinese
 // system); where none of them is installed, the CJK fonts a Linux host shares
-// with Wine, then Microsoft YaHei, the system's own Chinese font.
+// with Wine, then Microsoft YaHei, the system's own Chinese font. The
+// fixed-pitch "Monospace" of the station list is Consolas or Courier New.
 #include "fonts.h"
 
 #include <QFont>
@@ -19,6 +20,10 @@ void installFontSubstitutions()
                                {QStringLiteral("KaiTi"), QStringLiteral("DFKai-SB"),
                                 QStringLiteral("AR PL UKai CN"), QStringLiteral("AR PL UKai TW"),
                                 QStringLiteral("SimSun"), QStringLiteral("Microsoft YaHei")});
+    // The station list's fixed-pitch face: Windows knows no "Monospace".
+    QFont::insertSubstitutions(QStringLiteral("Monospace"),
+                               {QStringLiteral("Consolas"), QStringLiteral("Courier New"),
+                                QStringLiteral("DejaVu Sans Mono")});
 }
 
 } // namespace norvessa
