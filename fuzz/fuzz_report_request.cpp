@@ -33,7 +33,8 @@ bool same(const ReportRequest& a, const ReportRequest& b)
 {
     return a.reportMode == b.reportMode && a.sectionAzimuth == b.sectionAzimuth &&
            a.pdfPath == b.pdfPath && a.wellNo == b.wellNo && a.surveyText == b.surveyText &&
-           a.surveyDate == b.surveyDate && a.operatorName == b.operatorName;
+           a.surveyDate == b.surveyDate && a.operatorName == b.operatorName &&
+           a.method == b.method && a.doglegBase == b.doglegBase;
 }
 
 bool withinRules(const ReportRequest& r)

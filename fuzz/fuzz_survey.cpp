@@ -1,8 +1,8 @@
 // Arbitrary bytes as survey text through js, and as a well file's text through
 // parseWellFile; and the same bytes as norvessa-compute takes a file: decoded
-// (GB18030, UTF-8 fallback) and with the survey box's line ends, into the
-// computation. After every completed computation the store must keep its
-// invariants; any breach aborts.
+// (byte-order mark, UTF-8, GB18030), without format characters and with the
+// survey box's line ends, into the computation. After every completed computation the store must
+// keep its invariants; any breach aborts.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -11,8 +11,10 @@
 
 #include "cli/input.h"
 #include "engine/computation.h"
+#include "engine/format_characters.h"
 #include "engine/survey_text.h"
 #include "engine/well_file_format.h"
+#include "engine/well_file_kind.h"
 #include "fileio/text_decoding.h"
 
 namespace {
@@ -32,6 +34,7 @@ void checkCompleted(const norvessa::WellData& d)
     for (std::size_t i = 0; i < n; ++i) {
         check(i == 0 || d.md[i] > d.md[i - 1]);
         check(d.azi[i] <= 360);
+        check(d.incl[i] >= 0 && d.incl[i] <= 180);
         for (double v : {d.md[i], d.incl[i], d.azi[i], d.tvd[i], d.north[i], d.east[i],
                          d.displacement[i], d.closureAzi[i], d.projDisplacement[i], d.dogleg[i]}) {
             check(std::isfinite(v));
@@ -78,7 +81,7 @@ void checkOutcome(const norvessa::WellData& data, const norvessa::ComputeResult&
     if (r.outcome == norvessa::Outcome::Completed) {
         checkCompleted(data);
     } else if (r.outcome == norvessa::Outcome::Failed) {
-        check(r.lineNo >= 1 && r.message == norvessa::inputErrorMessage(r.lineNo));
+        check(r.lineNo >= 1 && r.message == norvessa::inputErrorMessage(r.lineNo, r.fault));
     }
 }
 
@@ -88,9 +91,13 @@ void fromFileBytes(std::string_view text, bool well)
     std::string error;
     std::optional<norvessa::cli::SurveyInput> input =
         norvessa::cli::surveyFromBytes(std::string(text), well, error);
-    if (!well) {
-        check(input.has_value());
-        checkBoxText(text, input->surveyText);
+    if (!well && input) {
+        // Apart from the line ends, the text is the decoded bytes without
+        // their format characters.
+        std::optional<std::string> decoded = norvessa::decodeWellFileText(text, nullptr);
+        check(decoded.has_value());
+        norvessa::removeFormatCharacters(*decoded);
+        checkBoxText(*decoded, input->surveyText);
     }
     if (!input) {
         check(!error.empty());
@@ -114,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     if (r.outcome == norvessa::Outcome::Completed) {
         checkCompleted(data);
     } else if (r.outcome == norvessa::Outcome::Failed) {
-        check(r.lineNo >= 1 && r.message == norvessa::inputErrorMessage(r.lineNo));
+        check(r.lineNo >= 1 && r.message == norvessa::inputErrorMessage(r.lineNo, r.fault));
     } else {
         check(text.empty());
     }
@@ -128,9 +135,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         norvessa::js(fromFile, state, well->surveyText, well->header.wellNo);
     }
 
-    // Decoding gives UTF-8 whatever the bytes.
+    // An opened file: a bare survey keeps every line, each ending in CR LF,
+    // under an empty header; anything else reads as a well file.
+    const std::optional<norvessa::WellFileContent> opened = norvessa::readWellOrSurveyFile(text);
+    if (norvessa::isBareSurveyText(text)) {
+        check(opened.has_value() && opened->header.wellNo.empty() &&
+              opened->surveyText.size() >= 2 &&
+              opened->surveyText.compare(opened->surveyText.size() - 2, 2, "\r\n") == 0);
+    } else {
+        check(opened.has_value() == well.has_value());
+    }
+
+    // Decoding gives UTF-8 whatever the bytes, or refuses them: only bytes
+    // with a NUL (or a UTF-16 mark) can be refused.
     const std::optional<std::string> decoded = norvessa::decodeWellFileText(text, nullptr);
-    check(decoded.has_value() && norvessa::isValidUtf8(*decoded));
+    check(decoded ? norvessa::isValidUtf8(*decoded)
+                  : text.find('\0') != std::string_view::npos || text.substr(0, 2) == "\xFF\xFE" ||
+                        text.substr(0, 2) == "\xFE\xFF");
     fromFileBytes(text, false);
     fromFileBytes(text, true);
     return 0;

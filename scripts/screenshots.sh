@@ -103,8 +103,9 @@ try:
         shot(name, w)
         preview_exit(w)
 
-    # The vertical section on the closure azimuth, and its report.
-    p.menu(1)
+    # The vertical section on the closure azimuth, and its report (the menu
+    # bar: [历史记录], 选项, 垂直投影, 帮助).
+    p.menu(2)
     w = p.wait_dialog("垂直投影图显示", "vertical section view")
     time.sleep(0.4)
     shot("section-view", w)
@@ -115,8 +116,8 @@ try:
     x.click(w, *centre(ZOOM_EXIT))
     x.wait_gone(w)
 
-    p.menu(2)
-    w = p.wait_dialog("|" + re.escape(APP_TITLE), "help window", size=HELP_SIZE)
+    p.menu(3)
+    w = p.wait_dialog("帮助", "help window", size=HELP_SIZE)
     shot("help-window", w)
     x.click(w, *close_button(x.geometry(w)[2]))
     x.wait_gone(w)

@@ -1,20 +1,24 @@
 // Whole-process benchmark of norvessa-compute, measured from outside:
 //
 // 1. Speed: `norvessa-compute --summary` on a 201-station survey beside the
-//    minimal C++ program that reads the same file with std::from_chars and
-//    prints one number (bench_cli_minimal). Both are started alternately
-//    RUNS times (default 300); the median wall time of each, from fork to
-//    exit, and their ratio are printed. Goal: a ratio of at most 1.5.
+//    minimal C++ program that reads the same file with std::from_chars,
+//    computes it with the bare radius-of-curvature formulas and prints the
+//    same eight lines (bench_cli_minimal); the two outputs are compared
+//    first. Both are started alternately RUNS times (default 300); the
+//    median wall time of each, from fork to exit, and their ratio are
+//    printed. Goal: a ratio of at most 1.5.
 // 2. Memory: peak resident size (ru_maxrss) of those runs, and of
 //    norvessa-compute under a 1 GiB address-space limit on inputs without
 //    end or far too large (/dev/zero, 100 MB of line feeds, a 2 GiB run of
 //    zeros generated on the fly through a pipe), with the exit status and
 //    the time each took.
 //
-//   bench_cli [RUNS]
+//   bench_cli [RUNS] [--check]
 //
 // Exit status 0 when the speed goal is met and every limited run ended with
-// an answer (exit 1, 2 or 3), 1 otherwise.
+// an answer (exit 1, 2 or 3), 1 otherwise. --check compares the outputs,
+// times a few runs and fails only when the outputs differ (the test suite
+// runs it).
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -131,9 +135,37 @@ std::string describe(int status)
 
 } // namespace
 
+// Standard output of `command` (run by the shell).
+std::string outputOf(const std::string& command)
+{
+    std::string out;
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) {
+        return out;
+    }
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+        out.append(buffer, n);
+    }
+    ::pclose(pipe);
+    return out;
+}
+
 int main(int argc, char** argv)
 {
-    const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 300;
+    bool check = false;
+    int runs = 300;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--check") == 0) {
+            check = true;
+        } else {
+            runs = std::max(3, std::atoi(argv[i]));
+        }
+    }
+    if (check) {
+        runs = 3;
+    }
     std::signal(SIGPIPE, SIG_IGN);
 
     char folder[] = "/tmp/norvessa-bench-cli.XXXXXX";
@@ -152,6 +184,18 @@ int main(int argc, char** argv)
 
     const std::string compute = NORVESSA_COMPUTE_PATH;
     const std::string minimal = NORVESSA_MINIMAL_PATH;
+    {
+        const std::string a = outputOf("'" + compute + "' --summary '" + survey + "'");
+        const std::string b = outputOf("'" + minimal + "' '" + survey + "'");
+        if (a.empty() || a != b) {
+            std::fprintf(
+                stderr,
+                "bench_cli: the minimal program does not print the summary:\n%s\nbeside\n%s",
+                a.c_str(), b.c_str());
+            return 1;
+        }
+        std::printf("both print the same summary:\n%s\n", a.c_str());
+    }
     std::vector<double> tCompute;
     std::vector<double> tMinimal;
     long rssCompute = 0;
@@ -177,12 +221,30 @@ int main(int argc, char** argv)
     const double mc = median(tCompute);
     const double mm = median(tMinimal);
     const double ratio = mc / mm;
-    std::printf("norvessa-compute --summary, 201 stations: median %.3f ms, peak RSS %ld KiB\n", mc,
+    std::printf("norvessa-compute --summary,  201 stations: median %.3f ms, peak RSS %ld KiB\n", mc,
                 rssCompute);
-    std::printf("minimal from_chars reader,  201 stations: median %.3f ms, peak RSS %ld KiB\n", mm,
+    std::printf("minimal reader and formulas, 201 stations: median %.3f ms, peak RSS %ld KiB\n", mm,
                 rssMinimal);
-    std::printf("ratio %.2f (goal <= 1.5), %d runs each\n", ratio, runs);
+    // The runs in five consecutive series: the ratio of each series' medians.
+    std::vector<double> ratios;
+    const std::size_t per = std::max<std::size_t>(1, tCompute.size() / 5);
+    for (std::size_t from = 0; from + per <= tCompute.size(); from += per) {
+        const auto chunk = [&](const std::vector<double>& v) {
+            return median(
+                std::vector<double>(v.begin() + long(from), v.begin() + long(from + per)));
+        };
+        ratios.push_back(chunk(tCompute) / chunk(tMinimal));
+    }
+    const auto [lo, hi] = std::minmax_element(ratios.begin(), ratios.end());
+    std::printf(
+        "ratio %.2f (goal <= 1.5), %d runs each; over %zu series of %zu: %.2f (%.2f-%.2f)\n", ratio,
+        runs, ratios.size(), per, median(ratios), *lo, *hi);
     ok = ok && ratio <= 1.5;
+    if (check) {
+        std::remove(survey.c_str());
+        ::rmdir(folder);
+        return 0;
+    }
 
     // Inputs without end or far too large, under a 1 GiB address-space limit.
     const rlim_t oneGiB = rlim_t(1) << 30;

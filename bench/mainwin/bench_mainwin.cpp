@@ -12,10 +12,20 @@
 // and column, gives what showing the indicators at all costs (a key or arrow
 // repaints a label as well as the box).
 // Each figure is the median of the repeats (keys and arrows: of 25 each per
-// repeat); every step is timed up to the end of the events it posted.
-// Goals: paste and opening within 1.1x of the bare box, key and arrow within 1.2x.
+// repeat); every step is timed up to the end of the events it posted. Before
+// each key and each arrow the event loop runs idle for 20 ms, as between a
+// person's keystrokes: what a key costs then (the caret's blink restarted,
+// the box and its neighbours repainted after a pause) is not what keys sent
+// back to back cost. For the key and the arrow the ratio to the box with
+// labels is also given per repeat, as median and range over the repeats.
+// Goals: paste and opening within 1.1x of the bare box, key and arrow within
+// 1.2x.
 //
-//   bench_mainwin [--lines N] [--repeat R]     (defaults 1000000 and 3)
+//   bench_mainwin [--lines N] [--repeat R] [--check]   (defaults 1000000 and 3)
+//
+// --check: 2000 lines, a 64 KiB well file, one repeat; fails only when Text1 does not end with
+// the text the bare box ends with after the paste and the keys (the test
+// suite runs it).
 
 #include <algorithm>
 #include <cstdio>
@@ -75,14 +85,14 @@ QString surveyLines(int lines, char separator, const char* lineEnd)
 }
 
 // A well file just under the size the reader accepts.
-bool writeBigWellFile(const QString& path)
+bool writeBigWellFile(const QString& path, std::size_t maxBytes)
 {
     std::string text = "\"NV-16\",\"2026-12-22\",\"Bench\"\r\n";
     char line[64];
     for (int i = 0;; ++i) {
         const int n = std::snprintf(line, sizeof line, "%d.%02d,%d.%02d,%d.%02d\r\n", 100 + i,
                                     i % 100, i % 90, (i * 7) % 100, i % 360, (i * 13) % 100);
-        if (text.size() + static_cast<std::size_t>(n) > static_cast<std::size_t>(MaxWellFileBytes))
+        if (text.size() + static_cast<std::size_t>(n) > maxBytes)
             break;
         text.append(line, static_cast<std::size_t>(n));
     }
@@ -165,7 +175,11 @@ constexpr int KeysPerRepeat = 25;
 
 struct Figures {
     std::vector<double> paste, key, arrow, rows, open, fill, text;
+    QString typed; // the box's text after the paste and the keys
 };
+
+// The idle pause before a key, ms.
+constexpr int PauseMs = 20;
 
 void run(Subject subject, Figures& f, const QString& lines, const QString& rows,
          const QString& wellFile, const QString& wellSurvey)
@@ -186,10 +200,15 @@ void run(Subject subject, Figures& f, const QString& lines, const QString& rows,
     QApplication::clipboard()->setText(lines);
     f.paste.push_back(timedMs([&] { QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); }));
     std::vector<double> keys, arrows;
-    for (int i = 0; i < KeysPerRepeat; ++i)
+    for (int i = 0; i < KeysPerRepeat; ++i) {
+        QTest::qWait(PauseMs);
         keys.push_back(timedMs([&] { QTest::keyClick(box, '7'); }));
-    for (int i = 0; i < KeysPerRepeat; ++i)
+    }
+    for (int i = 0; i < KeysPerRepeat; ++i) {
+        QTest::qWait(PauseMs);
         arrows.push_back(timedMs([&] { QTest::keyClick(box, Qt::Key_Up); }));
+    }
+    f.typed = box->toPlainText();
     f.key.push_back(median(keys));
     f.arrow.push_back(median(arrows));
     std::string text;
@@ -210,6 +229,20 @@ void report(const char* what, const std::vector<double>& bare, const std::vector
     std::printf("%-34s %10.2f %10.2f %10.2f %8.3f %8.3f   %s\n", what, b, l, t, t / b, t / l, goal);
 }
 
+// Text1 over the box with labels, repeat by repeat: median and range.
+void reportRatios(const char* what, const std::vector<double>& labelled,
+                  const std::vector<double>& text1)
+{
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < labelled.size() && i < text1.size(); ++i)
+        ratios.push_back(text1[i] / labelled[i]);
+    if (ratios.empty())
+        return;
+    const auto [lo, hi] = std::minmax_element(ratios.begin(), ratios.end());
+    std::printf("  %s, Text1 / +labels per repeat: %.3f (%.3f-%.3f)\n", what, median(ratios), *lo,
+                *hi);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -218,11 +251,18 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int lines = 1000000;
     int repeat = 3;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--lines") == 0)
+    bool check = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--check") == 0)
+            check = true;
+        else if (std::strcmp(argv[i], "--lines") == 0 && i + 1 < argc)
             lines = std::atoi(argv[++i]);
-        else if (std::strcmp(argv[i], "--repeat") == 0)
+        else if (std::strcmp(argv[i], "--repeat") == 0 && i + 1 < argc)
             repeat = std::atoi(argv[++i]);
+    }
+    if (check) {
+        lines = 2000;
+        repeat = 1;
     }
     QApplication app(argc, argv);
     installFontSubstitutions();
@@ -230,7 +270,9 @@ int main(int argc, char* argv[])
 
     QTemporaryDir dir;
     const QString wellFile = dir.filePath(QStringLiteral("BIG.txt"));
-    if (!dir.isValid() || !writeBigWellFile(wellFile)) {
+    if (!dir.isValid() ||
+        !writeBigWellFile(wellFile, check ? std::size_t(65536)
+                                          : static_cast<std::size_t>(MaxWellFileBytes))) {
         std::fprintf(stderr, "cannot write the well file\n");
         return 1;
     }
@@ -276,10 +318,17 @@ int main(int argc, char* argv[])
     report("paste survey lines (Ctrl+V)", bare.paste, labelled.paste, text1.paste, "<= 1.1");
     report("key after the paste", bare.key, labelled.key, text1.key, "<= 1.2");
     report("arrow after the paste", bare.arrow, labelled.arrow, text1.arrow, "<= 1.2");
+    reportRatios("key", labelled.key, text1.key);
+    reportRatios("arrow", labelled.arrow, text1.arrow);
     report("paste spreadsheet rows (Ctrl+V)", bare.rows, labelled.rows, text1.rows, "<= 1.1");
-    report("open the 16 MiB well file", bare.open, labelled.open, text1.open, "<= 1.1");
+    report("open the well file", bare.open, labelled.open, text1.open, "<= 1.1");
     report("  of it: filling the box", bare.fill, labelled.fill, text1.fill, "(information)");
     report("survey text for the computation", bare.text, labelled.text, text1.text,
            "(information)");
+    if (text1.typed != bare.typed || labelled.typed != bare.typed) {
+        std::fprintf(stderr, "bench_mainwin: Text1 does not hold what the bare box holds after the "
+                             "paste and the keys\n");
+        return 1;
+    }
     return 0;
 }

@@ -1,35 +1,56 @@
-// Rendering the preview pages at "200%" (scale 1.2) as the preview window
-// does it: its page loop onto the preview picture, every page kept as the
-// window's page image. The six pages of a 201-station data table are measured
-// beside their limit, the same pages drawn by the page routine once each onto
-// one picture (no clearing between pages, no page hand-over), in the same
-// run: BM_TablePreview201At200 / BM_TablePagesOnceAt200, and the "ratio" of
-// BM_TablePreviewOverLimitAt200, which runs the two in turn so that a busy
-// machine slows both alike, are the figure to watch (goal: within 1.1). The
-// one page of the projection plot is measured as the window renders it.
+// Opening the print preview of the 6-page data table (201 stations) beside
+// the same six pages drawn the plain way, in one run:
+//
+// - the program: creating the window yl until its first frame has been
+//   painted, at the scale it opens at (0.8, the "100%" item), and choosing
+//   "200%" (1.2) in an open window until the next frame has been painted;
+// - the reference: the six pages drawn once each with plain QPainter calls
+//   (bench/support/plain_table_pages.h) onto one white QImage of a page's
+//   size at the same scale.
+//
+// Before timing, every page the window keeps is compared with the
+// reference's drawing of that page on a white picture of its own, pixel by
+// pixel: the run stops when they differ (more than a few pixels of text
+// antialiasing). The two are then timed turn about, REPEATS times each in
+// a series; a series gives the ratio of the medians, and the ratio is
+// printed as the median and range over SERIES series. Goal at the opening
+// scale: at most 1.3.
+//
+//   bench_reports [--series S] [--repeats R] [--check] [--program-only N [--at200]]
+//
+// --check compares the pages and runs one short series, prints no goal and
+// fails only when the pages differ (the test suite runs it).
 
-#include <benchmark/benchmark.h>
-
+#include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QImage>
+#include <QPainter>
 
-#include <chrono>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/computation.h"
-#include "reports/data_table_report.h"
-#include "reports/page_loop.h"
+#include "reports/page_image_view.h"
 #include "reports/print_preview.h"
-#include "reports/report_surface.h"
 #include "widgets/fonts.h"
+
+#include "../support/plain_table_pages.h"
 
 using namespace norvessa;
 
 namespace {
 
-constexpr std::int32_t Zoom200 = 120;
-constexpr double Scale200 = 1.2;
+// The preview's scales are single precision: 0.8f and 1.2f, as the window
+// draws with them.
+const double Scale100 = double(0.8f);
+const double Scale200 = double(1.2f);
 
-WellData well(int reportMode)
+WellData well()
 {
     std::string survey;
     for (int k = 0; k < MaxStations; ++k)
@@ -38,118 +59,262 @@ WellData well(int reportMode)
     WellData data;
     CalculationState state;
     js(data, state, survey, "NV-BENCH");
-    data.reportMode = reportMode;
+    data.reportMode = 0;
     return data;
 }
 
-// The window's rendering: yl's page loop onto a preview picture, each page
-// handed to the window's page images (all of them kept).
-void renderPreview(benchmark::State& state, int reportMode)
+plainref::Table tableOf(const WellData& data)
 {
-    WellData data = well(reportMode);
-    yl window(data);
-    ReportSurface picPrint(1.0);
-    std::int64_t pages = 0;
-    for (auto _ : state) {
-        std::int32_t zoom = Zoom200;
-        std::int32_t count = 0;
-        window.PrintResult(picPrint, zoom, count);
-        for (std::int32_t n = 1; n <= count; ++n)
-            benchmark::DoNotOptimize(window.pageImage(n).constBits());
-        pages += count;
+    plainref::Table t;
+    t.wellNo = QString::fromStdString(data.wellNo);
+    for (int k = 0; k < data.stationCount; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        t.rows.push_back(
+            {{data.md[i], data.incl[i], data.azi[i], k == 0 ? data.md[0] : data.segLength[i],
+              data.east[i], data.north[i], data.displacement[i], data.closureAzi[i],
+              data.projDisplacement[i], data.tvd[i], data.dogleg[i] / 4}});
     }
-    state.counters["pages"] = benchmark::Counter(double(pages) / state.iterations());
+    return t;
 }
 
-void BM_TablePreview201At200(benchmark::State& state)
+// The reference at `scale`: a white picture of one page at 15 twips a
+// pixel, each page drawn once onto it (all of them onto one picture when
+// `page` is 0, else only that page).
+QImage plainPages(const plainref::Table& t, double scale, int page = 0)
 {
-    renderPreview(state, 0);
-}
-void BM_PlotPreviewAt200(benchmark::State& state)
-{
-    renderPreview(state, 1);
+    const int w = int(std::lround(scale * 11907 / 15));
+    const int h = int(std::lround(scale * 16840 / 15));
+    QImage image(w, h, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const plainref::Device device{1.0 / 15, 96, scale, 1};
+    // An A4 sheet without unprintable border: 1 cm margins, scaled.
+    const auto r = [](double v) { return std::nearbyint(v); };
+    const plainref::Frame frame{r(scale * 567), r(scale * 567), r(scale * (11907 - 1134)),
+                                r(scale * (16840 - 1134))};
+    const int pages = plainref::pageCountOf(t);
+    for (int i = 1; i <= pages; ++i)
+        if (page == 0 || page == i)
+            plainref::drawPage(painter, device, t, i, pages, &frame);
+    return image;
 }
 
-// The same six table pages drawn by the data table's page routine once each
-// onto one preview picture that was sized and cleared beforehand.
-struct PagesOnce {
-    WellData data = well(0);
-    ReportSurface picture{1.0};
-    double hj = double(previewScale(Zoom200)) * 567;
-    std::int32_t pages = reportPageCount(data);
-
-    PagesOnce()
+// Notes the first paint of a widget.
+class PaintSeen : public QObject {
+public:
+    bool seen = false;
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        picture.setSize(hj / 567 * A4WidthTwips, hj / 567 * A4HeightTwips);
-        picture.clear();
-    }
-    void draw()
-    {
-        for (std::int32_t i = 1; i <= pages; ++i) {
-            picture.setFontName(ReportFontName);
-            picture.setFontSize(hj * 10 / 567);
-            picture.setLineStyle(LineStyle::Solid);
-            picture.setPrintedLineWidth(PrintedRuleWidth);
-            double pageHj = hj;
-            std::int32_t page = i;
-            sj(picture, pageHj, page, data, pages);
-        }
+        if (event->type() == QEvent::Paint)
+            seen = true;
+        return QObject::eventFilter(watched, event);
     }
 };
 
-// The limit: no clearing between pages, no page hand-over.
-void BM_TablePagesOnceAt200(benchmark::State& state)
+// Processes events until `view` has been painted and the events that paint
+// posted are done.
+void untilPainted(QWidget* view)
 {
-    PagesOnce once;
-    for (auto _ : state)
-        once.draw();
-    state.counters["pages"] = double(once.pages);
+    PaintSeen spy;
+    view->installEventFilter(&spy);
+    QElapsedTimer guard;
+    guard.start();
+    while (!spy.seen && guard.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    view->removeEventFilter(&spy);
+    QCoreApplication::processEvents();
 }
 
-// Both, turn about in one loop, so that a busy machine slows them alike:
-// the time is the window's, "ratio" the window's time over the limit's.
-void BM_TablePreviewOverLimitAt200(benchmark::State& state)
+// Opens the window and returns the time to its first painted frame, ms.
+// With `at200` the window is open already and the time is that of choosing
+// "200%" until the frame after it.
+double openPreview(WellData& data, bool at200, std::vector<QImage>* pages = nullptr)
 {
-    WellData data = well(0);
-    yl window(data);
-    ReportSurface picPrint(1.0);
-    PagesOnce once;
-    double windowSeconds = 0;
-    double limitSeconds = 0;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        std::int32_t zoom = Zoom200;
-        std::int32_t count = 0;
-        window.PrintResult(picPrint, zoom, count);
-        auto middle = std::chrono::steady_clock::now();
-        once.draw();
-        auto end = std::chrono::steady_clock::now();
-        const double w = std::chrono::duration<double>(middle - start).count();
-        windowSeconds += w;
-        limitSeconds += std::chrono::duration<double>(end - middle).count();
-        state.SetIterationTime(w);
+    QElapsedTimer timer;
+    if (!at200)
+        timer.start();
+    auto* window = new yl(data);
+    window->show();
+    untilPainted(window->imgView(1));
+    if (at200) {
+        timer.start();
+        window->findChild<QAction*>(QStringLiteral("k200"))->trigger();
+        untilPainted(window->imgView(1));
     }
-    state.counters["limit_ms"] =
-        benchmark::Counter(limitSeconds * 1000 / double(state.iterations()));
-    state.counters["ratio"] = limitSeconds > 0 ? windowSeconds / limitSeconds : 0;
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    if (pages)
+        for (std::int32_t n = 1; n <= window->imageCount(); ++n)
+            pages->push_back(window->pageImage(n));
+    delete window;
+    QCoreApplication::processEvents();
+    return ms;
+}
+
+double plainMs(const plainref::Table& t, double scale)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const QImage image = plainPages(t, scale);
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    if (image.isNull())
+        std::abort();
+    return ms;
+}
+
+// Pixels that differ, and the largest difference of a colour component.
+struct Difference {
+    long pixels = 0;
+    int largest = 0;
+    QRect where;
+};
+
+Difference compare(const QImage& a, const QImage& b)
+{
+    Difference d;
+    if (a.size() != b.size()) {
+        d.pixels = -1;
+        return d;
+    }
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col) {
+            if (p[col] == q[col])
+                continue;
+            ++d.pixels;
+            d.where |= QRect(col, row, 1, 1);
+            d.largest = std::max({d.largest, std::abs(qRed(p[col]) - qRed(q[col])),
+                                  std::abs(qGreen(p[col]) - qGreen(q[col])),
+                                  std::abs(qBlue(p[col]) - qBlue(q[col]))});
+        }
+    }
+    return d;
+}
+
+// Every page of the window at the scale against the reference's page.
+bool samePages(WellData& data, const plainref::Table& t, bool at200)
+{
+    const double scale = at200 ? Scale200 : Scale100;
+    std::vector<QImage> pages;
+    openPreview(data, at200, &pages);
+    const int expected = plainref::pageCountOf(t);
+    bool same = int(pages.size()) == expected;
+    if (!same)
+        std::fprintf(stderr, "the window keeps %zu pages, the reference draws %d\n", pages.size(),
+                     expected);
+    for (int n = 1; same && n <= expected; ++n) {
+        const Difference d = compare(pages[std::size_t(n - 1)], plainPages(t, scale, n));
+        std::printf("scale %.1f page %d: %ld pixels differ (largest component difference %d)\n",
+                    scale, n, d.pixels, d.largest);
+        if (d.pixels > 0)
+            std::printf("  within x %d-%d, y %d-%d\n", d.where.left(), d.where.right(),
+                        d.where.top(), d.where.bottom());
+        if (d.pixels != 0) {
+            same = false;
+            const QString stem = QStringLiteral("/tmp/bench_reports_page%1_%2").arg(n).arg(scale);
+            pages[std::size_t(n - 1)].save(stem + QStringLiteral("_program.png"));
+            plainPages(t, scale, n).save(stem + QStringLiteral("_plain.png"));
+        }
+    }
+    return same;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+struct Figures {
+    std::vector<double> ratios, program, plain;
+};
+
+void series(WellData& data, const plainref::Table& t, bool at200, int repeats, Figures& f)
+{
+    std::vector<double> program, plain;
+    for (int r = 0; r < repeats; ++r) {
+        // Turn about, the first of a pair alternating.
+        if (r % 2 == 0) {
+            program.push_back(openPreview(data, at200));
+            plain.push_back(plainMs(t, at200 ? Scale200 : Scale100));
+        } else {
+            plain.push_back(plainMs(t, at200 ? Scale200 : Scale100));
+            program.push_back(openPreview(data, at200));
+        }
+    }
+    f.program.push_back(median(program));
+    f.plain.push_back(median(plain));
+    f.ratios.push_back(f.program.back() / f.plain.back());
+}
+
+void print(const char* what, const Figures& f, const char* goal)
+{
+    const auto [lo, hi] = std::minmax_element(f.ratios.begin(), f.ratios.end());
+    std::printf("%-40s %8.2f ms %8.2f ms   ratio %.2f (%.2f-%.2f)   %s\n", what, median(f.program),
+                median(f.plain), median(f.ratios), *lo, *hi, goal);
 }
 
 } // namespace
-
-BENCHMARK(BM_TablePreview201At200)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TablePagesOnceAt200)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TablePreviewOverLimitAt200)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlotPreviewAt200)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // No printer: the window's page metrics are a plain A4 sheet.
     qputenv("CUPS_SERVER", "/nonexistent/norvessa-bench/cups.sock");
+    int seriesCount = 7;
+    int repeats = 15;
+    bool check = false;
+    int programOnly = 0;       // for a profiler: open the preview this many times, nothing else
+    bool programAt200 = false; // and choose "200%" each time
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--check") == 0)
+            check = true;
+        else if (std::strcmp(argv[i], "--program-only") == 0 && i + 1 < argc)
+            programOnly = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--at200") == 0)
+            programAt200 = true;
+        else if (std::strcmp(argv[i], "--series") == 0 && i + 1 < argc)
+            seriesCount = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--repeats") == 0 && i + 1 < argc)
+            repeats = std::max(1, std::atoi(argv[++i]));
+    }
+    if (check) {
+        seriesCount = 1;
+        repeats = 2;
+    }
     QApplication app(argc, argv);
     installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+
+    WellData data = well();
+    if (programOnly > 0) {
+        for (int n = 0; n < programOnly; ++n)
+            openPreview(data, programAt200);
+        return 0;
+    }
+    const plainref::Table table = tableOf(data);
+    if (!samePages(data, table, false) || !samePages(data, table, true)) {
+        std::fprintf(stderr, "bench_reports: the reference does not draw the window's pages\n");
+        return 1;
+    }
+
+    // Warm-up: fonts, glyph caches, the first window's one-time costs.
+    openPreview(data, false);
+    plainMs(table, Scale100);
+
+    Figures opening, at200;
+    for (int s = 0; s < seriesCount; ++s) {
+        series(data, table, false, repeats, opening);
+        series(data, table, true, repeats, at200);
+    }
+    std::printf("%d series of %d, median per series; ratio: median (range) over the series\n",
+                seriesCount, repeats);
+    std::printf("%-40s %11s %11s\n", "", "yl", "plain");
+    print("open the preview at 0.8 (\"100%\")", opening, check ? "" : "goal <= 1.3");
+    print("choose \"200%\" (1.2)", at200, check ? "" : "(information)");
     return 0;
 }

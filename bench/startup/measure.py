@@ -35,7 +35,6 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "e2e"))
 
 from norvessa_ui import (  # noqa: E402
-    APP_TITLE,
     FORM2_EXIT,
     HELP_SIZE,
     OPEN_TITLE,
@@ -111,8 +110,8 @@ def memory_session(x, binary, home, display):
             x.click(w, items[-1], p.menu_height // 2)
             x.wait_gone(w)
 
-        p.menu(2)  # the menu bar: [历史记录], 垂直投影, 帮助
-        w = p.wait_dialog("|" + APP_TITLE, "help window", size=HELP_SIZE)
+        p.menu(3)  # the menu bar: [历史记录], 选项, 垂直投影, 帮助
+        w = p.wait_dialog("帮助", "help window", size=HELP_SIZE)
         x.click(w, *close_button(x.geometry(w)[2]))
         x.wait_gone(w)
 

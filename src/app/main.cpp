@@ -1,20 +1,61 @@
 // norvessa: the desktop program. One main window for the whole run; it ends
 // with the exit command or when that window is closed.
 
+#include "command_line.h"
 #include "font_preload.h"
+#include "mainwin/file_name_bytes.h"
 #include "mainwin/main_window.h"
 #include "widgets/assets.h"
 #include "widgets/fonts.h"
+#include "widgets/menu_accessibility.h"
 #include "widgets/program_style.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+void print(std::FILE* stream, const std::string& text)
+{
+    std::fputs(text.c_str(), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    // The command line is read before Qt connects to a display: --help and
+    // --version print and end without one.
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const norvessa::ProgramCommandLine commandLine = norvessa::parseProgramCommandLine(args);
+    switch (commandLine.action) {
+    case norvessa::ProgramCommandLine::Action::Help:
+        print(stdout, norvessa::programUsageText());
+        return 0;
+    case norvessa::ProgramCommandLine::Action::Version:
+        print(stdout, norvessa::programVersionText(NORVESSA_VERSION));
+        return 0;
+    case norvessa::ProgramCommandLine::Action::UsageError:
+        print(stderr, "norvessa: " + commandLine.error + "\n\n" + norvessa::programUsageText());
+        return 2;
+    case norvessa::ProgramCommandLine::Action::Run:
+        break;
+    }
+    // Qt sees only its own options, never the file name.
+    static std::vector<char*> qtArgv;
+    qtArgv.push_back(argv[0]);
+    for (const std::size_t index : commandLine.qtArguments)
+        qtArgv.push_back(argv[index + 1]);
+    qtArgv.push_back(nullptr);
+    static int qtArgc = static_cast<int>(qtArgv.size()) - 1;
+
     // Every window shows Chinese text, so the first thing the windows need is
     // fontconfig's configuration and font cache (several milliseconds to
     // load). They load on a helper thread while Qt connects to the display.
@@ -24,11 +65,13 @@ int main(int argc, char* argv[])
     // every desktop. Without this Qt would first ask the session bus whether a
     // desktop-wide menu service runs, and hand the menus to it if so.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    QApplication app(argc, argv);
+    QApplication app(qtArgc, qtArgv.data());
     QApplication::setApplicationName(QStringLiteral("norvessa"));
     QApplication::setApplicationDisplayName(QStringLiteral("Norvessa"));
     QApplication::setWindowIcon(norvessa::programIcon());
     QApplication::setStyle(new norvessa::ProgramStyle(QApplication::style()->name()));
+    // Every menu shows its items to assistive technology each time it opens.
+    norvessa::keepMenuItemsAccessible(&app);
 
     // The interface is Chinese whatever the desktop's language, so Qt's own
     // dialogs (file dialogs, message and input box buttons) are too. Without
@@ -50,10 +93,10 @@ int main(int argc, char* argv[])
     norvessa::Form1 window;
     window.show();
     // `norvessa FILE` (a file manager's "Open with") opens the file as 打 开
-    // would, once the window is up.
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1 && !arguments.at(1).isEmpty()) {
-        const QString path = QFileInfo(arguments.at(1)).absoluteFilePath();
+    // would, once the window is up, by the bytes the system gave.
+    if (commandLine.file) {
+        const QString path = norvessa::fileNameFromBytes(
+            QByteArray::fromStdString(norvessa::absoluteFileArgument(*commandLine.file)));
         QMetaObject::invokeMethod(
             &window, [&window, path] { window.openWellFileAt(path); }, Qt::QueuedConnection);
     }

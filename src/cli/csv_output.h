@@ -4,9 +4,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/computation.h"
 #include "engine/well_data.h"
+#include "engine/well_query.h"
 
 namespace norvessa::cli {
 
@@ -16,6 +18,12 @@ namespace norvessa::cli {
 // (degrees) instead of the store's projection on azimuth 0.
 std::string stationTable(const WellData& data, bool precise,
                          std::optional<double> azimuth = std::nullopt);
+
+// The CSV table at queried points: the same header with a last column
+// "kind", then one row per point in the order given. A station's row is its
+// own; a point between stations or ahead of them has no station number.
+std::string pointTable(const WellData& data, const std::vector<WellPoint>& points, bool precise,
+                       std::optional<double> azimuth = std::nullopt);
 
 // The eight summary lines "key: value".
 std::string summaryLines(const WellData& data, const Readouts& readouts, bool precise);

@@ -5,8 +5,10 @@
 
 #include <unistd.h>
 
+#include "engine/format_characters.h"
 #include "engine/survey_text.h"
 #include "engine/well_file_format.h"
+#include "engine/well_file_kind.h"
 #include "fileio/file_reading.h"
 #include "fileio/text_decoding.h"
 
@@ -42,18 +44,26 @@ std::optional<std::string> readInput(const std::string& path, std::string& error
 
 std::optional<SurveyInput> surveyFromBytes(std::string&& bytes, bool well, std::string& error)
 {
+    // Decoded in place where no conversion is needed: the input may be 64 MiB.
+    DecodedText decoded = decodeText(std::move(bytes));
+    std::string().swap(bytes); // the bytes are done with: free them before the next copy
+    switch (decoded.failure) {
+    case DecodeFailure::None:
+        break;
+    case DecodeFailure::Unrecognised:
+        error = "the input's text encoding is not recognised (UTF-16 without a byte-order "
+                "mark, or NUL characters)";
+        return std::nullopt;
+    }
+    std::string& text = decoded.text;
+    removeFormatCharacters(text);
     SurveyInput input;
     if (!well) {
-        input.surveyText = std::move(bytes);
+        input.surveyText = std::move(text);
         toSurveyBoxText(input.surveyText);
         return input;
     }
-    std::optional<std::string> text = decodeWellFileText(bytes, &error);
-    std::string().swap(bytes); // the bytes are done with: free them before the next copy
-    if (!text) {
-        return std::nullopt;
-    }
-    std::optional<WellFileContent> content = parseWellFile(*text);
+    std::optional<WellFileContent> content = readWellOrSurveyFile(text);
     if (!content) {
         error = "not a well file: the text ends inside a record";
         return std::nullopt;

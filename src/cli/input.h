@@ -27,12 +27,15 @@ struct SurveyInput {
     std::string operatorName; // a well file's operator (UTF-8), empty for survey text
 };
 
-// The survey of the input's bytes, which it consumes. Survey text (`well`
-// false): every line end, CR LF, a lone LF or a lone CR, becomes CR LF, as in
-// the survey box. A well file (`well` true): decoded as the main window
-// decodes it (GB18030, or UTF-8 when it is no GB18030) and read by the
-// well-file rules, its station lines with the same line ends. Returns nothing
-// and sets `error` when it is no well file.
+// The survey of the input's bytes, which it consumes. Either input is decoded
+// as the main window decodes a well file (fileio/text_decoding.h: a
+// byte-order mark, else UTF-8 when the bytes are UTF-8 with a multi-byte
+// sequence, else GB18030; UTF-16 without a mark and NUL bytes are refused)
+// and loses its invisible format characters. Survey text (`well` false):
+// every line end, CR LF, a lone LF or a lone CR, becomes CR LF, as in the
+// survey box. A well file (`well` true): read by the well-file rules, its
+// station lines with the same line ends. Returns nothing and sets `error`
+// when the encoding is not recognised or it is no well file.
 std::optional<SurveyInput> surveyFromBytes(std::string&& bytes, bool well, std::string& error);
 
 } // namespace norvessa::cli

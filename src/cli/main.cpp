@@ -10,7 +10,9 @@
 
 #include "csv_output.h"
 #include "engine/computation.h"
+#include "engine/number_format.h"
 #include "engine/vertical_section.h"
+#include "engine/well_query.h"
 #include "fileio/atomic_file.h"
 #include "fileio/file_identity.h"
 #include "input.h"
@@ -51,6 +53,25 @@ std::int32_t reportMode(cli::ReportKind kind)
     default:
         return 0;
     }
+}
+
+const char* queryFailureText(QueryFailure failure)
+{
+    switch (failure) {
+    case QueryFailure::NoStations:
+        return "the survey has no stations";
+    case QueryFailure::NegativeDepth:
+        return "the depth lies above the wellhead";
+    case QueryFailure::BeyondProjection:
+        return "more than 1000 m past the last station: not projected";
+    case QueryFailure::NotReached:
+        return "the well does not reach this vertical depth (nor within 1000 m past the last "
+               "station)";
+    case QueryFailure::NotComputed:
+    case QueryFailure::None:
+        break;
+    }
+    return "the point cannot be computed";
 }
 
 // Why the report may not go to --pdf OUT, or nothing: OUT must be absent or
@@ -104,6 +125,8 @@ int main(int argc, char** argv)
     }
 
     WellData data;
+    data.method = options->method;
+    data.doglegBase = options->doglegBase;
     data.surveyDate = input->surveyDate;
     data.operatorName = input->operatorName;
     CalculationState state;
@@ -124,6 +147,20 @@ int main(int argc, char** argv)
             cli::reportRequest(data, reportMode(options->report), azimuth, options->pdfPath),
             error);
         return error.empty() ? status : fail(status, error);
+    }
+    if (!options->atMd.empty() || !options->atTvd.empty()) {
+        const bool byTvd = !options->atTvd.empty();
+        std::vector<WellPoint> points;
+        for (double depth : byTvd ? options->atTvd : options->atMd) {
+            const PointQuery q = byTvd ? pointAtTvd(data, depth) : pointAtMd(data, depth);
+            if (!q.ok()) {
+                return fail(UsageError, std::string(byTvd ? "--at-tvd " : "--at ") +
+                                            formatRoundTrip(depth) + ": " +
+                                            queryFailureText(q.failure));
+            }
+            points.push_back(q.point);
+        }
+        return writeOut(cli::pointTable(data, points, options->precise, options->azimuth));
     }
     return writeOut(options->summary ? cli::summaryLines(data, result.readouts, options->precise)
                                      : cli::stationTable(data, options->precise, options->azimuth));

@@ -1,8 +1,30 @@
 #include "options.h"
 
 #include "engine/vertical_section.h"
+#include "engine/well_query.h"
 
 namespace norvessa::cli {
+namespace {
+
+// "D[,D...]": plain decimal depths separated by commas.
+std::optional<std::vector<double>> depthList(const std::string& text)
+{
+    std::vector<double> depths;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', start);
+        const std::string item = text.substr(start, comma - start);
+        const std::optional<double> depth = parseDepth(item);
+        if (!depth)
+            return std::nullopt;
+        depths.push_back(*depth);
+        if (comma == std::string::npos)
+            return depths;
+        start = comma + 1;
+    }
+}
+
+} // namespace
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error)
 {
@@ -73,6 +95,43 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 error = "--azimuth takes degrees from 0 to 360, not \"" + *v + "\"";
                 return std::nullopt;
             }
+        } else if (!onlyFiles && is("--method")) {
+            const std::optional<std::string> v = value("--method");
+            if (!v) {
+                return std::nullopt;
+            }
+            const std::optional<SurveyMethod> method = methodFromKey(*v);
+            if (!method) {
+                error = "--method takes roc, mcm, tangential or average, not \"" + *v + "\"";
+                return std::nullopt;
+            }
+            o.method = *method;
+        } else if (!onlyFiles && is("--dogleg-base")) {
+            const std::optional<std::string> v = value("--dogleg-base");
+            if (!v) {
+                return std::nullopt;
+            }
+            const std::optional<DoglegBase> base = doglegBaseFromKey(*v);
+            if (!base) {
+                error = "--dogleg-base takes 25 or 30, not \"" + *v + "\"";
+                return std::nullopt;
+            }
+            o.doglegBase = *base;
+        } else if (!onlyFiles && (is("--at") || is("--at-tvd"))) {
+            const bool byTvd = is("--at-tvd");
+            const char* name = byTvd ? "--at-tvd" : "--at";
+            const std::optional<std::string> v = value(name);
+            if (!v) {
+                return std::nullopt;
+            }
+            const std::optional<std::vector<double>> depths = depthList(*v);
+            if (!depths) {
+                error = std::string(name) + " takes depths in metres separated by commas, not \"" +
+                        *v + "\"";
+                return std::nullopt;
+            }
+            std::vector<double>& into = byTvd ? o.atTvd : o.atMd;
+            into.insert(into.end(), depths->begin(), depths->end());
         } else if (!onlyFiles && is("--pdf")) {
             const std::optional<std::string> v = value("--pdf");
             if (!v || dashed("--pdf", *v)) {
@@ -110,6 +169,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         error = "--summary and --precise do not apply to --report";
         return std::nullopt;
     }
+    if (!o.atMd.empty() && !o.atTvd.empty()) {
+        error = "--at and --at-tvd cannot be given together";
+        return std::nullopt;
+    }
+    if ((!o.atMd.empty() || !o.atTvd.empty()) && (o.summary || o.report != ReportKind::None)) {
+        error = "--at and --at-tvd apply to the CSV table only";
+        return std::nullopt;
+    }
     if (o.azimuth && (o.summary || o.report == ReportKind::Table || o.report == ReportKind::Plot)) {
         error = "--azimuth applies to the CSV table and to --report section only";
         return std::nullopt;
@@ -119,37 +186,97 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
 
 std::string helpText()
 {
-    return R"(Usage: norvessa-compute [--precise] [--summary] [--well] [FILE]
-       norvessa-compute [--precise] [--azimuth DEG] [--well] [FILE]
-       norvessa-compute --report table|plot --pdf OUT [--well] [FILE]
-       norvessa-compute --report section --pdf OUT [--azimuth DEG] [--well] [FILE]
+    return R"(Usage: norvessa-compute [OPTIONS] [--precise] [--summary] [--well] [FILE]
+       norvessa-compute [OPTIONS] [--precise] [--azimuth DEG] [--well] [FILE]
+       norvessa-compute [OPTIONS] --at MD[,MD...] | --at-tvd TVD[,TVD...]
+                        [--precise] [--azimuth DEG] [--well] [FILE]
+       norvessa-compute [OPTIONS] --report table|plot --pdf OUT [--well] [FILE]
+       norvessa-compute [OPTIONS] --report section --pdf OUT [--azimuth DEG]
+                        [--well] [FILE]
+OPTIONS: [--method roc|mcm|tangential|average] [--dogleg-base 25|30]
 
-Computes a directional well's trajectory by the radius-of-curvature method.
+Computes a directional well's trajectory, by default by the radius-of-curvature
+method.
 
 Input (FILE, or standard input when FILE is absent or "-"; at most 64 MiB):
   survey text    one station per line, "depth,inclination,azimuth" (metres,
                  degrees), as shown in the program's survey box: CR LF, LF
-                 and a lone CR each end a line. Bytes are UTF-8.
-  --well         the input is a well file written by the program (GB18030
-                 text, or UTF-8 when it is no GB18030, as the program reads
-                 it: a quoted header "well no","date","operator", then one
-                 "md,incl,azi" line per station); its well number is used.
+                 and a lone CR each end a line; a line of more than 1000
+                 characters, or holding a character outside printable
+                 ASCII, is a bad line.
+  --well         the input is a well file written by the program (a quoted
+                 header "well no","date","operator", then one "md,incl,azi"
+                 line per station); its well number is used. A file whose
+                 first line is a station (three numbers, such as
+                 300,1.5,345.56) has no header: every line is a station.
+  Either input is read as the program reads a well file: a byte-order mark
+  decides its encoding (UTF-8, UTF-16LE, UTF-16BE); without one, UTF-8 when
+  the bytes are UTF-8 with a non-ASCII character, else GB18030. UTF-16
+  without a mark and NUL bytes are refused. Invisible format characters
+  (zero-width spaces, direction marks) are dropped.
+
+Method and dogleg (for every output, the reports included):
+  --method roc   radius of curvature (曲率半径法, the default): each segment an
+                 arc along which inclination and azimuth change at constant
+                 rates; pi is taken as 3.14159, as the program always has.
+  --method mcm   minimum curvature (最小曲率法): each segment a circular arc
+                 between the two stations' directions, with the ratio factor
+                 RF = (2/b) tan(b/2) of the dogleg angle b.
+  --method tangential
+                 balanced tangential (平衡正切法): half of each segment along
+                 either station's direction (minimum curvature with RF = 1).
+  --method average
+                 average angle (平均角法): each segment straight along the mean
+                 inclination and the mean azimuth (across north the short
+                 way: 350 and 10 average to 0).
+                 The three added methods use pi itself; the segment from the
+                 wellhead runs from a vertical station at depth 0 with the
+                 first station's azimuth; their dogleg is the dogleg angle b.
+  --dogleg-base 25|30
+                 dogleg severity shown in degrees per 25 m (the default) or
+                 per 30 m: the CSV column dogleg_25m or dogleg_30m, the
+                 summary key max_dogleg_25m or max_dogleg_30m, and the
+                 reports' dogleg texts.
 
 Output on standard output:
   (default)      CSV, the header row
                  station,md,incl,azi,seg_length,east,north,displacement,
                  closure_azi,proj_displacement,tvd,dogleg_25m
                  then one row per station numbered from 1. Lengths in m,
-                 angles in degrees, dogleg per 25 m; the first station's
-                 segment length is its own depth. Numbers have two decimals,
-                 halves rounded away from zero.
+                 angles in degrees, dogleg per 25 m (per --dogleg-base); the
+                 first station's segment length is its own depth. Numbers
+                 have two decimals, halves rounded away from zero.
   --azimuth DEG  proj_displacement is the displacement projected on the
                  azimuth DEG (0 to 360, degrees clockwise from north), the
                  vertical section; without it, on azimuth 0 (north).
+  --at MD[,MD...]
+                 instead of the stations, one row per measured depth given,
+                 in the order given, with the same columns and a last column
+                 kind: "station" (the depth of a station: that station's row),
+                 "interpolated" (between two stations, or above the first
+                 on the segment from the wellhead, on the method's own curve
+                 of that segment: radius of curvature with inclination and
+                 azimuth at constant rates, minimum curvature on its arc, the
+                 tangential methods on their straight pieces) or "projected"
+                 (ahead of the last station, at most 1000 m: at the last
+                 segment's build and turn for radius of curvature, on its arc
+                 for minimum curvature, straight ahead for the tangential
+                 methods). The station column is empty for points that are
+                 no station; seg_length is the length from the station
+                 before; dogleg is that of the segment the point lies on (of
+                 the last segment ahead of it; 0 straight ahead).
+  --at-tvd TVD[,TVD...]
+                 likewise at vertical depths: each at the first point, from
+                 the wellhead on, at which the well (or its projection)
+                 reaches it; a well that passes a depth twice gives the first.
+                 A depth above the wellhead, more than 1000 m past the last
+                 station, or a vertical depth that is never reached, is
+                 refused (exit status 2) and no row is written.
   --summary      eight lines "key: value" instead of the table:
                  max_displacement, max_displacement_md, max_dogleg_25m,
-                 max_dogleg_md (the main window's four readouts), then
-                 max_north, min_north, max_east, min_east.
+                 max_dogleg_md (the main window's four readouts;
+                 max_displacement as plain number text, such as 221.2 or
+                 0), then max_north, min_north, max_east, min_east.
   --precise      numbers in their shortest exact form instead of two decimals
                  (the four readouts stay as the main window shows them).
   --report table|plot|section --pdf OUT
@@ -164,13 +291,16 @@ Output on standard output:
 
 Exit status:
   0  computed (and written)
-  1  a bad survey line or a failed calculation: the program's message,
-     "输入错误：第N行有错", on standard error
-  2  usage error (an --azimuth outside 0 to 360 or not a number included),
-     unreadable input file, input larger than 64 MiB, a file that is no
-     well file, a PDF or standard output that cannot be written (OUT a
-     device, FIFO or folder, a read-only file, or the input), a report
-     writer that had not finished after 60 s
+  1  a bad survey line or a failed calculation: the program's message on
+     standard error, "输入错误：第N行有错" and on a second line the reason,
+     such as "井深必须大于上一行的井深"
+  2  usage error (an --azimuth outside 0 to 360 or not a number included,
+     a refused --at or --at-tvd depth),
+     unreadable input file, input larger than 64 MiB, an input whose text
+     encoding is not recognised, a file that is no well file, a PDF or
+     standard output that cannot be written (OUT a device, FIFO or folder,
+     a read-only file, or the input), a report writer that had not finished
+     after 60 s
   3  empty input (no characters at all), or a well file without stations
 )";
 }

@@ -2,6 +2,8 @@
 
 // Command-line options of norvessa-compute.
 
+#include "engine/survey_method.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,7 +20,11 @@ struct Options {
     ReportKind report = ReportKind::None; // --report table|plot|section
     std::optional<double> azimuth;        // --azimuth DEG: projection azimuth, 0 to 360
     std::string pdfPath;                  // --pdf OUT
-    std::string inputPath;                // FILE; empty or "-" for standard input
+    SurveyMethod method = DefaultSurveyMethod; // --method roc|mcm|tangential|average
+    DoglegBase doglegBase = DefaultDoglegBase; // --dogleg-base 25|30
+    std::vector<double> atMd;                  // --at MD[,MD...]: rows at these depths
+    std::vector<double> atTvd;                 // --at-tvd TVD[,TVD...]
+    std::string inputPath;                     // FILE; empty or "-" for standard input
 };
 
 // Parses argv[1..]; on a usage error returns nothing and sets `error`.

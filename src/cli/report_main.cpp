@@ -54,6 +54,8 @@ int main(int argc, char** argv)
     std::string().swap(in.bytes);
 
     WellData data;
+    data.method = request->method;
+    data.doglegBase = request->doglegBase;
     data.surveyDate = request->surveyDate;
     data.operatorName = request->operatorName;
     CalculationState state;

@@ -8,7 +8,7 @@
 namespace norvessa::cli {
 namespace {
 
-constexpr std::string_view Magic = "norvessa-report-request 1\n";
+constexpr std::string_view Magic = "norvessa-report-request 2\n";
 
 void putField(std::string& out, std::string_view name, std::string_view value)
 {
@@ -57,6 +57,8 @@ ReportRequest reportRequest(const WellData& data, std::int32_t reportMode, doubl
 {
     ReportRequest r;
     r.reportMode = reportMode;
+    r.method = data.method;
+    r.doglegBase = data.doglegBase;
     r.sectionAzimuth = sectionAzimuth;
     r.pdfPath = pdfPath;
     r.wellNo = data.wellNo;
@@ -82,6 +84,8 @@ std::string encodeReportRequest(const ReportRequest& request)
 {
     std::string out(Magic);
     putField(out, "mode", std::to_string(request.reportMode));
+    putField(out, "method", methodKey(request.method));
+    putField(out, "base", std::to_string(doglegBaseMetres(request.doglegBase)));
     putField(out, "azimuth", formatRoundTrip(request.sectionAzimuth));
     putField(out, "pdf", request.pdfPath);
     putField(out, "wellno", request.wellNo);
@@ -99,7 +103,9 @@ std::optional<ReportRequest> decodeReportRequest(std::string_view in)
     in.remove_prefix(Magic.size());
     ReportRequest r;
     const std::optional<std::string_view> mode = takeField(in, "mode");
-    const std::optional<std::string_view> azimuth = mode ? takeField(in, "azimuth") : std::nullopt;
+    const std::optional<std::string_view> method = mode ? takeField(in, "method") : std::nullopt;
+    const std::optional<std::string_view> base = method ? takeField(in, "base") : std::nullopt;
+    const std::optional<std::string_view> azimuth = base ? takeField(in, "azimuth") : std::nullopt;
     const std::optional<std::string_view> pdf = azimuth ? takeField(in, "pdf") : std::nullopt;
     const std::optional<std::string_view> wellNo = pdf ? takeField(in, "wellno") : std::nullopt;
     const std::optional<std::string_view> survey = wellNo ? takeField(in, "survey") : std::nullopt;
@@ -111,6 +117,13 @@ std::optional<ReportRequest> decodeReportRequest(std::string_view in)
         pdf->empty() || pdf->find('\0') != std::string_view::npos) {
         return std::nullopt; // a NUL would end the name early: another file
     }
+    const std::optional<SurveyMethod> chosenMethod = methodFromKey(*method);
+    const std::optional<DoglegBase> chosenBase = doglegBaseFromKey(*base);
+    if (!chosenMethod || !chosenBase) {
+        return std::nullopt;
+    }
+    r.method = *chosenMethod;
+    r.doglegBase = *chosenBase;
     r.pdfPath = std::string(*pdf);
     r.wellNo = std::string(*wellNo);
     r.surveyText = std::string(*survey);

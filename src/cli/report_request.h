@@ -6,7 +6,7 @@
 // norvessa-compute computed: every station is sent as the shortest text that
 // reads back to the same doubles.
 //
-// Encoding: "norvessa-report-request 1" LF, then for each field its name, a
+// Encoding: "norvessa-report-request 2" LF, then for each field its name, a
 // blank, the decimal length of its value, LF, the value's bytes and LF.
 
 #include <cstdint>
@@ -20,7 +20,9 @@ namespace norvessa::cli {
 
 struct ReportRequest {
     std::int32_t reportMode = 0; // as WellData::reportMode
-    double sectionAzimuth = 0;   // degrees
+    SurveyMethod method = DefaultSurveyMethod;
+    DoglegBase doglegBase = DefaultDoglegBase;
+    double sectionAzimuth = 0; // degrees
     std::string pdfPath;
     std::string wellNo;       // UTF-8
     std::string surveyText;   // CR LF lines "md,incl,azi"

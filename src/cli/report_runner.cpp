@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -86,25 +87,52 @@ bool sendBefore(int fd, std::string_view bytes, Clock::time_point deadline)
     return true;
 }
 
+// A descriptor that becomes readable when the child `pid` ends (Linux 5.3
+// and later), or -1 where the system has none.
+int exitDescriptorOf(pid_t pid)
+{
+#ifdef SYS_pidfd_open
+    return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+#else
+    (void)pid;
+    return -1;
+#endif
+}
+
 // Waits for the child `pid` until the deadline: true with its status, false
-// when it is still running then.
+// when it is still running then. The wait wakes when the child ends, not at
+// the next turn of a timer: the writer's whole run is a few tens of
+// milliseconds, and a caller waits for every one of them.
 bool waitBefore(pid_t pid, int& status, Clock::time_point deadline, std::string& error)
 {
+    const int exited = exitDescriptorOf(pid);
+    bool result = false;
     for (;;) {
         const pid_t done = ::waitpid(pid, &status, WNOHANG);
         if (done == pid) {
-            return true;
+            result = true;
+            break;
         }
         if (done < 0 && errno != EINTR) {
             error = std::string("lost the report writer: ") + std::strerror(errno);
-            return true;
+            result = true;
+            break;
         }
         const int left = millisecondsUntil(deadline);
         if (left == 0) {
-            return false;
+            break;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(left, 10)));
+        if (exited >= 0) {
+            pollfd p{exited, POLLIN, 0};
+            ::poll(&p, 1, left); // an interruption just looks again
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
+    if (exited >= 0) {
+        ::close(exited);
+    }
+    return result;
 }
 
 } // namespace

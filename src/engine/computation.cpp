@@ -1,8 +1,8 @@
 // js: reset, read and check the survey text, compute every station, summarise.
 #include "computation.h"
 
-#include "roc_calculation.h"
 #include "summary_values.h"
+#include "survey_methods.h"
 #include "survey_parser.h"
 
 #include <utility>
@@ -14,14 +14,21 @@ std::string inputErrorMessage(std::int32_t lineNo)
     return "输入错误：第" + std::to_string(lineNo) + "行有错";
 }
 
+std::string inputErrorMessage(std::int32_t lineNo, SurveyLineFault fault)
+{
+    const std::string reason = surveyLineFaultReason(fault);
+    return reason.empty() ? inputErrorMessage(lineNo) : inputErrorMessage(lineNo) + "\n" + reason;
+}
+
 namespace {
 
-ComputeResult failed(std::int32_t lineNo)
+ComputeResult failed(std::int32_t lineNo, SurveyLineFault fault)
 {
     ComputeResult result;
     result.outcome = Outcome::Failed;
     result.lineNo = lineNo;
-    result.message = inputErrorMessage(lineNo);
+    result.fault = fault;
+    result.message = inputErrorMessage(lineNo, fault);
     return result;
 }
 
@@ -45,7 +52,7 @@ ComputeResult js(WellData& data, CalculationState& state, std::string_view surve
     SurveyStations stations;
     const SurveyReadResult read = readSurvey(surveyText, stations);
     if (!read.ok) {
-        return failed(read.lineNo);
+        return failed(read.lineNo, read.fault);
     }
 
     data.md = std::move(stations.md);
@@ -55,10 +62,15 @@ ComputeResult js(WellData& data, CalculationState& state, std::string_view surve
     // reader counted without keeping: computeStations stops at the first of them.
     data.stationCount = read.lineNo;
 
-    // A failing station keeps the new survey and the stations before it; the
-    // message names the last line of the text.
-    if (computeStations(data, state) >= 0) {
-        return failed(read.lineNo);
+    // A failing station keeps the new survey and the stations before it. A
+    // survey longer than the result arrays is named by its last line; a
+    // segment that cannot be computed by its own line (station j is line j + 1).
+    const std::int32_t failing = computeStationsByMethod(data, state);
+    if (failing >= MaxStations) {
+        return failed(read.lineNo, SurveyLineFault::TooManyStations);
+    }
+    if (failing >= 0) {
+        return failed(failing + 1, SurveyLineFault::CannotCompute);
     }
 
     ComputeResult result;

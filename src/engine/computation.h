@@ -4,6 +4,7 @@
 // text, compute every station, summarise. It never shows anything; the caller
 // shows `message` when the outcome is Failed.
 
+#include "survey_line_fault.h"
 #include "well_data.h"
 
 #include <cstdint>
@@ -16,7 +17,7 @@ namespace norvessa {
 struct Readouts {
     std::string maxDisplacement;   // Text5: plain number text
     std::string maxDisplacementMd; // Text7: "0.00"
-    std::string maxDogleg25;       // Text6: maxDogleg / 4, "0.00"
+    std::string maxDogleg25;       // Text6: maxDogleg per the dogleg base, "0.00"
     std::string maxDoglegMd;       // Text8: "0.00"
 };
 
@@ -28,9 +29,10 @@ enum class Outcome {
 
 struct ComputeResult {
     Outcome outcome = Outcome::EmptySurvey;
-    std::int32_t lineNo = 0; // line of the failure (1-based)
-    std::string message;     // "输入错误：第" + lineNo + "行有错" when Failed
-    Readouts readouts;       // only when Completed
+    std::int32_t lineNo = 0;                       // line of the failure (1-based)
+    SurveyLineFault fault = SurveyLineFault::None; // why it failed, when Failed
+    std::string message;                           // inputErrorMessage(lineNo, fault) when Failed
+    Readouts readouts;                             // only when Completed
 };
 
 // State of the computation that lives beside the store: the azimuth change of
@@ -44,7 +46,12 @@ struct CalculationState {
 ComputeResult js(WellData& data, CalculationState& state, std::string_view surveyText,
                  std::string_view wellNoText);
 
-// The input-error message for a line number.
+// The input-error message's first line for a line number:
+// "输入错误：第" + lineNo + "行有错".
 std::string inputErrorMessage(std::int32_t lineNo);
+
+// The whole input-error message: the first line, then "\n" and the fault's
+// reason, e.g. "输入错误：第2行有错\n空行".
+std::string inputErrorMessage(std::int32_t lineNo, SurveyLineFault fault);
 
 } // namespace norvessa

@@ -48,10 +48,19 @@ StationTrig stationTrig(double incl, double azi)
     return {sinD(incl), cosD(incl), sinD(azi), cosD(azi)};
 }
 
+// The dogleg of a segment whose azimuth does not count: one end is vertical, or
+// both ends point the same way. Degrees per 100 m.
+double inclinationDogleg(double i1, double i2, double l)
+{
+    const double dIncl = i2 * R - i1 * R;
+    return std::sqrt(dIncl * dIncl) * 180 * 100 / l / P;
+}
+
 StationResult firstStation(double md, double i0, const StationTrig& t)
 {
     StationResult s;
-    s.dogleg = i0;
+    // The segment from the vertical wellhead at depth 0 builds to I0 over md.
+    s.dogleg = md > 0 ? inclinationDogleg(0, i0, md) : 0;
     if (i0 == 0) {
         s.tvd = md;
         return s;
@@ -172,7 +181,9 @@ std::int32_t computeStations(WellData& data, CalculationState& state)
             segLength = data.md[k] - data.md[k - 1];
             const double l = segLength;
             const SegmentCase c = segmentCase(i1, a1, i2, a2);
-            if ((c == SegmentCase::A || c == SegmentCase::F) && dA == 0) {
+            // Two vertical stations: their azimuths mean nothing, the hole runs straight down.
+            const bool vertical = i1 == 0 && i2 == 0;
+            if ((c == SegmentCase::A || c == SegmentCase::F) && dA == 0 && !vertical) {
                 return j; // azimuths 360 apart: the turn formulas divide by 0
             }
             double dTvd = 0;
@@ -181,18 +192,28 @@ std::int32_t computeStations(WellData& data, CalculationState& state)
             switch (c) {
             case SegmentCase::A:
                 dTvd = l * t.cosI;
+                if (vertical) {
+                    break;
+                }
                 dNorth = l * t.sinI * (t.sinA - prev.sinA) * 180 / P / dA;
                 dEast = l * t.sinI * (prev.cosA - t.cosA) * 180 / P / dA;
                 break;
             case SegmentCase::B:
             case SegmentCase::D:
-            case SegmentCase::E:
+            case SegmentCase::E: {
+                // The segment runs along the azimuth of its inclined end: a
+                // vertical station's azimuth reading means nothing.
+                const StationTrig& along = c == SegmentCase::D ? prev : t;
                 dTvd = 180 * l * (t.sinI - prev.sinI) / P / (i2 - i1);
-                dNorth = l * t.cosA * 180 * (prev.cosI - t.cosI) / P / (i2 - i1);
-                dEast = l * t.sinA * 180 * (prev.cosI - t.cosI) / P / (i2 - i1);
+                dNorth = l * along.cosA * 180 * (prev.cosI - t.cosI) / P / (i2 - i1);
+                dEast = l * along.sinA * 180 * (prev.cosI - t.cosI) / P / (i2 - i1);
                 break;
+            }
             case SegmentCase::C:
                 dTvd = l * t.cosI;
+                if (vertical) {
+                    break;
+                }
                 dNorth = l * t.cosA * t.sinI;
                 dEast = l * t.sinA * t.sinI;
                 break;
@@ -205,8 +226,8 @@ std::int32_t computeStations(WellData& data, CalculationState& state)
                 break;
             }
             const double dIncl = i2 * R - i1 * R;
-            if (c == SegmentCase::B) {
-                s.dogleg = std::sqrt(dIncl * dIncl) * 180 * 100 / l / P;
+            if (c == SegmentCase::B || c == SegmentCase::D || c == SegmentCase::E) {
+                s.dogleg = inclinationDogleg(i1, i2, l);
             } else if (c == SegmentCase::C) {
                 s.dogleg = 0;
             } else {

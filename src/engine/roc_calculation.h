@@ -12,11 +12,14 @@
 //   else:    tvd   = md * 180 * sinD(I0) / P / I0
 //            north = cosD(A0) * 180 * md * (1 - cosD(I0)) / P / I0
 //            east  = sinD(A0) * 180 * md * (1 - cosD(I0)) / P / I0
-//   dogleg(0) = incl(0), in degrees, not a rate.
+//   dogleg(0) = case b's dogleg of the segment from the wellhead:
+//               sqrt((I0 r)^2) 180 100 / md / P, and 0 when md <= 0.
 //
 // Station j >= 1, segment from (I1, A1) to (I2, A2) of length L, azimuth change
 // dA from zzz; the first case that holds is taken, comparisons exact:
-//   a  I2 == I1, A2 != A1   tvd += L cosD(I2)
+//   a  I2 == I1, A2 != A1   tvd += L cosD(I2); both vertical (I1 == I2 == 0):
+//                           north, east unchanged, whatever the azimuths
+//                           (also 360 apart)
 //                           north += L sinD(I2) (sinD(A2) - sinD(A1)) 180 / P / dA
 //                           east  += L sinD(I2) (cosD(A1) - cosD(A2)) 180 / P / dA
 //   b  A2 == A1, I2 != I1   tvd   += 180 L (sinD(I2) - sinD(I1)) / P / (I2 - I1)
@@ -24,15 +27,18 @@
 //                           east  += L sinD(A2) 180 (cosD(I1) - cosD(I2)) / P / (I2 - I1)
 //                           dogleg = sqrt((I2 r - I1 r)^2) 180 100 / L / P
 //   c  A2 == A1, I2 == I1   tvd += L cosD(I2), north += L cosD(A2) sinD(I2),
-//                           east += L sinD(A2) sinD(I2), dogleg = 0
-//   d  I2 == 0  (I2 != I1)  as b (with A2 for the whole segment)
-//   e  I1 == 0  (I2 != I1)  as b
+//                           east += L sinD(A2) sinD(I2), dogleg = 0; both
+//                           vertical: north, east unchanged
+//   d  I2 == 0  (I2 != I1)  as b, along A1 (the inclined station's azimuth)
+//   e  I1 == 0  (I2 != I1)  as b, along A2 (the inclined station's azimuth)
+//   A vertical station's azimuth enters no result: d and e take the dogleg
+//   of b, the change of inclination alone.
 //   f  otherwise            tvd as b
 //                           north += L 180^2 (sinD(A2) - sinD(A1)) (cosD(I1) - cosD(I2))
 //                                    / P^2 / (I2 - I1) / dA
 //                           east  += L 180^2 (cosD(A1) - cosD(A2)) (cosD(I1) - cosD(I2))
 //                                    / P^2 / (I2 - I1) / dA
-//   dogleg of a, d, e, f (degrees per 100 m):
+//   dogleg of a and f (degrees per 100 m):
 //     sqrt((I2 r - I1 r)^2 + sin^2(avgInclRad) (dA r)^2) 180 100 / L / P
 //   displacement = sqrt(north^2 + east^2), closureAzi by jjj,
 //   projDisplacement = displacement cos((0 - closureAzi) P / 180): the

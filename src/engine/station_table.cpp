@@ -20,15 +20,14 @@ std::array<double, StationTableValueCount> stationTableValues(const WellData& da
             data.closureAzi[k],
             data.projDisplacement[k],
             data.tvd[k],
-            data.dogleg[k] / 4};
+            doglegPerBase(data.dogleg[k], data.doglegBase)};
 }
 
-const std::array<std::string, StationTableValueCount + 1>& stationTableHeadings()
+std::array<std::string, StationTableValueCount + 1> stationTableHeadings(DoglegBase base)
 {
-    static const std::array<std::string, StationTableValueCount + 1> headings = {
-        "序号",     "测深(米)", "井斜(度)",     "方位(度)",     "段长(米)", "东西(米)",
-        "南北(米)", "位移(米)", "闭合方位(度)", "投影位移(米)", "垂深(米)", "狗腿(度/25m)"};
-    return headings;
+    return {"序号",         "测深(米)",     "井斜(度)", "方位(度)",
+            "段长(米)",     "东西(米)",     "南北(米)", "位移(米)",
+            "闭合方位(度)", "投影位移(米)", "垂深(米)", doglegHeading(base)};
 }
 
 std::string stationTableText(const WellData& data, const std::vector<std::size_t>& stations,
@@ -36,10 +35,12 @@ std::string stationTableText(const WellData& data, const std::vector<std::size_t
 {
     std::string out;
     const auto endRow = [&out] { out += "\r\n"; };
-    for (const std::string& heading : stationTableHeadings()) {
-        if (&heading != &stationTableHeadings().front())
+    bool first = true;
+    for (const std::string& heading : stationTableHeadings(data.doglegBase)) {
+        if (!first)
             out += separator;
         out += heading;
+        first = false;
     }
     endRow();
     for (std::size_t k : stations) {

@@ -19,13 +19,14 @@ constexpr std::size_t StationTableValueCount = 11;
 constexpr std::size_t ProjDisplacementValue = 8;
 
 // md, incl, azi, segment length (md(0) for the first station), east, north,
-// displacement, closureAzi, projDisplacement, tvd, dogleg per 25 m.
+// displacement, closureAzi, projDisplacement, tvd, dogleg per data.doglegBase.
 // ProjDisplacementValue is the place of projDisplacement among them.
 std::array<double, StationTableValueCount> stationTableValues(const WellData& data, std::size_t k);
 
 // The twelve column titles of the report with their units, UTF-8:
-// "序号", "测深(米)", ... "狗腿(度/25m)".
-const std::array<std::string, StationTableValueCount + 1>& stationTableHeadings();
+// "序号", "测深(米)", ... "狗腿(度/25m)" (or "狗腿(度/30m)" per the base).
+std::array<std::string, StationTableValueCount + 1>
+stationTableHeadings(DoglegBase base = DefaultDoglegBase);
 
 // Rows for spreadsheets: the heading row, then one row per listed station
 // (0-based, in the order given) with its running number and the values in

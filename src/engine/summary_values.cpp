@@ -81,12 +81,14 @@ Readouts summarize(WellData& data)
         }
     }
     data.maxDisplacement = maxDisplacement.rounded();
-    data.maxDogleg = maxDogleg.rounded();
+    // The largest dogleg is shown as its station's row shows it: the station's
+    // own value, rounded once where it is shown.
+    data.maxDogleg = count > 0 ? data.dogleg[doglegStation] : 0.0;
 
     Readouts r;
     r.maxDisplacement = formatPlain(data.maxDisplacement);
     r.maxDisplacementMd = formatFixed2(count > 0 ? data.md[displacementStation] : 0.0);
-    r.maxDogleg25 = formatFixed2(data.maxDogleg / 4);
+    r.maxDogleg25 = formatFixed2(doglegPerBase(data.maxDogleg, data.doglegBase));
     r.maxDoglegMd = formatFixed2(count > 0 ? data.md[doglegStation] : 0.0);
     return r;
 }

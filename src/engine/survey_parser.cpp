@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "survey_line_rules.h"
 #include "well_data.h"
 
 namespace norvessa {
@@ -302,33 +303,56 @@ SurveyReadResult readSurvey(std::string_view text, SurveyStations& stations)
             line = rest;
             rest = {};
         }
+        const auto bad = [&result](SurveyLineFault fault) {
+            result.fault = fault;
+            return result;
+        };
         if (result.lineNo == std::numeric_limits<std::int32_t>::max()) {
-            return result; // more lines than the counter holds: the last one is bad
+            // more lines than the counter holds: the last one is bad
+            return bad(SurveyLineFault::TooManyStations);
         }
         ++result.lineNo;
+        if (!isReadableSurveyLine(line)) {
+            return bad(utf8CharacterCount(line) > MaxSurveyLineChars ? SurveyLineFault::LineTooLong
+                                                                     : SurveyLineFault::ForeignCharacter);
+        }
 
         const std::size_t c1 = line.find(',');
         if (c1 == std::string_view::npos) {
-            return result;
+            return bad(line.find_first_not_of(" \t\r\n") == std::string_view::npos
+                           ? SurveyLineFault::EmptyLine
+                           : SurveyLineFault::NotThreeNumbers);
         }
         const std::size_t c2 = line.find(',', c1 + 1);
         if (c2 == std::string_view::npos) {
-            return result;
+            return bad(SurveyLineFault::NotThreeNumbers);
         }
         const std::string_view f1 = line.substr(0, c1);
         const std::string_view f2 = line.substr(c1 + 1, c2 - c1 - 1);
         const std::string_view f3 = line.substr(c2 + 1);
         if (f1.empty() || f2.empty() || f3.empty()) {
-            return result;
+            return bad(SurveyLineFault::NotThreeNumbers);
         }
         const std::optional<double> md = readLenientNumber(f1);
-        if (!md || (haveStation && !(*md > lastDepth))) {
-            return result;
+        if (!md) {
+            return bad(SurveyLineFault::NumberTooLarge);
+        }
+        if (haveStation && !(*md > lastDepth)) {
+            return bad(SurveyLineFault::DepthNotIncreasing);
         }
         const std::optional<double> incl = readLenientNumber(f2);
+        if (!incl) {
+            return bad(SurveyLineFault::NumberTooLarge);
+        }
+        if (*incl < 0 || *incl > 180) {
+            return bad(SurveyLineFault::InclinationOutOfRange);
+        }
         const std::optional<double> azi = readLenientNumber(f3);
-        if (!incl || !azi || *azi > 360) {
-            return result;
+        if (!azi) {
+            return bad(SurveyLineFault::NumberTooLarge);
+        }
+        if (*azi > 360) {
+            return bad(SurveyLineFault::AzimuthAbove360);
         }
         haveStation = true;
         lastDepth = *md;

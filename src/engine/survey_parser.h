@@ -4,6 +4,8 @@
 // "depth,inclination,azimuth", lines separated by CR LF. The reader is a
 // single pass of string_view cursors over the text, linear in its length.
 
+#include "survey_line_fault.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -26,6 +28,8 @@ struct SurveyReadResult {
     // exceed the stations kept);
     // otherwise the 1-based number of the first bad line.
     std::int32_t lineNo = 0;
+    // Why that line is bad; None when ok.
+    SurveyLineFault fault = SurveyLineFault::None;
 };
 
 // Reads a number leniently: blanks (space, tab, LF) anywhere are skipped; then
@@ -38,9 +42,12 @@ std::optional<double> readLenientNumber(std::string_view field);
 
 // Reads the whole survey text into `stations` (cleared first). The text and
 // every line are trimmed of U+0020 (only); a lone CR or LF does not end a line.
-// A line is bad when it has fewer than two commas, an empty field, a depth not
-// above the previous station's, an azimuth above 360 or a number too large for
-// a double. Reading stops at the first bad line.
+// A line is bad when it is no readable survey line (isReadableSurveyLine: too
+// long, or a character outside printable ASCII), holds only blanks, has fewer
+// than two commas or an empty field, a number too large for a double, a depth
+// not above the previous station's, an inclination below 0 or above 180, or
+// an azimuth above 360 (the fields are checked in that order, depth first).
+// Reading stops at the first bad line, and the result names its fault.
 SurveyReadResult readSurvey(std::string_view text, SurveyStations& stations);
 
 // The text with leading and trailing U+0020 removed.

@@ -1,6 +1,8 @@
 // fullWidthToAscii() replaces three-byte UTF-8 sequences; pastedSurveyText()
-// then works line by line on the ASCII result.
+// drops the format characters, then works line by line on the ASCII result.
 #include "survey_text_normalise.h"
+
+#include "format_characters.h"
 
 #include <cstddef>
 
@@ -103,9 +105,14 @@ std::string fullWidthToAscii(std::string_view text)
     return out;
 }
 
+std::string typedSurveyText(std::string_view text)
+{
+    return fullWidthToAscii(withoutFormatCharacters(text));
+}
+
 std::string pastedSurveyText(std::string_view text)
 {
-    std::string ascii = fullWidthToAscii(text);
+    std::string ascii = typedSurveyText(text);
     if (ascii.find('\t') == std::string::npos)
         return ascii;
 

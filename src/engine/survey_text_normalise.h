@@ -5,8 +5,10 @@
 // - fullWidthToAscii(): the full-width digits "０" to "９", the full-width
 //   comma "，" and the full-width full stop "．" that a Chinese input method
 //   types in full-width mode become "0" to "9", "," and ".";
-// - pastedSurveyText(): the same, and rows copied from a spreadsheet (cells
-//   separated by tabs) become comma-separated survey lines.
+// - typedSurveyText(): the same, after the invisible format characters
+//   (engine/format_characters.h) are dropped;
+// - pastedSurveyText(): typedSurveyText(), and rows copied from a spreadsheet
+//   (cells separated by tabs) become comma-separated survey lines.
 // Texts are UTF-8; everything else passes byte for byte.
 
 #include <string>
@@ -17,7 +19,10 @@ namespace norvessa {
 // The full-width digits, comma and full stop replaced by their ASCII forms.
 std::string fullWidthToAscii(std::string_view text);
 
-// A pasted text after fullWidthToAscii(), with every spreadsheet row turned
+// Typed text without its format characters, then through fullWidthToAscii().
+std::string typedSurveyText(std::string_view text);
+
+// A pasted text after typedSurveyText(), with every spreadsheet row turned
 // into a survey line. A line is a spreadsheet row when it holds a tab and each
 // of its cells, without the blanks around it, is either empty or a number
 // cell (digits with ".", "+", "-", "e" or "E" only, at least one digit):
@@ -29,7 +34,8 @@ std::string fullWidthToAscii(std::string_view text);
 // - line breaks (CR LF, LF or a lone CR) are kept, except that a text in
 //   which at least one row was turned loses the one line break at its very
 //   end, which a spreadsheet puts after the last row it copies.
-// A text without any tab therefore changes only by fullWidthToAscii().
+// A text without any tab therefore changes only by typedSurveyText(). Applying
+// the function to its own result changes nothing more.
 std::string pastedSurveyText(std::string_view text);
 
 } // namespace norvessa

@@ -5,6 +5,8 @@
 // is its only writer apart from reportMode; windows, reports and the well file
 // only read it, and only while the last computation completed.
 
+#include "survey_method.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -34,14 +36,19 @@ struct WellData {
     StationArray displacement{};     // horizontal distance from the wellhead, m
     StationArray closureAzi{};       // direction seen from the wellhead, degrees in [0, 360)
     StationArray projDisplacement{}; // displacement projected on the reference azimuth, m
-    StationArray dogleg{};           // degrees per 100 m; station 0: its own inclination
+    StationArray dogleg{};           // degrees per 100 m; station 0: from the wellhead
     StationArray avgInclRad{};       // mean inclination of the segment, radians; slot 0 unused
     double maxNorth = 0;             // extents of the path in plan view, wellhead included, m
     double minNorth = 0;
     double minEast = 0;
     double maxEast = 0;
     double maxDisplacement = 0; // rounded to two decimals, m
-    double maxDogleg = 0;       // rounded to two decimals, degrees per 100 m
+    double maxDogleg = 0;       // dogleg of the chosen station, unrounded, degrees per 100 m
+
+    // The calculation method js computes by, and the length every shown
+    // dogleg is per; both are the caller's choices, set before js.
+    SurveyMethod method = DefaultSurveyMethod;
+    DoglegBase doglegBase = DefaultDoglegBase;
 };
 
 } // namespace norvessa

@@ -5,6 +5,10 @@
 #include "number_format.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace norvessa {
@@ -90,6 +94,58 @@ std::string_view withoutTrailingEmptyLines(std::string_view text)
     return text.substr(0, end);
 }
 
+// The shortest decimal digits that read back as `value` (std::to_chars'
+// shortest form), written out in plain notation: 300.004, 0.30000000000000004,
+// 1e300 as 1 and 300 zeros. The longest text, for -5e-324, has 327 characters.
+std::string shortestPlain(double value)
+{
+    char buffer[32];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    // "-d.ddde+XX": sign, digits without the point, exponent of the first digit.
+    const bool negative = text.front() == '-';
+    const std::size_t e = text.find('e');
+    std::string digits;
+    for (std::size_t i = negative ? 1 : 0; i < e; ++i) {
+        if (text[i] != '.')
+            digits += text[i];
+    }
+    int exponent = 0;
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
+                    exponent);
+    const int n = static_cast<int>(digits.size());
+    std::string out = negative ? "-" : "";
+    if (exponent < 0) {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out += digits;
+    } else if (exponent + 1 >= n) {
+        out += digits;
+        out.append(static_cast<std::size_t>(exponent + 1 - n), '0');
+    } else {
+        out.append(digits, 0, static_cast<std::size_t>(exponent + 1));
+        out += '.';
+        out.append(digits, static_cast<std::size_t>(exponent + 1), std::string::npos);
+    }
+    return out;
+}
+
+// A survey value as a station record holds it: rounded to two decimals
+// (300, 1.5, 345.56) when that reads back as the same number, else in its
+// shortest exact form, so a saved survey reads back as it was computed.
+std::string surveyField(double value)
+{
+    std::string rounded = formatPlain(roundTo2(value));
+    if (!std::isfinite(value) || value == 0)
+        return rounded;
+    double back = 0;
+    const auto read = std::from_chars(rounded.data(), rounded.data() + rounded.size(), back);
+    if (read.ec == std::errc() && back == value)
+        return rounded;
+    return shortestPlain(value);
+}
+
 } // namespace
 
 std::string formatWellFile(const WellFileHeader& header, const WellData& data)
@@ -99,11 +155,11 @@ std::string formatWellFile(const WellFileHeader& header, const WellData& data)
     const std::size_t count = std::min({static_cast<std::size_t>(std::max(data.stationCount, 0)),
                                         data.md.size(), data.incl.size(), data.azi.size()});
     for (std::size_t i = 0; i < count; ++i) {
-        out += formatPlain(roundTo2(data.md[i]));
+        out += surveyField(data.md[i]);
         out += ',';
-        out += formatPlain(roundTo2(data.incl[i]));
+        out += surveyField(data.incl[i]);
         out += ',';
-        out += formatPlain(roundTo2(data.azi[i]));
+        out += surveyField(data.azi[i]);
         out += "\r\n";
     }
     return out;

@@ -4,6 +4,7 @@
 // the caller): a header record of three quoted texts, then one record
 // "md,incl,azi" per station, every record ending in CR LF.
 
+#include "survey_line_rules.h"
 #include "well_data.h"
 
 #include <optional>
@@ -12,14 +13,22 @@
 
 namespace norvessa {
 
+// The header record's three texts together may hold this many characters:
+// with its six quotes and two commas the line stays within the longest line
+// a well file may have (MaxSurveyLineChars), so it reads back.
+constexpr std::size_t MaxHeaderTextChars = MaxSurveyLineChars - 8;
+
 struct WellFileHeader {
     std::string wellNo;       // Text2
     std::string date;         // Text3
     std::string operatorName; // Text4
 };
 
-// The whole file text for a header and the stations of a completed computation;
-// each value rounded to two decimals and written as plain decimal text.
+// The whole file text for a header and the stations of a completed computation.
+// Each survey value is written as plain decimal text (no exponent, no trailing
+// zeros): rounded to two decimals when that reads back as the same number,
+// else in the shortest form that does, so reading the file gives the survey
+// that was computed.
 std::string formatWellFile(const WellFileHeader& header, const WellData& data);
 
 struct WellFileContent {

@@ -1,78 +1,149 @@
+// decodeText() picks the encoding (byte-order mark, then UTF-8 validity) and
+// converts: UTF-8 and UTF-16 by hand, GB18030 by the program's own codec.
 #include "text_decoding.h"
 
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
-#include <iconv.h>
+#include "gb18030_codec.h"
 
 namespace norvessa {
 
 namespace {
 
-constexpr const char* WellFileEncoding = "GB18030";
 constexpr std::string_view Replacement = "\xEF\xBF\xBD"; // U+FFFD in UTF-8
 
-class Converter {
-public:
-    Converter(const char* to, const char* from) : m_cd(::iconv_open(to, from)) {}
-    ~Converter()
-    {
-        if (valid())
-            ::iconv_close(m_cd);
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
+constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view Utf16LeMark = "\xFF\xFE";
+constexpr std::string_view Utf16BeMark = "\xFE\xFF";
 
-    bool valid() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
-
-    // Converts all of `in`. An invalid or incomplete sequence stops the
-    // conversion and returns false unless `replace` is set, in which case its
-    // first byte becomes U+FFFD and the conversion goes on.
-    bool convert(std::string_view in, std::string& out, bool replace)
-    {
-        out.clear();
-        out.reserve(in.size() * 3 / 2 + 16);
-        char* src = const_cast<char*>(in.data());
-        std::size_t srcLeft = in.size();
-        char buffer[16384];
-        while (srcLeft > 0) {
-            char* dst = buffer;
-            std::size_t dstLeft = sizeof buffer;
-            const std::size_t rc = ::iconv(m_cd, &src, &srcLeft, &dst, &dstLeft);
-            out.append(buffer, static_cast<std::size_t>(dst - buffer));
-            if (rc != static_cast<std::size_t>(-1))
-                continue;
-            if (errno == E2BIG)
-                continue;
-            if (!replace)
-                return false;
-            out.append(Replacement);
-            ++src;
-            --srcLeft;
-            ::iconv(m_cd, nullptr, nullptr, nullptr, nullptr); // reset the shift state
-        }
-        return true;
-    }
-
-private:
-    iconv_t m_cd;
-};
-
-bool noConverter(std::string* error)
+bool startsWith(std::string_view text, std::string_view prefix)
 {
-    if (error)
-        *error = "the system has no GB18030 converter";
-    return false;
+    return text.substr(0, prefix.size()) == prefix;
 }
 
-// Whether every character of UTF-8 `text` is in GB2312 (ASCII and the
-// 6,763 common hanzi with their signs).
-bool isCommonGbText(std::string_view text)
+// Length of the well-formed UTF-8 sequence at `i` (1 for ASCII), or 0 when
+// the byte there starts none.
+std::size_t utf8SequenceAt(std::string_view bytes, std::size_t i)
 {
-    Converter toGb2312("GB2312", "UTF-8");
-    std::string ignored;
-    return toGb2312.valid() && toGb2312.convert(text, ignored, false);
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
+    const unsigned char c = byte(i);
+    std::size_t len = 0;
+    std::uint32_t cp = 0;
+    if (c < 0x80) {
+        return 1;
+    } else if (c >= 0xC2 && c <= 0xDF) {
+        len = 2;
+        cp = c & 0x1Fu;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        len = 3;
+        cp = c & 0x0Fu;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        len = 4;
+        cp = c & 0x07u;
+    } else {
+        return 0;
+    }
+    if (i + len > bytes.size())
+        return 0;
+    for (std::size_t k = 1; k < len; ++k) {
+        const unsigned char t = byte(i + k);
+        if ((t & 0xC0u) != 0x80u)
+            return 0;
+        cp = (cp << 6) | (t & 0x3Fu);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
+    const std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < smallest[len] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
+        return 0;
+    return len;
+}
+
+// UTF-8 bytes with every byte that starts no valid sequence replaced by
+// U+FFFD; the bytes themselves when they are valid.
+std::string sanitisedUtf8(std::string&& bytes)
+{
+    if (isValidUtf8(bytes))
+        return std::move(bytes);
+    std::string out;
+    out.reserve(bytes.size() + 16);
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const std::size_t len = utf8SequenceAt(bytes, i);
+        if (len == 0) {
+            out += Replacement;
+            ++i;
+        } else {
+            out.append(bytes, i, len);
+            i += len;
+        }
+    }
+    return out;
+}
+
+void appendUtf8(std::string& out, std::uint32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// UTF-16 code units (after the mark) as UTF-8. An unpaired surrogate and an
+// odd last byte become U+FFFD; a NUL character refuses the text.
+DecodedText fromUtf16(std::string_view units, bool bigEndian)
+{
+    const auto unitAt = [&](std::size_t i) {
+        const auto b0 = static_cast<unsigned char>(units[i]);
+        const auto b1 = static_cast<unsigned char>(units[i + 1]);
+        return static_cast<std::uint32_t>(bigEndian ? (b0 << 8) | b1 : (b1 << 8) | b0);
+    };
+    DecodedText result;
+    std::string& out = result.text;
+    out.reserve(units.size() * 3 / 2 + 16);
+    std::size_t i = 0;
+    while (i + 1 < units.size()) {
+        const std::uint32_t u = unitAt(i);
+        i += 2;
+        if (u == 0)
+            return {std::string(), DecodeFailure::Unrecognised};
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units.size()) {
+            const std::uint32_t low = unitAt(i);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                i += 2;
+                appendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+                continue;
+            }
+        }
+        if (u >= 0xD800 && u <= 0xDFFF)
+            out += Replacement;
+        else
+            appendUtf8(out, u);
+    }
+    if (i < units.size())
+        out += Replacement; // half a code unit at the end
+    return result;
+}
+
+bool holdsMultiByteSequence(std::string_view bytes)
+{
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -80,73 +151,57 @@ bool isCommonGbText(std::string_view text)
 bool isValidUtf8(std::string_view bytes)
 {
     std::size_t i = 0;
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
     while (i < bytes.size()) {
-        const unsigned char c = byte(i);
-        std::size_t len = 0;
-        std::uint32_t cp = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            len = 2;
-            cp = c & 0x1Fu;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            len = 3;
-            cp = c & 0x0Fu;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            len = 4;
-            cp = c & 0x07u;
-        } else {
-            return false;
-        }
-        if (i + len > bytes.size())
-            return false;
-        for (std::size_t k = 1; k < len; ++k) {
-            const unsigned char t = byte(i + k);
-            if ((t & 0xC0u) != 0x80u)
-                return false;
-            cp = (cp << 6) | (t & 0x3Fu);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
-        const std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < smallest[len] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
+        const std::size_t len = utf8SequenceAt(bytes, i);
+        if (len == 0)
             return false;
         i += len;
     }
     return true;
 }
 
+DecodedText decodeText(std::string&& bytes)
+{
+    const std::string_view view(bytes);
+    if (startsWith(view, Utf16LeMark))
+        return fromUtf16(view.substr(Utf16LeMark.size()), false);
+    if (startsWith(view, Utf16BeMark))
+        return fromUtf16(view.substr(Utf16BeMark.size()), true);
+    if (std::memchr(bytes.data(), '\0', bytes.size()) != nullptr)
+        return {std::string(), DecodeFailure::Unrecognised};
+    if (startsWith(view, Utf8Mark)) {
+        bytes.erase(0, Utf8Mark.size());
+        return {sanitisedUtf8(std::move(bytes)), DecodeFailure::None};
+    }
+    if (!holdsMultiByteSequence(view) || isValidUtf8(view))
+        return {std::move(bytes), DecodeFailure::None};
+
+    DecodedText result;
+    gb18030::toUtf8(view, result.text, true);
+    return result;
+}
+
 std::optional<std::string> decodeWellFileText(std::string_view bytes, std::string* error)
 {
-    Converter fromGb("UTF-8", WellFileEncoding);
-    if (!fromGb.valid()) {
-        noConverter(error);
-        return std::nullopt;
+    DecodedText decoded = decodeText(std::string(bytes));
+    switch (decoded.failure) {
+    case DecodeFailure::None:
+        return std::move(decoded.text);
+    case DecodeFailure::Unrecognised:
+        if (error)
+            *error = "the text encoding is not recognised (UTF-16 or NUL characters)";
+        break;
     }
-    std::string text;
-    if (fromGb.convert(bytes, text, false)) {
-        if (!isValidUtf8(bytes) || isCommonGbText(text))
-            return text;
-        return std::string(bytes);
-    }
-    if (isValidUtf8(bytes))
-        return std::string(bytes);
-    fromGb.convert(bytes, text, true);
-    return text;
+    return std::nullopt;
 }
 
 std::optional<std::string> encodeWellFileText(std::string_view utf8, std::string* error)
 {
-    Converter toGb(WellFileEncoding, "UTF-8");
-    if (!toGb.valid()) {
-        noConverter(error);
-        return std::nullopt;
-    }
     std::string bytes;
-    if (!toGb.convert(utf8, bytes, false)) {
+    if (!gb18030::fromUtf8(utf8, bytes)) {
         if (error)
-            *error = "the text is not valid UTF-8";
+            *error = isValidUtf8(utf8) ? "the text holds a character GB18030 has no code for"
+                                       : "the text is not valid UTF-8";
         return std::nullopt;
     }
     return bytes;

@@ -10,6 +10,8 @@
 
 #include <utility>
 
+#include "file_name_bytes.h"
+
 namespace norvessa {
 
 WellFileDropFilter::WellFileDropFilter(QWidget* window, std::function<void(const QString&)> open)
@@ -31,7 +33,13 @@ QString WellFileDropFilter::droppedFile(const QMimeData* data)
     const QList<QUrl> urls = data->urls();
     if (urls.isEmpty() || !urls.constFirst().isLocalFile())
         return {};
-    return urls.constFirst().toLocalFile();
+    const QUrl& url = urls.constFirst();
+    if (!url.host().isEmpty())
+        return url.toLocalFile(); // a file on another host, "//host/path"
+    // The path's own bytes: decoding the URL as text would turn the bytes of
+    // a name that is no UTF-8 into U+FFFD.
+    return fileNameFromBytes(
+        QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
 }
 
 bool WellFileDropFilter::eventFilter(QObject* watched, QEvent* event)

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextDocument>
+#include <QtMath>
 
 #include "survey_text_edit.h"
 #include "widgets/assets.h"
@@ -34,7 +36,7 @@ Form3::Form3(QWidget* parent) : QDialog(parent)
     // minimise and maximise buttons.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint);
-    setWindowTitle(QString());
+    setWindowTitle(QStringLiteral("帮助"));
     resize(twipsToPixels(4845), twipsToPixels(4350));
 
     // Stacking order from the bottom: the title bar, the rules, then the
@@ -53,6 +55,7 @@ Form3::Form3(QWidget* parent) : QDialog(parent)
     Text2->setGeometry(twipsRect(1080, 960, 2175, 735));
     Text2->setPlainText(fromCrLf(examplesText()));
     Text2->raise();
+    showWholeExamples();
 
     // Centred on the screen the main window is on.
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
@@ -61,6 +64,22 @@ Form3::Form3(QWidget* parent) : QDialog(parent)
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+}
+
+void Form3::showWholeExamples()
+{
+    // The design's 735 twips hold three lines of the default font; the box
+    // grows downwards until all four example lines show, and shows no scroll
+    // bar for the empty line after the last break.
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int lines = 4;
+    const QMargins margins = Text2->contentsMargins();
+    const int needed = Text2->fontMetrics().lineSpacing() * lines +
+                       2 * qCeil(Text2->document()->documentMargin()) + margins.top() +
+                       margins.bottom() + 2;
+    if (Text2->height() < needed)
+        Text2->resize(Text2->width(), needed);
 }
 
 } // namespace norvessa

@@ -1,7 +1,8 @@
 #pragma once
 
 // Form3: the help window, three usage rules and four example survey lines.
-// Frameless with its own title bar, centred on the screen, out of the taskbar.
+// Frameless with its own title bar (caption "帮助"), centred on the screen,
+// out of the taskbar.
 
 #include <QDialog>
 #include <QString>
@@ -22,6 +23,8 @@ public:
     static QString examplesText();
 
 private:
+    void showWholeExamples();
+
     QPlainTextEdit* Text1 = nullptr;
     QPlainTextEdit* Text2 = nullptr;
     MicTitleBar* MicTitleBar1 = nullptr;

@@ -1,9 +1,9 @@
 #include "main_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDate>
 #include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -19,10 +19,13 @@
 #include "engine/date_text.h"
 #include "file_drop.h"
 #include "help_window.h"
+#include "options_menu.h"
 #include "recent_files.h"
 #include "reports/print_preview.h"
 #include "survey_text_edit.h"
+#include "unsaved_changes.h"
 #include "views/projection_view.h"
+#include "views/query_window.h"
 #include "views/section_view.h"
 #include "views/station_list_window.h"
 #include "well_file.h"
@@ -117,7 +120,12 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     settingsSection = QStringLiteral("RFile3");
     m_recentStore = openRecentFileStore(settingsApp, settingsSection);
     LoadRecentFiles();
-    new WellFileDropFilter(this, [this](const QString& path) { openWellFileAt(path); });
+    m_optionsStore = std::make_shared<ProgramOptionsStore>(settingsApp);
+    applyOptions(m_optionsStore->read(), false);
+    new WellFileDropFilter(this, [this](const QString& path) {
+        if (mayDiscardBoxes())
+            openWellFileAt(path);
+    });
 
     placeOnScreen();
 
@@ -127,7 +135,11 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     Text1->setToolTip(QStringLiteral("在文本框中输入井深,井斜,方位") + QLatin1Char('\r') +
                       QStringLiteral("格式(300.23,21.23,345),中间加逗号"));
     ShowCaretPos();
+    // What the window starts with (today's date included) is nothing to save.
+    m_savedBoxes = std::make_unique<WellBoxesSnapshot>(Text2, Text3, Text4, Text1);
 }
+
+Form1::~Form1() = default;
 
 void Form1::buildControls()
 {
@@ -280,6 +292,8 @@ void Form1::buildControls()
 
     connect(Text1, &QPlainTextEdit::textChanged, this, &Form1::ShowCaretPos);
     connect(Text1, &SurveyTextEdit::caretQueried, this, &Form1::ShowCaretPos);
+    // Figures computed from another text are not shown beside this one.
+    connect(Text1, &QPlainTextEdit::textChanged, this, &Form1::clearReadouts);
 
     connect(Command4, &MyButton::Click, this, &Form1::newWell);
     connect(Command6, &MyButton::Click, this, &Form1::openWellFile);
@@ -298,6 +312,9 @@ void Form1::buildMenus()
     ls->setObjectName(QStringLiteral("ls"));
     // The separator l1 opens the menu; collapsed, it would never show.
     ls->setSeparatorsCollapsible(false);
+    // Rebuilt each time it opens, so it shows what another running instance
+    // has opened too.
+    connect(ls, &QMenu::aboutToShow, this, &Form1::LoadRecentFiles);
     l1 = ls->addSeparator();
     l1->setObjectName(QStringLiteral("l1"));
     for (int i = 0; i < RecentSlots; ++i) {
@@ -305,6 +322,9 @@ void Form1::buildMenus()
         mLastFile[i]->setObjectName(QStringLiteral("mLastFile") + QString::number(i));
         connect(mLastFile[i], &QAction::triggered, this, [this, i] { openRecentEntry(i); });
     }
+    m_options = new OptionsMenu(
+        menuBar(), [this](const ProgramOptions& options) { applyOptions(options, true); },
+        [this] { showQuery(); });
     section = menuBar()->addAction(QStringLiteral("垂直投影"));
     section->setObjectName(QStringLiteral("section"));
     connect(section, &QAction::triggered, this, &Form1::showSection);
@@ -350,9 +370,11 @@ void Form1::js()
         inputError = false;
         break;
     case Outcome::Failed:
+        clearReadouts();
         showMessage(QString::fromStdString(result.message));
         break;
     case Outcome::EmptySurvey:
+        clearReadouts();
         break; // an empty box is passed over in silence
     }
 }
@@ -399,6 +421,15 @@ void Form1::UpdateRecentFiles(int index)
     LoadRecentFiles();
 }
 
+void Form1::rememberRecentFile(const QString& path)
+{
+    // Found and moved by its path in the ring as stored now, not by its place
+    // in this window's menu: another running instance may have changed the
+    // ring since the menu was built.
+    rememberOpenedFile(*m_recentStore, path);
+    LoadRecentFiles();
+}
+
 int Form1::FindRecentFile(const QString& path) const
 {
     QStringList entries;
@@ -422,18 +453,26 @@ void Form1::ReadWellFile(const QString& path)
     Text3->setText(QString::fromStdString(content->header.date));
     Text4->setText(QString::fromStdString(content->header.operatorName));
     Text1->setSurveyText(QString::fromStdString(content->surveyText));
+    clearReadouts();
+    m_savedBoxes->take();
 }
 
 void Form1::newWell()
 {
+    if (!mayDiscardBoxes())
+        return;
     Text1->clear();
     Text2->clear();
     Text4->clear();
+    clearReadouts();
+    m_savedBoxes->take();
     Text2->setFocus();
 }
 
 void Form1::openWellFile()
 {
+    if (!mayDiscardBoxes())
+        return;
     const QString path = askOpenWellFilePath(this);
     if (path.isEmpty()) {
         currentFile.clear();
@@ -447,42 +486,36 @@ void Form1::openWellFileAt(const QString& path)
     currentFile = path;
     // The list changes before the file is read, so a file that then fails to
     // read stays listed and can be tried again.
-    const int listed = FindRecentFile(currentFile);
-    if (listed < RecentFileNotFound)
-        UpdateRecentFiles(listed);
-    else
-        AddRecentFile(currentFile);
+    rememberRecentFile(currentFile);
     ReadWellFile(currentFile);
 }
 
-void Form1::saveWellFile()
+bool Form1::saveWellFile()
 {
     if (Text2->text().isEmpty()) {
         showMessage(QStringLiteral("井号必须填"));
-        return;
+        return false;
     }
     const WellFileHeader header{Text2->text().toStdString(), Text3->text().toStdString(),
                                 Text4->text().toStdString()};
     const QString quoteProblem = headerQuoteProblem(header);
     if (!quoteProblem.isEmpty()) {
         showMessage(quoteProblem);
-        return;
+        return false;
     }
     js();
     if (inputError)
-        return;
-    const QString chosen = askSaveWellFilePath(this);
-    if (chosen.isEmpty())
-        return;
-    const QString path = withTxtSuffix(chosen);
-    // The dialog saw the name without ".txt"; a file under the longer name
-    // has not been confirmed by anyone yet.
-    if (path != chosen && QFileInfo::exists(path) && !QFileInfo(path).isDir() &&
-        !askToReplace(this, path))
-        return;
+        return false;
+    const QString path = askSaveWellFilePath(this);
+    if (path.isEmpty())
+        return false;
     QString error;
-    if (!writeWellFile(path, formatWellFile(header, m_wellData), &error))
+    if (!writeWellFile(path, formatWellFile(header, m_wellData), &error)) {
         showMessage(saveFailedMessage(path, error));
+        return false;
+    }
+    m_savedBoxes->take();
+    return true;
 }
 
 void Form1::showStations()
@@ -521,8 +554,44 @@ void Form1::showReport(int mode)
 
 void Form1::exitProgram()
 {
+    if (!mayDiscardBoxes())
+        return;
     // Ends the event loop at once: no window is asked to close first.
     QCoreApplication::exit(0);
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    if (mayDiscardBoxes())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool Form1::hasUnsavedChanges() const
+{
+    return m_savedBoxes && m_savedBoxes->hasChanges();
+}
+
+bool Form1::mayDiscardBoxes()
+{
+    if (!hasUnsavedChanges())
+        return true;
+    switch (askToSaveChanges(this, Text2->text())) {
+    case UnsavedChangesAnswer::Save:
+        return saveWellFile(); // goes on only when the file was written
+    case UnsavedChangesAnswer::Discard:
+        return true;
+    case UnsavedChangesAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void Form1::clearReadouts()
+{
+    for (QLineEdit* readout : {Text5, Text6, Text7, Text8})
+        readout->clear();
 }
 
 void Form1::showHelp()
@@ -535,9 +604,40 @@ void Form1::openRecentEntry(int index)
     const QString path = mLastFile[index]->data().toString();
     if (path.isEmpty())
         return; // the placeholder "无历史文件" names no file
+    if (!mayDiscardBoxes())
+        return;
     currentFile = path;
-    UpdateRecentFiles(index);
+    rememberRecentFile(currentFile);
     ReadWellFile(currentFile);
+}
+
+void Form1::showQuery()
+{
+    js();
+    if (inputError || m_wellData.stationCount == 0)
+        return;
+    execOnce(new frmQuery(m_wellData, this));
+}
+
+void Form1::applyOptions(const ProgramOptions& options, bool chosenByUser)
+{
+    m_wellData.method = options.method;
+    m_wellData.doglegBase = options.doglegBase;
+    m_options->show(options);
+    const QString doglegLabel = QString::fromStdString(maxDoglegLabel(options.doglegBase));
+    Label1_4->setText(doglegLabel);
+    Text6->setAccessibleName(doglegLabel.chopped(1)); // without the colon
+    Label1_5->setText(QStringLiteral("Norvessa 定向井轨迹计算\n") +
+                      QString::fromStdString(methodName(options.method)));
+    if (!chosenByUser)
+        return;
+    m_optionsStore->write(options);
+    // Readouts on show were computed by the former choice: they are computed
+    // again from the same text. Empty ones stay empty.
+    if (!inputError && !Text6->text().isEmpty())
+        js();
+    else
+        clearReadouts();
 }
 
 void Form1::showMessage(const QString& text)

@@ -24,13 +24,18 @@ namespace norvessa {
 
 class CaretIndicator;
 class MyButton;
+class OptionsMenu;
+class ProgramOptionsStore;
 class RecentFileStore;
+struct ProgramOptions;
 class SurveyTextEdit;
+class WellBoxesSnapshot;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
 
     // The whole computation from the survey box and the well number; shows
     // the input-error message when a line is bad. Clears inputError only when
@@ -60,6 +65,13 @@ public:
     const QString& currentFilePath() const { return currentFile; }
     const WellData& wellData() const { return m_wellData; }
 
+    // True when a box changed since the last save, open or 新 建 (or start).
+    bool hasUnsavedChanges() const;
+
+protected:
+    // Closing the window asks first when the boxes hold unsaved changes.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildControls();
     void buildMenus();
@@ -67,7 +79,7 @@ private:
 
     void newWell();                  // Command4 新 建
     void openWellFile();             // Command6 打 开
-    void saveWellFile();             // Command1 保 存
+    bool saveWellFile();             // Command1 保 存; true when the file was written
     void showStations();             // MyButton1 显示数据
     void showPlanView();             // MyButton3 显示图形
     void showReport(int mode);       // MyButton6 数 据 (0), MyButton5 图 形 (1)
@@ -75,8 +87,21 @@ private:
     void showSection();              // menu 垂直投影
     void showHelp();                 // menu 帮助
     void openRecentEntry(int index); // menu mLastFile(index)
+    // Moves `path` to the front of the history (adding it when it is not
+    // listed) and rebuilds the menu.
+    void rememberRecentFile(const QString& path);
+    void showQuery();                // menu 选项, 查询…
+    // Puts the method and dogleg base into the store and the labels that
+    // name them; a user's choice is also saved and the readouts recomputed.
+    void applyOptions(const ProgramOptions& options, bool chosenByUser);
 
     void showMessage(const QString& text);
+
+    // Before a command that discards the boxes: true when it may go on
+    // (nothing unsaved, 否, or 是 and the file was written).
+    bool mayDiscardBoxes();
+    // The four readouts emptied: they belong to a survey text no longer shown.
+    void clearReadouts();
 
     WellData m_wellData;
     CalculationState m_calculation;
@@ -86,6 +111,10 @@ private:
     QString settingsSection;
     // The history's store: the settings file, or memory when that file cannot be used.
     std::shared_ptr<RecentFileStore> m_recentStore;
+    std::unique_ptr<WellBoxesSnapshot> m_savedBoxes;
+    // Section "Options" of the same settings: the method and the dogleg base.
+    std::shared_ptr<ProgramOptionsStore> m_optionsStore;
+    OptionsMenu* m_options = nullptr;
 
     QWidget* m_client = nullptr;
     QLabel* Label1_0 = nullptr;

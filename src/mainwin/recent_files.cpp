@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include <QFile>
@@ -30,6 +31,33 @@ int nextSlot(int slot)
     return slot + 1 == RecentSlots ? 0 : slot + 1;
 }
 
+// Lays `entries` (most recent first) out from slot `first` on; the other
+// slots become free.
+void layOut(RecentRing& ring, int first, const QStringList& entries)
+{
+    ring = RecentRing{};
+    ring.firstFile = first;
+    int slot = first;
+    for (int i = 0; i < entries.size() && i < RecentSlots; ++i) {
+        ring.files[slot] = entries.at(i);
+        slot = nextSlot(slot);
+    }
+}
+
+// A stored value as text, or nothing when it is no path: missing, not text
+// (a list or group written by hand), or longer than any path can be (a menu
+// entry of megabytes would stall the window).
+std::optional<QString> storedText(const QSettings& settings, const QString& key)
+{
+    const QVariant value = settings.value(key);
+    if (!value.isValid() || !value.canConvert<QString>())
+        return std::nullopt;
+    QString text = value.toString();
+    if (text.size() > MaxRecentPathBytes || text.toUtf8().size() > MaxRecentPathBytes)
+        return std::nullopt;
+    return text;
+}
+
 } // namespace
 
 SettingsRecentFileStore::SettingsRecentFileStore(QString application, QString section)
@@ -37,41 +65,41 @@ SettingsRecentFileStore::SettingsRecentFileStore(QString application, QString se
       m_fileName(settingsFilePath(m_application))
 {}
 
-QString SettingsRecentFileStore::read(const QString& key, const QString& defaultValue) const
+RecentRing SettingsRecentFileStore::readRing() const
 {
     if (!settingsFileProblem(m_fileName).isEmpty())
-        return defaultValue;
+        return m_lastRing;
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_application);
     settings.beginGroup(m_section);
-    // A value written by hand as a list or group is not text; treat it as the default.
-    const QVariant value = settings.value(key);
-    if (!value.isValid() || !value.canConvert<QString>())
-        return defaultValue;
-    const QString text = value.toString();
-    // No path is this long; a menu entry of megabytes would stall the window.
-    if (text.size() > MaxRecentPathBytes || text.toUtf8().size() > MaxRecentPathBytes)
-        return defaultValue;
-    return text;
+    RecentRing ring;
+    ring.firstFile =
+        firstFileSlot(storedText(settings, FirstFileKey).value_or(QStringLiteral("0")));
+    for (int slot = 0; slot < RecentSlots; ++slot) {
+        const QString key = slotKey(slot);
+        if (const std::optional<QString> path = storedText(settings, key))
+            ring.files[slot] = *path;
+        else
+            ring.dropped[slot] = settings.contains(key);
+    }
+    m_lastRing = ring;
+    return ring;
 }
 
-void SettingsRecentFileStore::write(const QString& key, const QString& value)
+void SettingsRecentFileStore::writeRing(const RecentRing& ring)
 {
+    m_lastRing = ring;
     if (!settingsFileProblem(m_fileName).isEmpty())
         return;
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_application);
     settings.beginGroup(m_section);
-    settings.setValue(key, value);
+    settings.setValue(FirstFileKey, QString::number(ring.firstFile));
+    for (int slot = 0; slot < RecentSlots; ++slot) {
+        if (ring.files[slot].isEmpty())
+            settings.remove(slotKey(slot));
+        else
+            settings.setValue(slotKey(slot), ring.files[slot]);
+    }
     settings.sync();
-}
-
-QString MemoryRecentFileStore::read(const QString& key, const QString& defaultValue) const
-{
-    return m_values.value(key, defaultValue);
-}
-
-void MemoryRecentFileStore::write(const QString& key, const QString& value)
-{
-    m_values.insert(key, value);
 }
 
 QString settingsFilePath(const QString& application)
@@ -158,10 +186,9 @@ double leadingNumber(const QString& text)
     return value;
 }
 
-int firstFileSlot(const RecentFileStore& store)
+int firstFileSlot(const QString& stored)
 {
-    const double value =
-        std::nearbyint(leadingNumber(store.read(FirstFileKey, QStringLiteral("0"))));
+    const double value = std::nearbyint(leadingNumber(stored));
     if (!(value > 0))
         return 0;
     if (value > RecentSlots - 1)
@@ -169,53 +196,72 @@ int firstFileSlot(const RecentFileStore& store)
     return static_cast<int>(value);
 }
 
-QStringList recentFiles(const RecentFileStore& store)
+QStringList recentFiles(const RecentRing& ring)
 {
     QStringList entries;
-    int slot = firstFileSlot(store);
-    while (entries.size() < RecentSlots) {
-        const QString path = store.read(slotKey(slot), QString());
-        if (path.isEmpty())
+    int slot = ring.firstFile;
+    for (int step = 0; step < RecentSlots; ++step, slot = nextSlot(slot)) {
+        if (ring.dropped[slot])
+            continue;
+        if (ring.files[slot].isEmpty())
             break;
-        entries.append(path);
-        slot = nextSlot(slot);
+        entries.append(ring.files[slot]);
     }
     return entries;
 }
 
-void addRecentFile(RecentFileStore& store, const QString& path)
+QStringList recentFiles(const RecentFileStore& store)
+{
+    return recentFiles(store.readRing());
+}
+
+bool addRecentFile(RecentRing& ring, const QString& path)
 {
     if (path.trimmed().isEmpty())
-        return;
-    const int slot = previousSlot(firstFileSlot(store));
-    store.write(FirstFileKey, QString::number(slot));
-    store.write(slotKey(slot), path);
+        return false;
+    QStringList entries = recentFiles(ring);
+    entries.prepend(path);
+    // The slot below FirstFile: the oldest file's once four are listed.
+    layOut(ring, previousSlot(ring.firstFile), entries);
+    return true;
+}
+
+bool updateRecentFiles(RecentRing& ring, int index)
+{
+    QStringList entries = recentFiles(ring);
+    if (index <= 0 || index >= RecentSlots || index >= entries.size())
+        return false; // the front entry, or a hidden one: there is nothing to move
+    entries.move(index, 0);
+    // Entry 3 sits in the slot just below FirstFile; moving the pointer there
+    // makes it the newest and keeps the order of the other three. Entries 1
+    // and 2 take slot FirstFile, the newer files moving one slot up.
+    const int first = index == RecentSlots - 1 ? previousSlot(ring.firstFile) : ring.firstFile;
+    layOut(ring, first, entries);
+    return true;
+}
+
+void addRecentFile(RecentFileStore& store, const QString& path)
+{
+    RecentRing ring = store.readRing();
+    if (addRecentFile(ring, path))
+        store.writeRing(ring);
 }
 
 void updateRecentFiles(RecentFileStore& store, int index)
 {
-    if (index <= 0 || index >= RecentSlots)
-        return;
-    if (index >= recentFiles(store).size())
-        return; // the entry is hidden: there is nothing to move
-    const int first = firstFileSlot(store);
-    if (index == RecentSlots - 1) {
-        // Entry 3 sits in the slot just below FirstFile; moving the pointer
-        // there makes it the newest and keeps the order of the other three.
-        store.write(FirstFileKey, QString::number(previousSlot(first)));
-        return;
-    }
-    int k = (first + index) % RecentSlots;
-    const QString chosen = store.read(slotKey(k), QString());
-    for (;;) {
-        const int j = previousSlot(k);
-        const QString newer = store.read(slotKey(j), QString());
-        if (newer.isEmpty() || k == first)
-            break;
-        store.write(slotKey(k), newer);
-        k = j;
-    }
-    store.write(slotKey(first), chosen);
+    RecentRing ring = store.readRing();
+    if (updateRecentFiles(ring, index))
+        store.writeRing(ring);
+}
+
+void rememberOpenedFile(RecentFileStore& store, const QString& path)
+{
+    RecentRing ring = store.readRing();
+    const int listed = findRecentFile(recentFiles(ring), path);
+    const bool changed =
+        listed < RecentFileNotFound ? updateRecentFiles(ring, listed) : addRecentFile(ring, path);
+    if (changed)
+        store.writeRing(ring);
 }
 
 int findRecentFile(const QStringList& entries, const QString& path)

@@ -6,8 +6,11 @@
 // stops at the first free slot. The functions here hold the ring rules and
 // know nothing of menus; the main window turns recentFiles() into its history
 // entries after every change.
+//
+// Every change reads the whole stored ring, changes it and writes it back
+// whole, so a second running instance sharing the settings file loses none of
+// its entries and gets none duplicated or reordered.
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -19,24 +22,48 @@ constexpr int RecentSlots = 4;
 // FindRecentFile's answer for a path that no entry shows.
 constexpr int RecentFileNotFound = 5;
 
-// Text values addressed by key inside one application and section.
+// Longest history entry taken from the settings (the platform's path limit).
+constexpr int MaxRecentPathBytes = 4096;
+
+// Largest settings file read: far above four entries of MaxRecentPathBytes,
+// so a file holding one runaway entry among good ones is still read and only
+// that entry is dropped, and small enough to parse at once. A larger file is
+// not ours and is left alone.
+constexpr qint64 MaxSettingsFileBytes = 4 * 1024 * 1024;
+
+// The ring as the store holds it, read or written in one go.
+struct RecentRing {
+    // Slot of the most recent file, 0..3 (firstFileSlot of the stored text).
+    int firstFile = 0;
+    // The path in each slot; empty for a free slot.
+    QString files[RecentSlots];
+    // A slot whose stored value is no path (longer than MaxRecentPathBytes, or
+    // not text): its file is empty, and the walk passes over it instead of
+    // stopping there, so one damaged entry hides none of the others.
+    bool dropped[RecentSlots] = {};
+};
+
+// Where the ring is kept.
 class RecentFileStore {
 public:
     virtual ~RecentFileStore() = default;
-    virtual QString read(const QString& key, const QString& defaultValue) const = 0;
-    virtual void write(const QString& key, const QString& value) = 0;
+    virtual RecentRing readRing() const = 0;
+    // Replaces the whole stored ring.
+    virtual void writeRing(const RecentRing& ring) = 0;
 };
 
 // The per-user settings store: QSettings in the native format, organisation
-// `application`, group `section`. Every write is synced at once. A value longer
-// than a path can be (MaxRecentPathBytes) reads as the default. Before each
-// access the file is checked again; while it is not a usable settings file
-// (see settingsFileProblem) reads give the default and writes are dropped.
+// `application`, group `section`; FirstFile as a digit, File0..File3 with a
+// free slot's key removed, synced at once. Before each access the file is
+// checked again (settingsFileProblem); while it is not a usable settings file
+// (replaced by a FIFO while the program runs, say) it is left alone and the
+// ring last read or written lives on in memory: reads give it, writes change
+// only it.
 class SettingsRecentFileStore final : public RecentFileStore {
 public:
     SettingsRecentFileStore(QString application, QString section);
-    QString read(const QString& key, const QString& defaultValue) const override;
-    void write(const QString& key, const QString& value) override;
+    RecentRing readRing() const override;
+    void writeRing(const RecentRing& ring) override;
 
     // The file QSettings keeps the application's values in.
     const QString& fileName() const { return m_fileName; }
@@ -45,26 +72,19 @@ private:
     QString m_application;
     QString m_section;
     QString m_fileName;
+    mutable RecentRing m_lastRing;
 };
 
 // A store that lives only for this run: the history of a run whose settings
 // file cannot be used.
 class MemoryRecentFileStore final : public RecentFileStore {
 public:
-    QString read(const QString& key, const QString& defaultValue) const override;
-    void write(const QString& key, const QString& value) override;
+    RecentRing readRing() const override { return m_ring; }
+    void writeRing(const RecentRing& ring) override { m_ring = ring; }
 
 private:
-    QHash<QString, QString> m_values;
+    RecentRing m_ring;
 };
-
-// Longest history entry taken from the settings (the platform's path limit).
-constexpr int MaxRecentPathBytes = 4096;
-
-// Largest settings file read. Four entries of MaxRecentPathBytes, even with
-// every character escaped, stay well below it; a larger file is not ours, and
-// parsing it whole would hold the window up for seconds.
-constexpr qint64 MaxSettingsFileBytes = 64 * 1024;
 
 // Path of the file in which QSettings keeps `application`'s values in the
 // native format and user scope, found without reading that file.
@@ -87,24 +107,36 @@ std::unique_ptr<RecentFileStore> openRecentFileStore(const QString& application,
 // Rounded half to even (the way the slot number was always read).
 double leadingNumber(const QString& text);
 
-// "FirstFile" read with default "0", rounded, and clamped into 0..3 so a
-// damaged value ("x", "7", "-2") still gives a usable ring without touching the
-// other slots.
-int firstFileSlot(const RecentFileStore& store);
+// The stored "FirstFile" text (default "0") as a slot: rounded, and clamped
+// into 0..3 so a damaged value ("x", "7", "-2") still gives a usable ring
+// without touching the other slots.
+int firstFileSlot(const QString& stored);
 
-// The listed files, most recent first: at most four, ending at the first free slot.
+// The listed files, most recent first: at most four, passing over dropped
+// slots and ending at the first free one.
+QStringList recentFiles(const RecentRing& ring);
 QStringList recentFiles(const RecentFileStore& store);
 
 // Puts a path that is not listed yet at the front, into the slot below
 // FirstFile (which holds the oldest file once four are listed). Blank paths
-// are ignored.
-void addRecentFile(RecentFileStore& store, const QString& path);
+// are ignored. False when nothing changed.
+bool addRecentFile(RecentRing& ring, const QString& path);
 
-// Moves the file of entry `index` to the front. Index 0 writes nothing; index
-// 3 moves FirstFile back by one; indexes 1 and 2 shift the newer files one
-// slot up and put the chosen file into slot FirstFile. An index that shows no
-// file changes nothing.
+// Moves the file of entry `index` to the front. Index 0 changes nothing;
+// index 3 moves FirstFile back by one; indexes 1 and 2 shift the newer files
+// one slot up and put the chosen file into slot FirstFile. An index that shows
+// no file changes nothing. False when nothing changed.
+bool updateRecentFiles(RecentRing& ring, int index);
+
+// The same on the stored ring: read whole, changed, written back whole (only
+// when something changed).
+void addRecentFile(RecentFileStore& store, const QString& path);
 void updateRecentFiles(RecentFileStore& store, int index);
+
+// What opening `path` does to the history, on the ring as stored now: a
+// listed file moves to the front, another one is added there, the most recent
+// one stays where it is and nothing is written.
+void rememberOpenedFile(RecentFileStore& store, const QString& path);
 
 // Index of the entry equal to `path` (exact, case-sensitive), or RecentFileNotFound.
 int findRecentFile(const QStringList& entries, const QString& path);

@@ -7,7 +7,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "engine/survey_line_rules.h"
 #include "engine/survey_text_normalise.h"
+#include "widgets/program_dialogs.h"
 
 namespace norvessa {
 
@@ -76,20 +78,36 @@ QString fromCrLf(const QString& crLfText)
 
 namespace {
 
-bool holdsFullWidthSign(const QString& text)
-{
-    // "，" U+FF0C, "．" U+FF0E, "０".."９" U+FF10..U+FF19.
-    for (const QChar c : text) {
-        const char16_t code = c.unicode();
-        if (code == 0xFF0C || code == 0xFF0E || (code >= 0xFF10 && code <= 0xFF19))
-            return true;
-    }
-    return false;
-}
-
+// The typed text as the box takes it (format characters dropped, full-width
+// signs as ASCII); `text` itself when it needs no change.
 QString typedAsAscii(const QString& text)
 {
-    return QString::fromStdString(fullWidthToAscii(text.toStdString()));
+    bool plain = true;
+    for (const QChar c : text)
+        plain = plain && c.unicode() < 128;
+    if (plain)
+        return text;
+    return QString::fromStdString(typedSurveyText(text.toStdString()));
+}
+
+// The line of the box that an insertion at the cursor joins: the characters
+// of the selection's first line before it, and of its last line after it
+// (a block may hold line separators, each a line break of the survey text).
+QString lineBeforeSelection(const QTextCursor& cursor)
+{
+    QTextCursor start(cursor);
+    start.setPosition(cursor.selectionStart());
+    const QString before = start.block().text().left(start.positionInBlock());
+    return before.mid(before.lastIndexOf(QChar::LineSeparator) + 1);
+}
+
+QString lineAfterSelection(const QTextCursor& cursor)
+{
+    QTextCursor end(cursor);
+    end.setPosition(cursor.selectionEnd());
+    const QString after = end.block().text().mid(end.positionInBlock());
+    const qsizetype separator = after.indexOf(QChar::LineSeparator);
+    return separator < 0 ? after : after.left(separator);
 }
 
 } // namespace
@@ -203,10 +221,15 @@ void SurveyTextEdit::keyPressEvent(QKeyEvent* event)
         event->accept(); // swallowed: the character is not part of a survey line
         return;
     }
-    if (!shortcut && holdsFullWidthSign(event->text())) {
+    const QString typed = shortcut ? event->text() : typedAsAscii(event->text());
+    if (typed != event->text()) {
+        if (typed.isEmpty()) {
+            event->accept(); // only invisible format characters: nothing to type
+            return;
+        }
         QKeyEvent ascii(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
-                        event->nativeVirtualKey(), event->nativeModifiers(),
-                        typedAsAscii(event->text()), event->isAutoRepeat(), event->count());
+                        event->nativeVirtualKey(), event->nativeModifiers(), typed,
+                        event->isAutoRepeat(), event->count());
         QPlainTextEdit::keyPressEvent(&ascii);
         event->setAccepted(ascii.isAccepted());
         return;
@@ -228,15 +251,14 @@ void SurveyTextEdit::mouseReleaseEvent(QMouseEvent* event)
 
 void SurveyTextEdit::inputMethodEvent(QInputMethodEvent* event)
 {
-    if (!holdsFullWidthSign(event->commitString())) {
+    const QString committed = typedAsAscii(event->commitString());
+    if (committed == event->commitString()) {
         QPlainTextEdit::inputMethodEvent(event);
         return;
     }
-    // Each sign is one UTF-16 unit either way, so the attributes' positions
-    // stay right.
+    // The attributes belong to the preedit text, which stays as it is.
     QInputMethodEvent ascii(event->preeditString(), event->attributes());
-    ascii.setCommitString(typedAsAscii(event->commitString()), event->replacementStart(),
-                          event->replacementLength());
+    ascii.setCommitString(committed, event->replacementStart(), event->replacementLength());
     QPlainTextEdit::inputMethodEvent(&ascii);
     event->setAccepted(ascii.isAccepted());
 }
@@ -251,6 +273,14 @@ void SurveyTextEdit::insertFromMimeData(const QMimeData* source)
     if (!source || !source->hasText())
         return;
     const QString text = QString::fromStdString(pastedSurveyText(source->text().toStdString()));
+    // The first pasted line continues the line at the caret and the last one
+    // runs on into the rest of it: those are the lines the box would get.
+    const QTextCursor cursor = textCursor();
+    const QString joined = lineBeforeSelection(cursor) + text + lineAfterSelection(cursor);
+    if (const std::size_t tooLong = firstOverlongLine(joined.toStdString())) {
+        showProgramMessage(window(), QStringLiteral("粘贴的第%1行太长").arg(tooLong));
+        return;
+    }
     QMimeData survey;
     survey.setText(text);
     const InsertionNote note(m_insertingSeparators, text);

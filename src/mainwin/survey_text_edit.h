@@ -3,9 +3,11 @@
 // The survey box of the main window: a plain-text box whose keyboard filter
 // lets through only what a survey line is made of, and which asks for the
 // caret indicators to be refreshed around every key and click. Full-width
-// digits, "，" and "．" typed or pasted arrive as their ASCII forms, and rows
-// pasted from a spreadsheet as comma-separated lines (engine/survey_text_normalise.h),
-// so the box shows exactly the text that is computed and saved.
+// digits, "，" and "．" typed or pasted arrive as their ASCII forms, invisible
+// format characters are dropped, and rows pasted from a spreadsheet arrive as
+// comma-separated lines (engine/survey_text_normalise.h), so the box shows
+// exactly the text that is computed and saved. A paste that would make a line
+// longer than the box can lay out is refused with "粘贴的第N行太长".
 //
 // The caret's line and column are read off the document's blocks, never off
 // a copy of the whole text, so they stay cheap in a box of a million lines.
@@ -69,7 +71,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     // Pasting, dropping and the middle-button paste all come here: plain text
-    // only, brought into survey form first.
+    // only, brought into survey form first; nothing is inserted when a line
+    // of the box would then hold more than MaxSurveyLineChars characters.
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
 

@@ -1,10 +1,17 @@
 #include "well_file.h"
 
+#include "engine/format_characters.h"
+#include "engine/survey_line_rules.h"
+#include "engine/well_file_kind.h"
+#include "file_name_bytes.h"
 #include "fileio/atomic_file.h"
 #include "fileio/file_reading.h"
 #include "fileio/text_decoding.h"
+#include "widgets/open_file_dialog.h"
+#include "widgets/save_file_dialog.h"
 
 #include <cstring>
+#include <utility>
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +27,7 @@ QStringList wellFileFilters()
     return {QStringLiteral("文本文件 (*.TXT)"), QStringLiteral("所有文件 (*.*)")};
 }
 
-// Both dialogs are Qt's own widget dialogs: the same on every desktop, and
+// The open dialog is Qt's own widget dialog: the same on every desktop, and
 // driveable from tests and scripted sessions.
 void prepareDialog(QFileDialog& dialog, const QString& title)
 {
@@ -58,20 +65,15 @@ QString wellFileStartFolder()
 
 QString askSaveWellFilePath(QWidget* owner)
 {
-    QFileDialog dialog(owner);
-    prepareDialog(dialog, QStringLiteral("保存文件的路径及文件名..."));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    return chosenPath(dialog);
+    SaveFileDialog dialog(owner, QStringLiteral("保存文件的路径及文件名..."), wellFileFilters(),
+                          wellFileStartFolder());
+    return runSaveFileDialog(dialog, withTxtSuffix);
 }
 
 QString askOpenWellFilePath(QWidget* owner)
 {
-    QFileDialog dialog(owner);
+    OpenFileDialog dialog(owner);
     prepareDialog(dialog, QStringLiteral("打开文件"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
     return chosenPath(dialog);
 }
 
@@ -84,7 +86,15 @@ QString headerQuoteProblem(const WellFileHeader& header)
     for (const auto& b : boxes) {
         if (b.text.find('"') != std::string::npos)
             return QString::fromUtf8(b.box) + QStringLiteral("中不能含有双引号(\")");
+        if (!encodeWellFileText(b.text, nullptr))
+            return QString::fromUtf8(b.box) + QStringLiteral("中含有文件无法保存的字符");
     }
+    // The header record as the file will hold it, read as readWellFile reads
+    // it: a line too long to be read back is not written.
+    std::string line = formatWellFile(header, WellData{});
+    removeFormatCharacters(line);
+    if (firstOverlongLine(line) != 0)
+        return QStringLiteral("井号、时间和操作员合计不能超过%1个字符").arg(MaxHeaderTextChars);
     return {};
 }
 
@@ -108,8 +118,9 @@ std::optional<WellFileContent> readWellFile(const QString& path, QString* error)
         return std::nullopt;
     };
 
-    const FileReadResult read = readRegularFile(QFile::encodeName(path).toStdString(),
-                                                static_cast<std::size_t>(MaxWellFileBytes));
+    // The name's own bytes: a name that is no UTF-8 still names its file.
+    FileReadResult read = readRegularFile(fileNameBytes(path).toStdString(),
+                                          static_cast<std::size_t>(MaxWellFileBytes));
     switch (read.failure) {
     case ReadFailure::None:
         break;
@@ -124,12 +135,19 @@ std::optional<WellFileContent> readWellFile(const QString& path, QString* error)
     if (read.bytes.empty())
         return fail(QStringLiteral("文件是空的"));
 
-    std::string reason;
-    const std::optional<std::string> text = decodeWellFileText(read.bytes, &reason);
-    if (!text)
-        return fail(QString::fromLocal8Bit(reason.c_str()));
+    DecodedText decoded = decodeText(std::move(read.bytes));
+    switch (decoded.failure) {
+    case DecodeFailure::None:
+        break;
+    case DecodeFailure::Unrecognised:
+        return fail(QStringLiteral("文件的编码无法识别（UTF-16 或含有空字符）"));
+    }
+    std::string& text = decoded.text;
+    removeFormatCharacters(text);
+    if (const std::size_t tooLong = firstOverlongLine(text))
+        return fail(QStringLiteral("第%1行太长").arg(tooLong));
 
-    std::optional<WellFileContent> content = parseWellFile(*text);
+    std::optional<WellFileContent> content = readWellOrSurveyFile(text);
     if (!content)
         return fail(QStringLiteral("文件不完整：最后一组数据不足三项（井深、井斜、方位）"));
     return content;

@@ -1,6 +1,7 @@
 #pragma once
 
-// The well file on disk: GB18030 text in the engine's record format
+// The well file on disk: GB18030 text (as written; other encodings are read,
+// see fileio/text_decoding.h) in the engine's record format
 // (engine/well_file_format.h), written atomically and read all at once.
 // The dialogs that pick the file live here too, so the main window's save and
 // open commands stay short.
@@ -24,9 +25,12 @@ QString withTxtSuffix(const QString& path);
 // folder when there is none.
 QString wellFileStartFolder();
 
-// The save dialog ("保存文件的路径及文件名..."); accepts new names and does not
-// ask about the name it shows: the save command asks itself when ".txt" makes
-// it another name. Returns the chosen path, or an empty text when cancelled.
+// The save dialog ("保存文件的路径及文件名...", a SaveFileDialog): the path to
+// write, the chosen name with the ".txt" rule applied. A name holding a double
+// quote is refused in the dialog, a target the writer would refuse (a folder,
+// a FIFO, a read-only file) gets a message, and an existing file is replaced
+// only when the user says so.
+// Empty when cancelled or refused.
 QString askSaveWellFilePath(QWidget* owner);
 
 // The open dialog ("打开文件"); only existing files. Empty when cancelled.
@@ -34,7 +38,10 @@ QString askOpenWellFilePath(QWidget* owner);
 
 // The header record has no escape for a double quote: such a text would not
 // read back. The message for the first header box holding one, e.g.
-// "井号中不能含有双引号(\")", or an empty text when the header can be saved.
+// "井号中不能含有双引号(\")"; for one holding a character the file's GB18030
+// cannot store, "井号中含有文件无法保存的字符"; for a header line too long to be read back,
+// "井号、时间和操作员合计不能超过992个字符"; an empty text when the header can be
+// saved.
 QString headerQuoteProblem(const WellFileHeader& header);
 
 // Writes `text` (UTF-8) as GB18030 to `path` atomically: every write and the
@@ -43,8 +50,12 @@ QString headerQuoteProblem(const WellFileHeader& header);
 bool writeWellFile(const QString& path, const std::string& text, QString* error);
 
 // Reads and checks the whole file. Only regular files are read (a FIFO or a
-// device is refused at once). Nothing when it cannot be read, is empty, is too
-// large to be a well file, or ends inside a triple; `error` then says why.
+// device is refused at once). The text is decoded by decodeText() and loses
+// its format characters. Nothing when it cannot be read, is empty, is too
+// large to be a well file, is UTF-16 without a mark or holds a NUL ("文件的编码
+// 无法识别（UTF-16 或含有空字符）"), has a line of more than
+// MaxSurveyLineChars characters ("第N行太长", N counted from 1 in the file),
+// or ends inside a triple; `error` then says why.
 std::optional<WellFileContent> readWellFile(const QString& path, QString* error);
 
 // Largest file readWellFile accepts (a survey of thousands of stations is a

@@ -153,7 +153,8 @@ void sj(ReportSurface& dest, double& hj, std::int32_t& i, const WellData& data,
     // 2. Method and print date on the first page.
     if (i == 1) {
         dest.setTextPosition(3.5 * hj, 3.1 * hj);
-        dest.writeText(QStringLiteral("计算方法: 曲率半径法 "));
+        dest.writeText(QStringLiteral("计算方法: ") +
+                       QString::fromStdString(methodName(data.method)) + QLatin1Char(' '));
         dest.setTextPosition(8.5 * hj, 3.1 * hj);
         dest.writeText(QStringLiteral("打印日期: ") + reportPrintDate());
         // The survey's own date and operator, right of the print date, each
@@ -181,8 +182,13 @@ void sj(ReportSurface& dest, double& hj, std::int32_t& i, const WellData& data,
     // 4. Heading band (once, when the page holds a station), the top rule
     // and the rows.
     if (rows > 0) {
+        // The dogleg's unit line names the base it is shown per.
+        const std::string doglegUnitText = doglegUnit(data.doglegBase);
         for (std::size_t c = 0; c < DataTableColumns.size(); ++c) {
-            writeHeadings(dest, hj, c, DataTableColumns[c]);
+            DataTableColumn column = DataTableColumns[c];
+            if (c + 1 == DataTableColumns.size())
+                column.heading2 = doglegUnitText.c_str();
+            writeHeadings(dest, hj, c, column);
         }
     }
     dest.line(RuleLeft * hj, TopRuleY * hj, RuleRight * hj, TopRuleY * hj);
@@ -215,7 +221,7 @@ void sj(ReportSurface& dest, double& hj, std::int32_t& i, const WellData& data,
             data.closureAzi[idx],
             data.projDisplacement[idx],
             data.tvd[idx],
-            data.dogleg[idx] / 4, // stored per 100 m, shown per 25 m
+            doglegPerBase(data.dogleg[idx], data.doglegBase), // stored per 100 m
         };
         // Right-aligned at R; a value too wide for the room between its left
         // rule and R (depths past 10,000 m, offsets past -10,000 m) is drawn

@@ -6,15 +6,17 @@
 #include <cmath>
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPalette>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 #include "data_table_report.h"
 #include "page_image_view.h"
@@ -74,10 +76,12 @@ yl::yl(WellData& wellData, QWidget* parent)
 {
     setObjectName(QStringLiteral("yl"));
     setWindowTitle(QStringLiteral("预览"));
-    // Fixed single border, no minimise or maximise button.
+    // Opens at its designed size; a sizing border and a maximise button let
+    // the user give the pages more room (no minimise button: it is modal).
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(twipsToPixels(ClientWidthTwips), twipsToPixels(ClientHeightTwips));
+                   Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+    resize(twipsToPixels(ClientWidthTwips), twipsToPixels(ClientHeightTwips));
+    setMinimumSize(twipsToPixels(ClientWidthTwips) / 2, twipsToPixels(ClientHeightTwips) / 2);
     setBackground(this, bgr(0xFFC0FF));
     QFont windowFont(QStringLiteral("宋体"));
     windowFont.setPointSize(9);
@@ -86,7 +90,6 @@ yl::yl(WellData& wellData, QWidget* parent)
 
     m_menuBar = new QMenuBar(this);
     m_menuBar->setNativeMenuBar(false);
-    m_menuBar->setGeometry(0, 0, width(), twipsToPixels(MenuTwips));
     const auto addCommand = [this](const char* name, const QString& text) {
         QAction* action = m_menuBar->addAction(text);
         action->setObjectName(QString::fromLatin1(name));
@@ -111,19 +114,23 @@ yl::yl(WellData& wellData, QWidget* parent)
 
     m_pageArea = new QWidget(this);
     m_pageArea->setObjectName(QStringLiteral("pageArea"));
-    m_pageArea->setGeometry(0, twipsToPixels(MenuTwips), width(),
-                            twipsToPixels(PageAreaHeightTwips));
+    m_pageArea->installEventFilter(this);
+    layOutWindow();
 
     frameA = new QWidget(m_pageArea);
     frameA->setObjectName(QStringLiteral("frameA"));
     setBackground(frameA, bgr(0x00FF00));
+    frameA->installEventFilter(this);
 
-    // The scroll bars keep their designed left and top but stay inside the
-    // page area and off each other.
+    // The scroll bars keep their designed distances from the right and bottom
+    // edges of the page area, and stay inside it and off each other. They
+    // take no focus: the window's own keys scroll.
     VScroll1 = new QScrollBar(Qt::Vertical, m_pageArea);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
     HScroll1 = new QScrollBar(Qt::Horizontal, m_pageArea);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    VScroll1->setFocusPolicy(Qt::NoFocus);
+    HScroll1->setFocusPolicy(Qt::NoFocus);
     connect(VScroll1, &QScrollBar::valueChanged, this, &yl::onVScroll);
     connect(HScroll1, &QScrollBar::valueChanged, this, &yl::onHScroll);
 
@@ -140,6 +147,15 @@ yl::yl(WellData& wellData, QWidget* parent)
 }
 
 yl::~yl() = default;
+
+void yl::layOutWindow()
+{
+    // The menu row keeps its height across the top; the page area takes the
+    // rest of the window.
+    const int menuHeight = twipsToPixels(MenuTwips);
+    m_menuBar->setGeometry(0, 0, width(), menuHeight);
+    m_pageArea->setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
+}
 
 double yl::innerWidthTwips() const
 {
@@ -175,6 +191,7 @@ PageImageView* yl::createPageImage()
     auto* view = new PageImageView(frameA);
     view->setObjectName(QStringLiteral("imgView"));
     view->setProperty("index", static_cast<int>(m_imgView.size() + 1));
+    view->installEventFilter(this);
     view->setGeometry(pixelRect(QRectF(0, 0, A4WidthTwips, A4HeightTwips)));
     view->show();
     m_imgView.push_back(view);
@@ -220,18 +237,36 @@ void yl::tupian()
     for (QScrollBar* bar : {VScroll1, HScroll1}) {
         bar->setRange(0, ScrollMax);
         bar->setSingleStep(200);
-        bar->setPageStep(200);
     }
     const double pageAreaHeight = innerHeightTwips();
     const double pageAreaWidth = innerWidthTwips();
-    // Its top counts from the window's outer height, as designed.
-    const double hTop = OuterHeightTwips - HScrollHeight - 650;
+    // The horizontal bar's top counts from the window's outer height, as
+    // designed; the vertical bar stands as far from the right edge as at the
+    // designed width. Both thus follow the edges when the window is resized.
+    const double outerHeight = pageAreaHeight + (OuterHeightTwips - PageAreaHeightTwips);
+    const double hTop = outerHeight - HScrollHeight - 650;
     const double hHeight = std::min<double>(HScrollHeight, pageAreaHeight - hTop);
-    HScroll1->setGeometry(pixelRect(QRectF(0, hTop, VScrollLeft, hHeight)));
-    const double vWidth = std::min<double>(VScrollWidth, pageAreaWidth - VScrollLeft);
-    VScroll1->setGeometry(pixelRect(QRectF(VScrollLeft, 0, vWidth, hTop)));
+    const double vLeft = pageAreaWidth - (ClientWidthTwips - VScrollLeft);
+    const double vWidth = std::min<double>(VScrollWidth, pageAreaWidth - vLeft);
+    HScroll1->setGeometry(pixelRect(QRectF(0, hTop, vLeft, hHeight)));
+    VScroll1->setGeometry(pixelRect(QRectF(vLeft, 0, vWidth, hTop)));
     VScroll1->raise();
     HScroll1->raise();
+    setPageSteps();
+}
+
+void yl::setPageSteps()
+{
+    // A click in a bar's trough (and PageUp/PageDown) moves the strip by what
+    // the window shows of it; a strip that does not move gets a slider that
+    // fills the bar.
+    constexpr double LargestStep = 1000.0 * ScrollMax;
+    const auto stepFor = [=](double visible, double travel) {
+        const double step = travel > 0 ? std::round(visible / travel * ScrollMax) : LargestStep;
+        return static_cast<int>(std::clamp(step, 1.0, LargestStep));
+    };
+    VScroll1->setPageStep(stepFor(visibleHeightTwips(), verticalTravel()));
+    HScroll1->setPageStep(stepFor(visibleWidthTwips(), horizontalTravel()));
 }
 
 void yl::RefreshPages()
@@ -253,6 +288,7 @@ void yl::RefreshPages()
     m_strip = QRectF(0, 0, first.width(), (first.height() + PageGapTwips) * mlngImageCount);
     placeStrip();
     CenterPages();
+    setPageSteps();
 }
 
 void yl::CenterPages()
@@ -275,6 +311,24 @@ void yl::ShowPage(std::int32_t n)
     if (travel > 0)
         top = std::max(top, -travel);
     m_strip.moveTop(top);
+    placeStrip();
+    followStripWithBars();
+}
+
+void yl::keepStripInView()
+{
+    // After a resize: a strip the window holds whole is centred; a larger one
+    // stays where it stood, as far as the bars can still reach.
+    const double cw = std::round(innerWidthTwips());
+    const double ch = std::round(innerHeightTwips());
+    if (m_strip.width() < cw)
+        m_strip.moveLeft((cw - m_strip.width()) / 2);
+    else
+        m_strip.moveLeft(std::clamp(m_strip.left(), -horizontalTravel(), 0.0));
+    if (m_strip.height() < ch)
+        m_strip.moveTop((ch - m_strip.height()) / 2);
+    else
+        m_strip.moveTop(std::clamp(m_strip.top(), -verticalTravel(), 0.0));
     placeStrip();
     followStripWithBars();
 }
@@ -430,8 +484,74 @@ void yl::resizeEvent(QResizeEvent* event)
     QDialog::resizeEvent(event);
     if (!m_pageArea || m_pageRects.empty())
         return;
+    layOutWindow();
     tupian();
-    CenterPages();
+    keepStripInView();
+}
+
+bool yl::eventFilter(QObject* watched, QEvent* event)
+{
+    // The wheel anywhere over the pages (the page area, the strip, a page
+    // image) scrolls them.
+    if (event->type() == QEvent::Wheel) {
+        scrollByWheel(static_cast<QWheelEvent*>(event));
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void yl::scrollByWheel(QWheelEvent* event)
+{
+    // As the wheel scrolls a bar: the desktop's number of lines per notch, at
+    // most one page step. Shift or a sideways wheel scrolls across. Fractions
+    // of a notch (touchpads) add up.
+    const QPoint delta = event->angleDelta();
+    const bool sideways =
+        event->modifiers().testFlag(Qt::ShiftModifier) || (delta.x() != 0 && delta.y() == 0);
+    const int amount = sideways ? (delta.x() != 0 ? delta.x() : delta.y()) : delta.y();
+    QScrollBar* bar = sideways ? HScroll1 : VScroll1;
+    double& pending = sideways ? m_wheelPendingH : m_wheelPendingV;
+    if ((pending < 0) != (amount < 0))
+        pending = 0; // a turn the other way starts afresh
+    pending += amount / 120.0 * QApplication::wheelScrollLines() * bar->singleStep();
+    const double limit = bar->pageStep();
+    const double whole = std::trunc(std::clamp(pending, -limit, limit));
+    pending -= whole;
+    if (whole != 0)
+        bar->setValue(bar->value() - static_cast<int>(whole));
+    event->accept();
+}
+
+void yl::keyPressEvent(QKeyEvent* event)
+{
+    // The keys of a document viewer move the bars, and the bars the strip.
+    const auto act = [](QScrollBar* bar, QAbstractSlider::SliderAction action) {
+        bar->triggerAction(action);
+    };
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::NoModifier || mods == Qt::ControlModifier) {
+        switch (event->key()) {
+        case Qt::Key_Up:
+            return act(VScroll1, QAbstractSlider::SliderSingleStepSub);
+        case Qt::Key_Down:
+            return act(VScroll1, QAbstractSlider::SliderSingleStepAdd);
+        case Qt::Key_Left:
+            return act(HScroll1, QAbstractSlider::SliderSingleStepSub);
+        case Qt::Key_Right:
+            return act(HScroll1, QAbstractSlider::SliderSingleStepAdd);
+        case Qt::Key_PageUp:
+            return act(VScroll1, QAbstractSlider::SliderPageStepSub);
+        case Qt::Key_PageDown:
+            return act(VScroll1, QAbstractSlider::SliderPageStepAdd);
+        case Qt::Key_Home:
+            return act(VScroll1, QAbstractSlider::SliderToMinimum);
+        case Qt::Key_End:
+            return act(VScroll1, QAbstractSlider::SliderToMaximum);
+        default:
+            break;
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void yl::changeEvent(QEvent* event)

@@ -14,8 +14,13 @@
 // new scale) the bars follow it.
 //
 // Geometry is kept in twips; the widgets stand at twipsToPixels of it.
-// Window: 9105 x 7155 twips outside; the page area under the menu row is
-// what the strip is centred in.
+// Window: 9105 x 7155 twips outside when it opens; the page area under the
+// menu row is what the strip is centred in. The window can be resized and
+// maximised: the page area takes the room, the bars keep to its right and
+// bottom edges and the rules above hold at every size. A click in a bar's
+// trough, PageUp and PageDown move the strip by what the window shows of it;
+// the arrow keys move it as the bars' arrows do, Home and End to the ends,
+// the wheel (Shift: sideways) as over a bar.
 
 #include "page_loop.h"
 #include "report_surface.h"
@@ -31,6 +36,7 @@
 class QAction;
 class QMenuBar;
 class QScrollBar;
+class QWheelEvent;
 class QWidget;
 
 namespace norvessa {
@@ -92,6 +98,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void RefreshPages();
@@ -104,6 +112,10 @@ private:
     void keepPage(std::int32_t page, std::int32_t pageCount, const QImage& image);
     PageImageView* createPageImage();
     void placeStrip();
+    void layOutWindow();
+    void setPageSteps();
+    void keepStripInView();
+    void scrollByWheel(QWheelEvent* event);
     void onVScroll(int value);
     void onHScroll(int value);
     // How far the bars move the strip: 0 when the window holds it whole.
@@ -141,6 +153,8 @@ private:
     PageMetrics m_printerMetrics;
     bool m_hasPrinter = false;
     bool m_centred = false;
+    double m_wheelPendingV = 0; // scroll units of the wheel not yet applied
+    double m_wheelPendingH = 0;
 };
 
 } // namespace norvessa

@@ -81,6 +81,8 @@ QPainter& ReportSurface::painter()
         if (!m_device)
             m_painter->begin(&m_image);
         m_painter->setRenderHint(QPainter::TextAntialiasing, true);
+        m_painterFont = nullptr;
+        m_painterPenSet = false;
     }
     return *m_painter;
 }
@@ -90,6 +92,8 @@ void ReportSurface::endPainter()
     if (m_painter && m_painter->isActive())
         m_painter->end();
     m_painter.reset();
+    m_painterFont = nullptr;
+    m_painterPenSet = false;
 }
 
 bool ReportSurface::beginDocument(QString* error)
@@ -105,9 +109,13 @@ bool ReportSurface::beginDocument(QString* error)
         return false;
     }
     m_painter->setRenderHint(QPainter::TextAntialiasing, true);
-    // The device's resolution is only final once painting has begun.
+    m_painterFont = nullptr;
+    m_painterPenSet = false;
+    // The device's resolution is only final once painting has begun; fonts
+    // sized for the old one are of no use.
     m_k = m_device->logicalDpiX() / TwipsPerInch;
     m_logicalDpi = m_device->logicalDpiY();
+    forgetFonts();
     return true;
 }
 
@@ -158,7 +166,10 @@ void ReportSurface::setSize(double widthTwips, double heightTwips)
     m_image.setDotsPerMeterX(3780);
     m_image.setDotsPerMeterY(3780);
     m_image.fill(Qt::white);
-    m_logicalDpi = m_image.logicalDpiY();
+    if (m_logicalDpi != m_image.logicalDpiY()) {
+        m_logicalDpi = m_image.logicalDpiY();
+        forgetFonts();
+    }
 }
 
 QImage ReportSurface::image()
@@ -180,26 +191,73 @@ QImage ReportSurface::takeImage()
 
 void ReportSurface::setFontName(const QString& name)
 {
+    if (name != m_fontName)
+        m_font = nullptr;
     m_fontName = name;
 }
 void ReportSurface::setFontSize(double points)
 {
+    if (points != m_fontPoints)
+        m_font = nullptr;
     m_fontPoints = points;
 }
 void ReportSurface::setFontBold(bool bold)
 {
+    if (bold != m_bold)
+        m_font = nullptr;
     m_bold = bold;
 }
 
-QFont ReportSurface::deviceFont()
+ReportSurface::FontEntry& ReportSurface::currentFont()
 {
+    if (m_font)
+        return *m_font;
+    for (const auto& entry : m_fonts) {
+        if (entry->points == m_fontPoints && entry->bold == m_bold && entry->name == m_fontName) {
+            m_font = entry.get();
+            return *m_font;
+        }
+    }
+    // Fitted texts bring sizes of their own; a page needs only a handful of
+    // the others again.
+    constexpr std::size_t MaxFonts = 32;
+    if (m_fonts.size() >= MaxFonts)
+        forgetFonts();
     QFont font(m_fontName);
     // One point is 20 twips, i.e. 20 * k device pixels; the painter turns a
     // point size into pixels with the device's logical dpi.
     const double pointSize = m_fontPoints * TwipsPerPoint * m_k * 72.0 / m_logicalDpi;
     font.setPointSizeF(pointSize > 0.01 ? pointSize : 0.01);
     font.setBold(m_bold);
-    return font;
+    QPaintDevice* device = m_device ? static_cast<QPaintDevice*>(m_device) : &m_image;
+    const QFontMetricsF metrics(font, device);
+    m_fonts.push_back(std::unique_ptr<FontEntry>(
+        new FontEntry{m_fontName, m_fontPoints, m_bold, font, metrics, {}}));
+    m_font = m_fonts.back().get();
+    return *m_font;
+}
+
+void ReportSurface::forgetFonts()
+{
+    m_fonts.clear();
+    m_font = nullptr;
+    m_painterFont = nullptr;
+}
+
+void ReportSurface::usePen(const QColor& colour, double width, Qt::PenStyle style)
+{
+    if (m_painterPenSet && !m_penIsText && m_penColour == colour && m_penWidth == width &&
+        m_penStyle == style)
+        return;
+    QPen pen(colour, width);
+    pen.setStyle(style);
+    pen.setCapStyle(Qt::FlatCap);
+    painter().setPen(pen);
+    m_painterPenSet = true;
+    m_penIsText = false;
+    m_penColour = colour;
+    m_penWidth = width;
+    m_penStyle = style;
 }
 
 void ReportSurface::setTextPosition(double x, double y)
@@ -219,37 +277,50 @@ QPointF ReportSurface::toDevice(double x, double y) const
 
 double ReportSurface::textWidth(const QString& text)
 {
-    QPaintDevice* device = m_device ? static_cast<QPaintDevice*>(m_device) : &m_image;
-    const QFontMetricsF metrics(deviceFont(), device);
-    const double twips = metrics.horizontalAdvance(text) / m_k;
+    FontEntry& font = currentFont();
+    auto found = font.widths.constFind(text);
+    if (found == font.widths.constEnd()) {
+        // A page measures many texts once and others (headings, titles,
+        // every value it aligns) again; the numbers of a long survey are
+        // many but bounded by the page count.
+        constexpr qsizetype MaxWidths = 4096;
+        if (font.widths.size() >= MaxWidths)
+            font.widths.clear();
+        found = font.widths.insert(text, font.metrics.horizontalAdvance(text));
+    }
+    const double twips = found.value() / m_k;
     return m_userScale ? twips / m_sx : twips;
 }
 
 double ReportSurface::textHeight()
 {
-    QPaintDevice* device = m_device ? static_cast<QPaintDevice*>(m_device) : &m_image;
-    const QFontMetricsF metrics(deviceFont(), device);
+    const QFontMetricsF& metrics = currentFont().metrics;
     const double twips = (metrics.ascent() + metrics.descent()) / m_k;
     return m_userScale ? twips / std::abs(m_sy) : twips;
 }
 
 double ReportSurface::textAscent()
 {
-    QPaintDevice* device = m_device ? static_cast<QPaintDevice*>(m_device) : &m_image;
-    const QFontMetricsF metrics(deviceFont(), device);
-    const double twips = metrics.ascent() / m_k;
+    const double twips = currentFont().metrics.ascent() / m_k;
     return m_userScale ? twips / std::abs(m_sy) : twips;
 }
 
 void ReportSurface::writeText(const QString& text)
 {
     QPainter& p = painter();
-    const QFont font = deviceFont();
-    p.setFont(font);
-    p.setPen(QPen(Qt::black));
-    const QFontMetricsF metrics(font, p.device());
+    const FontEntry& font = currentFont();
+    if (m_painterFont != &font) {
+        p.setFont(font.font);
+        m_painterFont = &font;
+    }
+    // Text is drawn with a plain black pen (the painter's pen colours text).
+    if (!m_painterPenSet || !m_penIsText) {
+        p.setPen(QPen(Qt::black));
+        m_painterPenSet = true;
+        m_penIsText = true;
+    }
     const QPointF topLeft = toDevice(m_curX, m_curY);
-    p.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+    p.drawText(QPointF(topLeft.x(), topLeft.y() + font.metrics.ascent()), text);
 }
 
 void ReportSurface::writeNumber(double value)
@@ -259,12 +330,9 @@ void ReportSurface::writeNumber(double value)
 
 void ReportSurface::strokeLine(double x1, double y1, double x2, double y2, const QColor& colour)
 {
-    QPainter& p = painter();
-    QPen pen(colour, devicePenWidth());
-    pen.setStyle(m_lineStyle == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
-    pen.setCapStyle(Qt::FlatCap);
-    p.setPen(pen);
-    p.drawLine(toDevice(x1, y1), toDevice(x2, y2));
+    usePen(colour, devicePenWidth(),
+           m_lineStyle == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
+    painter().drawLine(toDevice(x1, y1), toDevice(x2, y2));
     m_curX = x2;
     m_curY = y2;
 }

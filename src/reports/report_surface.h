@@ -20,12 +20,15 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QPagedPaintDevice;
 class QPageLayout;
@@ -154,9 +157,24 @@ public:
     bool hasUserScale() const { return m_userScale; }
 
 private:
+    // A font of the surface with its metrics and the widths measured in it.
+    // Building a QFont, resolving it and shaping a text for its width are
+    // most of the cost of a page of text, and a page asks for the same few
+    // fonts (and many texts twice: to fit and to align) over and over.
+    struct FontEntry {
+        QString name;
+        double points;
+        bool bold;
+        QFont font;
+        QFontMetricsF metrics;
+        QHash<QString, qreal> widths; // device pixels
+    };
+
     QPainter& painter();
     void endPainter();
-    QFont deviceFont();
+    FontEntry& currentFont();
+    void forgetFonts();
+    void usePen(const QColor& colour, double width, Qt::PenStyle style);
     QPointF toDevice(double x, double y) const;
     void strokeLine(double x1, double y1, double x2, double y2, const QColor& colour);
 
@@ -178,6 +196,15 @@ private:
     LineStyle m_lineStyle = LineStyle::Solid;
     int m_lineWidth = 1;
     double m_printedLinePoints = PrintedRuleWidth;
+
+    std::vector<std::unique_ptr<FontEntry>> m_fonts;
+    FontEntry* m_font = nullptr;              // the current font, once asked for
+    const FontEntry* m_painterFont = nullptr; // the font the painter holds
+    bool m_painterPenSet = false;             // the painter holds this pen:
+    bool m_penIsText = false;                 // plain black for text, or a line's
+    QColor m_penColour;
+    double m_penWidth = 0;
+    Qt::PenStyle m_penStyle = Qt::SolidLine;
 
     bool m_userScale = false;
     double m_ux1 = 0, m_uy1 = 0, m_sx = 1, m_sy = 1; // twips = (u - u1) * s + o

@@ -1,7 +1,9 @@
 // The scrolled, zoomed plot area of the two plot views.
 #include "plot_viewport.h"
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,6 +14,7 @@
 #include <QWheelEvent>
 
 #include "views/plot_picture.h"
+#include "widgets/edge_anchors.h"
 #include "widgets/twips.h"
 
 namespace norvessa {
@@ -42,6 +45,14 @@ void setUpScrollBar(QScrollBar* bar, bool on, int pictureTwips, int innerTwips)
 
 } // namespace
 
+int scaledPictureSideTwips(int zoomFactor, int innerTwips, int designInnerTwips)
+{
+    const int side = pictureSideTwips(zoomFactor);
+    if (designInnerTwips <= 0 || innerTwips == designInnerTwips)
+        return side;
+    return static_cast<int>(std::lround(static_cast<double>(side) * innerTwips / designInnerTwips));
+}
+
 int zoomFactorFor(const QString& comboText)
 {
     const auto index = ZoomEntries.indexOf(comboText);
@@ -61,6 +72,8 @@ PlotViewport::PlotViewport(QWidget* window) : QObject(window)
     m_viewport->setObjectName(QStringLiteral("PicScrollViewport"));
     m_viewport->setGeometry(PicScroll->contentsRect());
     m_viewport->installEventFilter(this);
+    m_designInnerTwips = std::min(m_viewport->width(), m_viewport->height()) * TwipsPerPixel;
+    PicScroll->installEventFilter(this);
 
     VSImage = new QScrollBar(Qt::Vertical, window);
     VSImage->setObjectName(QStringLiteral("VSImage"));
@@ -100,14 +113,31 @@ void PlotViewport::setPicture(PlotPicture* picture)
     picture->installEventFilter(this);
 }
 
+void PlotViewport::anchorControls(EdgeAnchors& anchors) const
+{
+    anchors.add(PicScroll, EdgeAnchors::GrowWidth | EdgeAnchors::GrowHeight);
+    anchors.add(VSImage, EdgeAnchors::FollowRight | EdgeAnchors::GrowHeight);
+    anchors.add(HSImage, EdgeAnchors::FollowBottom | EdgeAnchors::GrowWidth);
+    anchors.add(Label1, EdgeAnchors::FollowRight);
+    anchors.add(Combo1, EdgeAnchors::FollowRight);
+}
+
 void PlotViewport::applyZoom()
+{
+    m_zoomFactor = zoomFactorFor(Combo1->currentText());
+    layOut();
+}
+
+void PlotViewport::layOut()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
 
+    m_laidOutFor = m_viewport->size();
     const int innerWidth = m_viewport->width() * TwipsPerPixel;
     const int innerHeight = m_viewport->height() * TwipsPerPixel;
-    const int side = pictureSideTwips(zoomFactorFor(Combo1->currentText()));
+    const int side =
+        scaledPictureSideTwips(m_zoomFactor, std::min(innerWidth, innerHeight), m_designInnerTwips);
     hScrollOn = side > innerWidth;
     vScrollOn = side > innerHeight;
 
@@ -119,8 +149,35 @@ void PlotViewport::applyZoom()
     setUpScrollBar(HSImage, hScrollOn, side, innerWidth);
 }
 
+void PlotViewport::followViewportSize()
+{
+    m_viewport->setGeometry(PicScroll->contentsRect());
+    // Nothing laid out yet (the window is being built or shown for the first
+    // time: its activation lays out), or nothing changed.
+    if (m_laidOutFor.isEmpty() || m_viewport->size() == m_laidOutFor)
+        return;
+    const auto share = [](const QScrollBar* bar) {
+        return bar->isEnabled() && bar->maximum() > 0 ? double(bar->value()) / bar->maximum() : 0.0;
+    };
+    const double vShare = share(VSImage);
+    const double hShare = share(HSImage);
+    // The zoom level in force stays: text typed into the combo still waits
+    // for the next activation or pick.
+    layOut();
+    emit viewportResized();
+    for (auto [bar, on, part] :
+         {std::tuple(VSImage, vScrollOn, vShare), std::tuple(HSImage, hScrollOn, hShare)})
+        if (on)
+            bar->setValue(static_cast<int>(std::lround(part * bar->maximum())));
+}
+
 bool PlotViewport::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched == PicScroll) {
+        if (e->type() == QEvent::Resize)
+            followViewportSize();
+        return QObject::eventFilter(watched, e);
+    }
     // The wheel over the plot scrolls it like the bars do (Shift or a
     // sideways wheel: horizontally).
     if ((watched == m_viewport || (m_picture && watched == m_picture)) &&

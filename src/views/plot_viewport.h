@@ -1,14 +1,22 @@
 #pragma once
 
 // The plot area that the projection view and the vertical section view
-// share: the sunken viewport PicScroll (6000 twips square at 120,360)
-// clipping a square plot picture, the scroll bars VSImage and HSImage, and
-// the zoom label "放大比例" with its combo Combo1 of four levels. Only a pick
-// from the list counts as a change (the window connects Combo1's activated
-// signal); typed text waits for the next layout. The wheel over the plot
-// scrolls it like the bars do.
+// share: the sunken viewport PicScroll (6000 twips square at 120,360 at the
+// window's designed size) clipping a square plot picture, the scroll bars
+// VSImage and HSImage, and the zoom label "放大比例" with its combo Combo1 of
+// four levels. Only a pick from the list counts as a change (the window
+// connects Combo1's activated signal); typed text waits for the next
+// activation or pick (a resize keeps the level in force).
+// The wheel over the plot scrolls it like the bars do.
+//
+// When the window grows (maximised) the viewport grows with it, the bars
+// keep to its edges and the zoom label and combo to the window's right edge
+// (anchorControls). The picture sizes follow the viewport: the zoom levels
+// keep their sides in proportion to the viewport's smaller side, so that
+// "100%" always fits it and the designed size gives the designed sides.
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 class QComboBox;
@@ -19,6 +27,7 @@ class QWidget;
 
 namespace norvessa {
 
+class EdgeAnchors;
 class PlotPicture;
 
 // Zoom factor of a combo text: "100%" 1, "200%" 3, "300%" 6, "400%" 9, by
@@ -31,6 +40,10 @@ constexpr int pictureSideTwips(int zoomFactor)
 }
 // One scroll-bar unit moves the picture this far, twips.
 constexpr int TwipsPerScrollUnit = 20;
+// Side of the plot picture at a zoom factor in a viewport whose smaller inner
+// side is `innerTwips`, where the designed viewport's is `designInnerTwips`:
+// the designed side scaled by their ratio, whole twips.
+int scaledPictureSideTwips(int zoomFactor, int innerTwips, int designInnerTwips);
 
 class PlotViewport : public QObject {
     Q_OBJECT
@@ -43,6 +56,9 @@ public:
     // Takes `picture` (a child of viewport()) as the plot, at its design
     // place 0,120 and 5000 twips square.
     void setPicture(PlotPicture* picture);
+    // Keeps the viewport, its bars, the label and the combo in place as the
+    // window grows or shrinks.
+    void anchorControls(EdgeAnchors& anchors) const;
 
     // Lays out the picture for the combo's zoom level and sets the scroll
     // bars: each scrolls only when the picture is larger than the viewport
@@ -58,12 +74,24 @@ public:
     bool hScrollOn = false; // the picture is wider than the viewport
     bool vScrollOn = false; // the picture is taller than the viewport
 
+signals:
+    // The viewport has a new size: the picture has been laid out for it at
+    // the zoom level in force (and cleared); the window draws it again. The
+    // bars come back to the same share of their range afterwards.
+    void viewportResized();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void layOut();
+    void followViewportSize();
+
     QWidget* m_viewport = nullptr;
     PlotPicture* m_picture = nullptr;
+    int m_designInnerTwips = 0; // the smaller inner side at the designed size
+    QSize m_laidOutFor;         // viewport size of the last layout
+    int m_zoomFactor = 1;       // of the last applyZoom
 };
 
 } // namespace norvessa

@@ -5,6 +5,7 @@
 #include "reports/print_preview.h"
 #include "views/projection_picture.h"
 #include "widgets/assets.h"
+#include "widgets/edge_anchors.h"
 #include "widgets/my_button.h"
 #include "widgets/twips.h"
 
@@ -36,6 +37,18 @@ frmZoom::frmZoom(WellData& wellData, QWidget* parent) : QDialog(parent), m_data(
     createDefaultSkinPicture(this, twipsRect(0, 0, 2250, 315));
     connect(MyButton5, &MyButton::Click, this, &frmZoom::printReport);
     connect(MyButton1, &MyButton::Click, this, &QDialog::close);
+
+    // Maximised, the viewport takes the room; the buttons keep to the
+    // bottom-right corner and the plot is laid out and drawn for the new size.
+    auto* anchors = new EdgeAnchors(this);
+    m_plot->anchorControls(*anchors);
+    anchors->add(MyButton5, EdgeAnchors::FollowRight | EdgeAnchors::FollowBottom);
+    anchors->add(MyButton1, EdgeAnchors::FollowRight | EdgeAnchors::FollowBottom);
+    connect(m_plot, &PlotViewport::viewportResized, this, [this] {
+        hScrollOn = m_plot->hScrollOn;
+        vScrollOn = m_plot->vScrollOn;
+        DrawProjection();
+    });
 }
 
 void frmZoom::ApplyZoom()

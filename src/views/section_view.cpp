@@ -5,15 +5,28 @@
 #include <QLineEdit>
 
 #include "engine/number_format.h"
+#include "engine/survey_text_normalise.h"
 #include "engine/vertical_section.h"
 #include "reports/print_preview.h"
 #include "views/section_picture.h"
 #include "widgets/assets.h"
+#include "widgets/edge_anchors.h"
 #include "widgets/my_button.h"
 #include "widgets/program_dialogs.h"
 #include "widgets/twips.h"
 
 namespace norvessa {
+
+namespace {
+
+// "０".."９", "．" (and "，") as their ASCII signs; each is one UTF-16 unit
+// before and after.
+QString asciiDigits(const QString& text)
+{
+    return QString::fromStdString(fullWidthToAscii(text.toStdString()));
+}
+
+} // namespace
 
 frmSection::frmSection(WellData& wellData, QWidget* parent) : QDialog(parent), m_data(wellData)
 {
@@ -43,6 +56,16 @@ frmSection::frmSection(WellData& wellData, QWidget* parent) : QDialog(parent), m
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twipsRect(6480, 1500, 855, 300));
     showAzimuth();
+    // Full-width digits and point typed in a Chinese input method's
+    // full-width mode become ASCII as they are typed, as in the survey box.
+    connect(Text1, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        const QString ascii = asciiDigits(typed);
+        if (ascii == typed)
+            return;
+        const int caret = Text1->cursorPosition(); // each sign is replaced by one
+        Text1->setText(ascii);
+        Text1->setCursorPosition(caret);
+    });
     // Enter and leaving the box both end the editing.
     connect(Text1, &QLineEdit::editingFinished, this, &frmSection::takeAzimuth);
 
@@ -53,6 +76,20 @@ frmSection::frmSection(WellData& wellData, QWidget* parent) : QDialog(parent), m
     createDefaultSkinPicture(this, twipsRect(0, 0, 2250, 315));
     connect(MyButton5, &MyButton::Click, this, &frmSection::printReport);
     connect(MyButton1, &MyButton::Click, this, &QDialog::close);
+
+    // Maximised, the viewport takes the room; the buttons keep to the
+    // bottom-right corner and the plot is laid out and drawn for the new size.
+    auto* anchors = new EdgeAnchors(this);
+    m_plot->anchorControls(*anchors);
+    anchors->add(Label2, EdgeAnchors::FollowRight);
+    anchors->add(Text1, EdgeAnchors::FollowRight);
+    anchors->add(MyButton5, EdgeAnchors::FollowRight | EdgeAnchors::FollowBottom);
+    anchors->add(MyButton1, EdgeAnchors::FollowRight | EdgeAnchors::FollowBottom);
+    connect(m_plot, &PlotViewport::viewportResized, this, [this] {
+        hScrollOn = m_plot->hScrollOn;
+        vScrollOn = m_plot->vScrollOn;
+        DrawSection();
+    });
 }
 
 void frmSection::ApplyZoom()
@@ -85,7 +122,7 @@ bool frmSection::takeAzimuth()
     if (m_takingAzimuth)
         return false;
     m_takingAzimuth = true;
-    const QByteArray typed = Text1->text().toUtf8();
+    const QByteArray typed = asciiDigits(Text1->text()).toUtf8();
     const std::optional<double> azimuth =
         parseSectionAzimuth(std::string_view(typed.constData(), std::size_t(typed.size())));
     if (!azimuth) {

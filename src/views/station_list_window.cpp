@@ -13,6 +13,7 @@
 #include "views/station_line.h"
 #include "views/station_table_export.h"
 #include "widgets/assets.h"
+#include "widgets/edge_anchors.h"
 #include "widgets/my_button.h"
 #include "widgets/twips.h"
 
@@ -81,6 +82,14 @@ Form2::Form2(WellData& wellData, QWidget* parent) : QDialog(parent), m_data(well
 
     connect(MyButton5, &MyButton::Click, this, &Form2::printReport);
     connect(MyButton1, &MyButton::Click, this, &QDialog::close);
+
+    // Maximised, the header and the list take the room; the buttons keep to
+    // the bottom-right corner.
+    auto* anchors = new EdgeAnchors(this);
+    anchors->add(Text10, EdgeAnchors::GrowWidth);
+    anchors->add(List1, EdgeAnchors::GrowWidth | EdgeAnchors::GrowHeight);
+    anchors->add(MyButton5, EdgeAnchors::FollowRight | EdgeAnchors::FollowBottom);
+    anchors->add(MyButton1, EdgeAnchors::FollowRight | EdgeAnchors::FollowBottom);
 }
 
 bool Form2::event(QEvent* e)

@@ -2,9 +2,11 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QString>
 
 #include "engine/station_table.h"
+#include "engine/station_table_html.h"
 #include "fileio/atomic_file.h"
 #include "widgets/program_dialogs.h"
 
@@ -12,8 +14,12 @@ namespace norvessa {
 
 void copyStationRows(const WellData& data, const std::vector<std::size_t>& stations)
 {
-    const std::string text = stationTableText(data, stations, '\t');
-    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    // Plain text for editors and terminals, an HTML table beside it that a
+    // spreadsheet pastes straight into cells.
+    auto* mime = new QMimeData;
+    mime->setText(QString::fromStdString(stationTableText(data, stations, '\t')));
+    mime->setHtml(QString::fromStdString(stationTableHtml(data, stations)));
+    QGuiApplication::clipboard()->setMimeData(mime);
 }
 
 bool exportStationTableCsv(QWidget* owner, const WellData& data)

@@ -14,7 +14,8 @@ class QWidget;
 
 namespace norvessa {
 
-// Puts the heading row and the rows of `stations` (0-based) on the clipboard.
+// Puts the heading row and the rows of `stations` (0-based) on the clipboard,
+// as tab-separated text (text/plain) and as an HTML table (text/html).
 void copyStationRows(const WellData& data, const std::vector<std::size_t>& stations);
 
 // Asks for a file name (".csv" appended when missing) and writes the whole

@@ -254,6 +254,25 @@ void MyButton::setText(const QString& text)
 
 bool MyButton::event(QEvent* event)
 {
+    switch (event->type()) {
+    case QEvent::WindowBlocked:
+        // A modal window took over: the releases of keys and buttons held
+        // now go to it. Its input is watched, so a press delivered late (a
+        // press whose focus change opened the window) is known as stale.
+        m_mouseDown = false;
+        m_spaceDown = false;
+        m_captured = false;
+        ++m_modalsSeen;
+        qApp->installEventFilter(this);
+        break;
+    case QEvent::WindowUnblocked:
+        qApp->removeEventFilter(this);
+        m_afterModal = true;
+        showLiveState();
+        break;
+    default:
+        break;
+    }
     if (event->type() == QEvent::Shortcut) {
         // The access key only moves the focus; it does not click (a push
         // button would).
@@ -261,6 +280,44 @@ bool MyButton::event(QEvent* event)
         return true;
     }
     return QAbstractButton::event(event);
+}
+
+bool MyButton::eventFilter(QObject* watched, QEvent* event)
+{
+    // Installed on the application only while the button's window is blocked:
+    // the latest mouse release another window took. Mouse events share one
+    // clock, so a press stamped before it was released there.
+    if (event->type() == QEvent::MouseButtonRelease)
+        m_modalInputTime =
+            qMax(m_modalInputTime, quint64(static_cast<QMouseEvent*>(event)->timestamp()));
+    return QAbstractButton::eventFilter(watched, event);
+}
+
+bool MyButton::pointerOver() const
+{
+    if (!isVisible() || !isEnabled())
+        return false;
+    return QApplication::widgetAt(QCursor::pos()) == this;
+}
+
+void MyButton::showLiveState()
+{
+    m_mouseDown = false;
+    m_spaceDown = false;
+    if (!isEnabled()) {
+        drawButton(StateDisabled);
+        return;
+    }
+    m_captured = pointerOver();
+    if (m_captured && !m_disableHover)
+        drawButton(StateHover);
+    else
+        drawButton(m_hasFocus ? StateFocused : StateNormal);
+}
+
+bool MyButton::isStale(const QMouseEvent* event) const
+{
+    return m_modalInputTime != 0 && event->timestamp() <= m_modalInputTime;
 }
 
 void MyButton::setSkinPictureName(const QString& name)
@@ -855,7 +912,13 @@ void MyButton::changeEvent(QEvent* event)
 void MyButton::focusInEvent(QFocusEvent*)
 {
     m_hasFocus = true;
-    if (!m_mouseDown)
+    if (m_mouseDown)
+        return;
+    // The focus coming back when a modal window closes: the pointer may be
+    // over the button, and the button shows that.
+    if (m_afterModal && !m_disableHover && pointerOver())
+        drawButton(StateHover);
+    else
         drawButton(StateFocused);
 }
 
@@ -870,6 +933,7 @@ void MyButton::focusOutEvent(QFocusEvent*)
 
 void MyButton::keyPressEvent(QKeyEvent* event)
 {
+    m_afterModal = false;
     QPointer<MyButton> self(this);
     int code = keyCode(event->key());
     int shift = shiftCode(event->modifiers());
@@ -891,9 +955,12 @@ void MyButton::keyPressEvent(QKeyEvent* event)
             return;
         if (ascii == 13) {
             m_captured = false;
+            const int modals = m_modalsSeen;
             click();
             if (!self)
                 return;
+            if (m_modalsSeen != modals)
+                showLiveState();
         }
     }
     // Keys the button uses are taken; the rest go on to the window (Escape
@@ -919,10 +986,14 @@ void MyButton::keyReleaseEvent(QKeyEvent* event)
         m_spaceDown = false;
         drawButton(StateNormal);
         m_captured = false;
+        const int modals = m_modalsSeen;
         click();
         if (!self)
             return;
-        drawButton(StateFocused);
+        if (m_modalsSeen != modals)
+            showLiveState();
+        else
+            drawButton(StateFocused);
     }
     event->setAccepted(event->key() == Qt::Key_Space);
 }
@@ -934,6 +1005,17 @@ bool MyButton::inside(float x, float y) const
 
 void MyButton::mousePressEvent(QMouseEvent* event)
 {
+    m_afterModal = false;
+    const bool stale = isStale(event);
+    // A stale press comes at once after the modal window; later input needs
+    // no comparing (nor can a clock that wrapped around mistake it).
+    m_modalInputTime = 0;
+    if (stale) {
+        // Pressed before a modal window opened (the focus change of this very
+        // press opened it); the release went to that window.
+        showLiveState();
+        return;
+    }
     QPointer<MyButton> self(this);
     int button = buttonCode(event->button());
     int shift = shiftCode(event->modifiers());
@@ -955,6 +1037,8 @@ void MyButton::mouseMoveEvent(QMouseEvent* event)
 
 void MyButton::handleMouseMove(int button, int shift, float x, float y)
 {
+    m_afterModal = false;
+    m_modalInputTime = 0;
     if (m_spaceDown)
         return; // the space bar owns the button until it is released
     QPointer<MyButton> self(this);
@@ -1015,15 +1099,26 @@ void MyButton::mouseReleaseEvent(QMouseEvent* event)
     if (!self || button != 1)
         return;
     if (inside(x, y)) {
+        const int modals = m_modalsSeen;
         click();
         if (!self)
             return;
+        if (m_modalsSeen != modals) {
+            showLiveState();
+            return;
+        }
     }
     drawButton(StateFocused);
 }
 
-void MyButton::mouseDoubleClickEvent(QMouseEvent*)
+void MyButton::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    const bool stale = isStale(event);
+    m_modalInputTime = 0;
+    if (stale) {
+        showLiveState();
+        return;
+    }
     // Only the look; the release that follows raises the second Click.
     drawButton(StatePressed);
 }

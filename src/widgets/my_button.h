@@ -30,6 +30,7 @@
 #include <QString>
 #include <QWidget>
 
+class QMouseEvent;
 class QPainter;
 
 namespace norvessa {
@@ -172,6 +173,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -189,6 +191,13 @@ protected:
 
 private:
     void drawButton(int state);
+    // After a modal window: the look of the pointer and focus as they are
+    // now (hover when the pointer is over the button, else focused or
+    // normal), with no press held.
+    void showLiveState();
+    bool pointerOver() const;
+    // A mouse press from before the last release a modal window took.
+    bool isStale(const QMouseEvent* event) const;
     void handleMouseMove(int button, int shift, float x, float y);
     void leaveHover();
     void capture();
@@ -209,6 +218,13 @@ private:
     bool m_mouseDown = false;
     bool m_spaceDown = false;
     bool m_captured = false;
+    // Modal windows that blocked the button's window so far; a click that
+    // changes the count opened one.
+    int m_modalsSeen = 0;
+    // Time stamp of the latest mouse release a modal window over this one took.
+    quint64 m_modalInputTime = 0;
+    // Set when a modal window closed, until the next input on the button.
+    bool m_afterModal = false;
 
     int m_sizeCW = 12;
     int m_sizeCH = 11;

@@ -1,10 +1,12 @@
 #include "program_dialogs.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
+
+#include "save_file_dialog.h"
+#include "message_box_fit.h"
 
 namespace norvessa {
 
@@ -28,6 +30,7 @@ QString programTitle()
 void showProgramMessage(QWidget* owner, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, programTitle(), text, QMessageBox::Ok, owner);
+    fitProgramMessageBox(box);
     box.exec();
 }
 
@@ -36,6 +39,7 @@ bool askProgramQuestion(QWidget* owner, const QString& text)
     QMessageBox box(QMessageBox::NoIcon, programTitle(), text, QMessageBox::Yes | QMessageBox::No,
                     owner);
     box.setDefaultButton(QMessageBox::No);
+    fitProgramMessageBox(box);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -69,24 +73,10 @@ bool askToReplace(QWidget* owner, const QString& path)
 QString askSaveFilePath(QWidget* owner, const QString& title, const QStringList& nameFilters,
                         const QString& suffix)
 {
-    QFileDialog dialog(owner);
-    dialog.setWindowTitle(title);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(nameFilters);
-    dialog.setDirectory(startFolder());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    QString path = dialog.selectedFiles().constFirst();
-    if (path.endsWith(suffix, Qt::CaseInsensitive))
-        return path; // the dialog has asked about this very name
-    path += suffix;
-    if (QFileInfo::exists(path) &&
-        !askProgramQuestion(
-            owner, QStringLiteral("%1 已存在。\n要替换它吗？").arg(QFileInfo(path).fileName())))
-        return {};
-    return path;
+    SaveFileDialog dialog(owner, title, nameFilters, startFolder());
+    return runSaveFileDialog(dialog, [&suffix](const QString& chosen) {
+        return chosen.endsWith(suffix, Qt::CaseInsensitive) ? chosen : chosen + suffix;
+    });
 }
 
 } // namespace norvessa

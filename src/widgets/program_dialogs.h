@@ -35,10 +35,12 @@ QString saveFailedMessage(const QString& path, const QString& reason);
 // Asks "<file name> 已存在。\n要替换它吗？"; true for Yes.
 bool askToReplace(QWidget* owner, const QString& path);
 
-// A save dialog (Qt's own, starting in the documents folder) for a file that
-// must end in `suffix` (".pdf", ".csv"): the suffix is appended when the chosen
-// name does not end in it (in any case), and a file of the completed name
-// that exists is replaced only when the user says so. Empty when cancelled.
+// A save dialog (SaveFileDialog, starting in the documents folder) for a file
+// that must end in `suffix` (".pdf", ".csv"): the suffix is appended when the
+// chosen name does not end in it (in any case), a target the writer would
+// refuse (a folder, a FIFO, a read-only file) is turned down with a message,
+// and an existing file of that name is replaced only when the user says so.
+// Empty when cancelled or refused.
 QString askSaveFilePath(QWidget* owner, const QString& title, const QStringList& nameFilters,
                         const QString& suffix);
 

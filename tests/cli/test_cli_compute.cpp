@@ -39,7 +39,7 @@ const QByteArray Survey = "300,1.5,345.56\n400,4.5,245.56\n800,10.67,123\n1300,1
 const QByteArray Table =
     "station,md,incl,azi,seg_length,east,north,displacement,closure_azi,proj_displacement,tvd,"
     "dogleg_25m\n"
-    "1,300.00,1.50,345.56,300.00,-0.98,3.80,3.93,345.56,3.80,299.97,0.38\n"
+    "1,300.00,1.50,345.56,300.00,-0.98,3.80,3.93,345.56,3.80,299.97,0.13\n"
     "2,400.00,4.50,245.56,100.00,-5.12,5.78,7.73,318.47,5.78,399.82,1.51\n"
     "3,800.00,10.67,123.00,400.00,-8.35,-37.37,38.29,192.60,-37.37,796.13,1.08\n"
     "4,1300.00,16.50,89.00,500.00,102.84,-69.25,123.99,123.95,-69.25,1281.93,0.49\n";
@@ -58,7 +58,10 @@ private slots:
     void lineBreaks_data();
     void lineBreaks();
     void summary();
+    void verticalStationsAndFirstDogleg_data();
+    void verticalStationsAndFirstDogleg();
     void precise();
+    void inputError_data();
     void inputError();
     void emptyInput();
     void usageErrors_data();
@@ -66,6 +69,8 @@ private slots:
     void unreadableFile();
     void help();
     void wellFile();
+    void bareSurveyAsWell_data();
+    void bareSurveyAsWell();
     void wellFileErrors_data();
     void wellFileErrors();
     void report();
@@ -183,18 +188,84 @@ void TestCliCompute::precise()
     QVERIFY(lines[4].startsWith("max_north: 5.78464"));
 }
 
+void TestCliCompute::verticalStationsAndFirstDogleg_data()
+{
+    // Values worked out by hand (P = 3.14159): a build of I degrees over L m is
+    // a dogleg of I * 100 / L per 100 m, a quarter of that per 25 m; its
+    // horizontal run is L 180 (1 - cos I) / P / I.
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("expected"); // a line of the output
+    // Back to vertical along azimuth 90: 8.70 m east from each half, dogleg 10
+    // per 100 m; the vertical station's azimuth 200 counts for nothing.
+    QTest::newRow("back to vertical") << QStringList{} << QByteArray("100,10,90\n200,0,200\n")
+                                      << QByteArray("2,200.00,0.00,200.00,100.00,17.41,0.00,17.41,"
+                                                    "90.00,0.00,198.99,2.50");
+    // A tie-in station: 30 degrees built over its own 1000 m.
+    QTest::newRow("tie-in") << QStringList{} << QByteArray("1000,30,0\n")
+                            << QByteArray("1,1000.00,30.00,0.00,1000.00,0.00,255.87,255.87,0.00,"
+                                          "255.87,954.93,0.75");
+    QTest::newRow("two vertical stations, azimuths 0")
+        << QStringList{"--summary"} << QByteArray("100,0,0\n200,0,0\n300,2,45\n")
+        << QByteArray("max_dogleg_25m: 0.50");
+    QTest::newRow("two vertical stations, other azimuths")
+        << QStringList{"--summary"} << QByteArray("100,0,215\n200,0,17\n300,2,45\n")
+        << QByteArray("max_dogleg_25m: 0.50");
+}
+
+void TestCliCompute::verticalStationsAndFirstDogleg()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, expected);
+    const Run r = compute(args, input);
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.out.split('\n').contains(expected), r.out.constData());
+}
+
+void TestCliCompute::inputError_data()
+{
+    // Standard error holds the message's two lines: the line, then the reason.
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("depth") << QStringList{} << QByteArray("300,1.5,345\n200,2,3\n")
+                           << "输入错误：第2行有错\n井深必须大于上一行的井深";
+    QTest::newRow("empty line") << QStringList{} << QByteArray("300,1.5,345\n\n400,2,3\n")
+                                << "输入错误：第2行有错\n空行";
+    QTest::newRow("two numbers") << QStringList{"--summary"} << QByteArray("300,1.5\n")
+                                 << "输入错误：第1行有错\n需要三个数，用逗号隔开";
+    QTest::newRow("azimuth") << QStringList{} << QByteArray("300,1.5,361\n")
+                             << "输入错误：第1行有错\n方位不能大于360";
+    QTest::newRow("inclination") << QStringList{} << QByteArray("100,1,2\n300,200,0\n")
+                                 << "输入错误：第2行有错\n井斜必须在0到180之间";
+    QTest::newRow("negative inclination")
+        << QStringList{} << QByteArray("300,-5,0\n") << "输入错误：第1行有错\n井斜必须在0到180之间";
+    QTest::newRow("too large") << QStringList{} << QByteArray("300,1.5,1e999\n")
+                               << "输入错误：第1行有错\n数字太大";
+    // A failure in the calculation names the segment that fails.
+    QTest::newRow("cannot compute")
+        << QStringList{"--summary"} << QByteArray("100,5,0\n200,5,360\n300,5,10\n")
+        << "输入错误：第2行有错\n无法计算这一段";
+    QByteArray many;
+    for (int i = 1; i <= 202; ++i)
+        many += QByteArray::number(i * 10) + ",1,2\n";
+    QTest::newRow("too many stations")
+        << QStringList{} << many << "输入错误：第202行有错\n测点超过201个";
+    QTest::newRow("bare survey file")
+        << QStringList{"--well"} << QByteArray("300,1.5,345.56\r\n\r\n400,2,3\r\n")
+        << "输入错误：第2行有错\n空行";
+}
+
 void TestCliCompute::inputError()
 {
-    const Run bad = compute({}, "300,1.5,345\n200,2,3\n");
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, expected);
+    const Run bad = compute(args, input);
     QCOMPARE(bad.exitCode, 1);
     QVERIFY(bad.out.isEmpty());
-    QCOMPARE(bad.err.trimmed(), QString("输入错误：第2行有错").toUtf8());
-
-    // A failure in the calculation names the last line.
-    const Run turn = compute({"--summary"}, "100,5,0\n200,5,360\n300,5,10\n");
-    QCOMPARE(turn.exitCode, 1);
-    QVERIFY(turn.out.isEmpty());
-    QCOMPARE(turn.err.trimmed(), QString("输入错误：第3行有错").toUtf8());
+    QCOMPARE(QString::fromUtf8(bad.err), expected + QLatin1Char('\n'));
 }
 
 void TestCliCompute::emptyInput()
@@ -277,6 +348,30 @@ void TestCliCompute::wellFile()
     const Run fromStdin = compute({"--well", "--summary"}, bytes);
     QCOMPARE(fromStdin.exitCode, 0);
     QVERIFY(fromStdin.out.startsWith("max_displacement: 123.99\n"));
+}
+
+void TestCliCompute::bareSurveyAsWell_data()
+{
+    // A file whose first line is a station is a survey: no station is lost.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("CR LF") << QByteArray(
+        "300,1.5,345.56\r\n400,4.5,245.56\r\n800,10.67,123\r\n1300,16.5,89\r\n");
+    QTest::newRow("LF, no last line end") << Survey.chopped(1);
+    QTest::newRow("blanks and trailing empty lines")
+        << QByteArray(" 300 , 1.5 , 345.56\n400,4.5,245.56\n800,10.67,123\n1300,16.5,89\n\n \n");
+    QTest::newRow("byte-order mark") << "\xEF\xBB\xBF" + Survey;
+}
+
+void TestCliCompute::bareSurveyAsWell()
+{
+    QFETCH(QByteArray, bytes);
+    const Run r = compute({"--well", write("bare.txt", bytes)});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, Table);
+    QVERIFY(r.err.isEmpty());
+    const Run fromStdin = compute({"--well"}, bytes);
+    QCOMPARE(fromStdin.exitCode, 0);
+    QCOMPARE(fromStdin.out, Table);
 }
 
 void TestCliCompute::wellFileErrors_data()

@@ -29,7 +29,7 @@ const QByteArray Header =
     "station,md,incl,azi,seg_length,east,north,displacement,closure_azi,proj_displacement,tvd,"
     "dogleg_25m\n";
 const QByteArray Rows =
-    "1,300.00,1.50,345.56,300.00,-0.98,3.80,3.93,345.56,3.80,299.97,0.38\n"
+    "1,300.00,1.50,345.56,300.00,-0.98,3.80,3.93,345.56,3.80,299.97,0.13\n"
     "2,400.00,4.50,245.56,100.00,-5.12,5.78,7.73,318.47,5.78,399.82,1.51\n"
     "3,800.00,10.67,123.00,400.00,-8.35,-37.37,38.29,192.60,-37.37,796.13,1.08\n"
     "4,1300.00,16.50,89.00,500.00,102.84,-69.25,123.99,123.95,-69.25,1281.93,0.49\n";
@@ -75,11 +75,13 @@ private slots:
     void boxLineEnds();
     void wellFileEncodings_data();
     void wellFileEncodings();
+    void largestDoglegReadsAsItsRow();
     void azimuthColumn_data();
     void azimuthColumn();
     void azimuthUsage_data();
     void azimuthUsage();
     void sectionReport();
+    void reportsFollowMethodAndBase();
     void fullDiskKeepsOldPdf();
     void reportStderrIsQuiet();
     void noQtWithoutReport();
@@ -189,6 +191,13 @@ void TestCliContract::wellFileEncodings_data()
     // UTF-8 whose bytes also pair up as GB18030 (which would read 浜曞彿).
     QTest::newRow("UTF-8, valid GB18030 too")
         << QByteArray("\xe4\xba\x95\xe5\x8f\xb7") << QStringLiteral("井号");
+    // Oilfield names in UTF-8 whose bytes are also GB18030 of common
+    // characters: read as the UTF-8 they are.
+    QTest::newRow("UTF-8 辽河-1") << QByteArray("\xe8\xbe\xbd\xe6\xb2\xb3-1")
+                                  << QStringLiteral("辽河-1");
+    QTest::newRow("UTF-8 渤海7") << QByteArray("\xe6\xb8\xa4\xe6\xb5\xb7"
+                                               "7")
+                                 << QStringLiteral("渤海7");
 }
 
 void TestCliContract::wellFileEncodings()
@@ -208,6 +217,26 @@ void TestCliContract::wellFileEncodings()
     QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
     // The report title carries the well number, decoded (pdftotext may space the characters).
     QVERIFY2(QString::fromUtf8(text).remove(QLatin1Char(' ')).contains(decoded), text.constData());
+}
+
+void TestCliContract::largestDoglegReadsAsItsRow()
+{
+    // A build of 17.69396 degrees over 10 m: 176.9396 per 100 m, 44.2349 per
+    // 25 m, which shows 44.23. Rounding the maximum to 176.94 first would
+    // show 44.24 beside a row of 44.23.
+    const QString input = write(QStringLiteral("dogleg.txt"), "100,0,0\n110,17.69396,0\n");
+    const CliRun table = runCompute({input});
+    QCOMPARE(table.exitCode, 0);
+    QCOMPARE(csvColumn(table.out, 11), (QByteArrayList{"0.00", "44.23"}));
+    const CliRun summary = runCompute({"--summary", input});
+    QCOMPARE(summary.exitCode, 0);
+    QVERIFY2(summary.out.contains("max_dogleg_25m: 44.23\nmax_dogleg_md: 110.00\n"),
+             summary.out.constData());
+
+    const QString pdf = m_dir.filePath(QStringLiteral("dogleg.pdf"));
+    QCOMPARE(runCompute({"--report", "plot", "--pdf", pdf, input}).exitCode, 0);
+    const QString text = QString::fromUtf8(pdfText(pdf)).remove(QLatin1Char(' '));
+    QVERIFY2(text.contains(QStringLiteral("最大狗腿角:44.23")), qPrintable(text));
 }
 
 void TestCliContract::azimuthColumn_data()
@@ -297,6 +326,30 @@ void TestCliContract::sectionReport()
         const QString text = QString::fromUtf8(pdfText(pdf)).remove(QLatin1Char(' '));
         QVERIFY2(text.contains(QStringLiteral("垂直投影图")), qPrintable(text));
         QVERIFY2(text.contains(azimuthLine), qPrintable(text));
+    }
+}
+
+// The method line of the table names the method; the dogleg texts of both
+// reports follow the base (the example's largest dogleg, 6.03 per 100 m, is
+// 1.81 per 30 m).
+void TestCliContract::reportsFollowMethodAndBase()
+{
+    const QString input = write(QStringLiteral("methods-survey.txt"), Survey);
+    const QList<std::pair<QStringList, QStringList>> cases = {
+        {{"--report", "table", "--method", "mcm", "--dogleg-base", "30"},
+         {QStringLiteral("计算方法:最小曲率法"), QStringLiteral("°/30m")}},
+        {{"--report", "table", "--method=average"}, {QStringLiteral("计算方法:平均角法")}},
+        {{"--report", "plot", "--dogleg-base", "30"}, {QStringLiteral("最大狗腿角:1.81度/30m")}},
+    };
+    for (const auto& [args, texts] : cases) {
+        const QString pdf = m_dir.filePath(QStringLiteral("methods.pdf"));
+        QFile::remove(pdf);
+        const CliRun r = runCompute(args + QStringList{"--pdf", pdf, input});
+        QCOMPARE(r.exitCode, 0);
+        const QString text = QString::fromUtf8(pdfText(pdf)).remove(QLatin1Char(' '));
+        for (const QString& expected : texts)
+            QVERIFY2(text.contains(expected), qPrintable(expected + QLatin1Char('\n') + text));
+        QVERIFY(!text.contains(QStringLiteral("曲率半径法")));
     }
 }
 

@@ -103,10 +103,11 @@ void TestCliLimits::endlessInput_data()
         << QStringList{"--summary"} << QString()
         << sh("printf '300,1.5,345.56'; head -c 62914560 /dev/zero | tr '\\000' ' '") << 0
         << QByteArray();
+    // A line of 60 MiB is no survey line, whatever it holds.
     QTest::newRow("a station and 60 MiB of zeros in its azimuth")
         << QStringList{"--summary"} << QString()
-        << sh("printf '300,1.5,0.'; head -c 62914560 /dev/zero | tr '\\000' 0; echo 1") << 0
-        << QByteArray();
+        << sh("printf '300,1.5,0.'; head -c 62914560 /dev/zero | tr '\\000' 0; echo 1") << 1
+        << QByteArray("输入错误：第1行有错");
 }
 
 void TestCliLimits::endlessInput()
@@ -135,18 +136,19 @@ void TestCliLimits::endlessInput()
 
 void TestCliLimits::largeFile_data()
 {
-    // A good first station, then NUL bytes up to the size (a sparse file).
+    // A good first station, then NUL bytes up to the size (a sparse file): read
+    // whole up to the limit, then refused for its NUL bytes.
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<qint64>("size");
     QTest::addColumn<bool>("viaStdin");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QByteArray>("message");
-    QTest::newRow("at the limit") << QStringList{} << Limit << false << 1
-                                  << QByteArray("输入错误：第2行有错");
+    const QByteArray refused("text encoding is not recognised");
+    QTest::newRow("at the limit") << QStringList{} << Limit << false << 2 << refused;
     QTest::newRow("at the limit, on standard input")
-        << QStringList{} << Limit << true << 1 << QByteArray("输入错误：第2行有错");
+        << QStringList{} << Limit << true << 2 << refused;
     QTest::newRow("at the limit, --well")
-        << QStringList{"--well"} << Limit << false << 2 << QByteArray("not a well file");
+        << QStringList{"--well"} << Limit << false << 2 << refused;
     QTest::newRow("one byte more")
         << QStringList{} << Limit + 1 << false << 2 << QByteArray("larger than 64 MiB");
     QTest::newRow("one byte more, on standard input")

@@ -79,9 +79,10 @@ QByteArray request(const QByteArray& pdf, const QByteArray& field = {},
                    const QByteArray& length = {})
 {
     const QList<QPair<QByteArray, QByteArray>> fields = {
-        {"mode", "1"},      {"azimuth", "0"},       {"pdf", pdf},      {"wellno", "W1"},
+        {"mode", "1"},      {"method", "roc"},      {"base", "25"},
+        {"azimuth", "0"},   {"pdf", pdf},           {"wellno", "W1"},
         {"survey", Survey}, {"date", "2026/12/25"}, {"operator", "OP"}};
-    QByteArray out = "norvessa-report-request 1\n";
+    QByteArray out = "norvessa-report-request 2\n";
     for (const auto& [name, value] : fields)
         out += name + ' ' + (name == field ? length : QByteArray::number(value.size())) + '\n' +
                value + '\n';

@@ -11,8 +11,11 @@ bus with gdbus: the nine command buttons are push buttons named by their
 captions with a Press action, the boxes and readouts carry their labels'
 names, the Press action runs the command (the computation fills the readouts,
 显示数据 opens the station list, whose 退出 closes it, and 退 出 ends the
-program; the title-bar buttons are push buttons too). Exit status: 0 passed, 1 a check failed, 77 skipped (no X server,
-no D-Bus daemon, AT-SPI bus launcher or gdbus).
+program; the title-bar buttons are push buttons too). The station list's
+context menu, followed from the focus event of its first item as a screen
+reader follows it, has its items "复制全部" and "导出 CSV…" at every opening.
+Exit status: 0 passed, 1 a check failed, 77 skipped (no X server, no D-Bus
+daemon, AT-SPI bus launcher or gdbus).
 """
 
 import sys
@@ -22,10 +25,14 @@ sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 import argparse  # noqa: E402
 import os
 import re
+import select
 import signal
+import socket
+import struct
 import subprocess
 import time
 import traceback
+from urllib.parse import unquote
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -111,6 +118,86 @@ class AtSpi:
         return found
 
 
+class EventListener:
+    """A screen reader's registration for AT-SPI events, on a connection of
+    its own that lives as long as this object (gdbus's would end with its one
+    call). A minimal D-Bus client: EXTERNAL authentication, Hello, then one
+    RegisterEvent call per event; replies are not read."""
+
+    def __init__(self, address, events):
+        transport, _, params = address.split(";")[0].partition(":")
+        keys = dict(part.split("=", 1) for part in params.split(",") if "=" in part)
+        if transport != "unix" or not ("path" in keys or "abstract" in keys):
+            raise Failure("accessibility bus address not understood: %s" % address)
+        target = keys["path"] if "path" in keys else "\0" + keys["abstract"]
+        self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.sock.settimeout(10)
+        self.sock.connect(unquote(target))
+        self.sock.sendall(b"\0AUTH EXTERNAL " + str(os.getuid()).encode().hex().encode() + b"\r\n")
+        if not self.sock.recv(4096).startswith(b"OK"):
+            raise Failure("the accessibility bus refused the listener's authentication")
+        self.sock.sendall(b"BEGIN\r\n")
+        self.serial = 0
+        self.call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "Hello")
+        for event in events:
+            self.call("org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry",
+                      "RegisterEvent", "sass", [("s", event), ("as", []), ("s", "")])
+
+    def call(self, dest, path, interface, member, signature="", args=()):
+        body = Marshal()
+        for kind, value in args:
+            body.put(kind, value)
+        self.serial += 1
+        # The fixed part, then the header fields a(yv), aligned from the
+        # message's first byte; the body starts on a multiple of 8.
+        head = Marshal()
+        head.data += b"l\x01\x00\x01" + struct.pack("<III", len(body.data), self.serial, 0)
+        start = len(head.data)
+        fields = [(1, "o", path), (2, "s", interface), (3, "s", member), (6, "s", dest)]
+        if signature:
+            fields.append((8, "g", signature))
+        for code, kind, value in fields:
+            head.align(8)
+            head.data += bytes([code])
+            head.put("g", kind)
+            head.put(kind, value)
+        head.data[12:16] = struct.pack("<I", len(head.data) - start)
+        head.align(8)
+        self.sock.sendall(bytes(head.data + body.data))
+
+    def close(self):
+        self.sock.close()
+
+
+class Marshal:
+    """D-Bus little-endian marshalling of the few types a registration needs."""
+
+    def __init__(self):
+        self.data = bytearray()
+
+    def align(self, n):
+        self.data += b"\0" * (-len(self.data) % n)
+
+    def put(self, kind, value):
+        if kind in ("s", "o"):
+            raw = value.encode()
+            self.align(4)
+            self.data += struct.pack("<I", len(raw)) + raw + b"\0"
+        elif kind == "g":
+            raw = value.encode()
+            self.data += bytes([len(raw)]) + raw + b"\0"
+        elif kind == "as":
+            self.align(4)
+            at = len(self.data)
+            self.data += b"\0\0\0\0"
+            begin = len(self.data)
+            for item in value:
+                self.put("s", item)
+            self.data[at:at + 4] = struct.pack("<I", len(self.data) - begin)
+        else:
+            raise ValueError(kind)
+
+
 class Check:
     def __init__(self, args):
         self.args = args
@@ -189,6 +276,8 @@ class Check:
             traceback.print_exc()
             self.failures.append("crash")
         finally:
+            if getattr(self, "listener", None):
+                self.listener.close()
             for proc in self.procs:
                 # The launcher's own children (the accessibility bus and its
                 # registry) go with it.
@@ -205,6 +294,67 @@ class Check:
                 except ProcessLookupError:
                     pass
         return 1 if self.failures else 0
+
+    def follow_focus(self):
+        """Asks for the events a screen reader follows, as it does when it
+        starts, and stays registered for the rest of the run: the registry
+        drops a listener whose connection has gone, and the program asks the
+        registry for its listeners when one registers."""
+        events = ("focus:", "object:")
+        self.listener = EventListener(self.atspi.address, events)
+        deadline = time.monotonic() + 5
+        while True:
+            registered = self.atspi.call("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                                         "org.a11y.atspi.Registry.GetRegisteredEvents")
+            # It lists them in its own spelling ("Focus::" for "focus:").
+            if all("'%s:" % event.rstrip(":") in registered.lower() for event in events):
+                break
+            if time.monotonic() > deadline:
+                raise Failure("the registry does not list the events asked for: %s" % registered)
+            time.sleep(0.1)
+        time.sleep(0.5)  # the program has asked the registry too
+
+    def context_menu_items(self, p, form2, app):
+        """Opens the station list's context menu with a right click and moves
+        to its first item with Down, as a screen-reader user does; follows the
+        focus event of that item to its menu, as the screen reader does, and
+        returns the names of the menu items the menu has in the accessible
+        tree (none when no focused menu item is announced within 5 s). Closes
+        the menu with Escape."""
+        a = self.atspi
+        monitor = subprocess.Popen(["stdbuf", "-oL", "gdbus", "monitor", "--address", a.address, "--dest", app[0]],
+                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        focused = re.compile(r"(/org/a11y/atspi/accessible/\w+): org\.a11y\.atspi\.Event\.Object\.StateChanged "
+                             r"\('focused', 1,")
+        items = []
+        try:
+            time.sleep(0.3)  # the monitor is listening
+            before = set(self.x.windows(pid=p.pid))
+            # List1 at 240,720 twips, 8055 x 5250: a point in its first line.
+            self.x.click(form2, 60, 56, button=3)
+            popup = p.popup("the station list's context menu", before)
+            self.x.key("Down")
+            seen = b""
+            deadline = time.monotonic() + 5
+            while not items and time.monotonic() < deadline:
+                if select.select([monitor.stdout], [], [], 0.2)[0]:
+                    seen += os.read(monitor.stdout.fileno(), 65536)
+                for path in focused.findall(seen.decode(errors="replace")):
+                    node = (app[0], path)
+                    if a.role(node) != "menu item":
+                        continue
+                    out = a.call(*node, "org.freedesktop.DBus.Properties.Get", "org.a11y.atspi.Accessible", "Parent")
+                    menu = REF.findall(out)
+                    if menu and a.role(menu[0]) == "popup menu":
+                        items = [a.name(kid) for kid in a.children(menu[0]) if a.role(kid) == "menu item"]
+                        break
+            self.x.key("Escape")
+            self.x.wait_gone(popup, what="the station list's context menu")
+            p.wait_idle()
+        finally:
+            monitor.kill()
+            monitor.wait()
+        return items
 
     def session(self, p):
         a = self.atspi
@@ -256,12 +406,36 @@ class Check:
             names = {name for _, role, name, actions in sub if role == "push button" and "Press" in actions}
             want = {"打印", "退出", "最小化", "最大化", "关闭"}  # with the title bar's
             self.expect("station list buttons %s" % " ".join(sorted(want)), names == want, str(sorted(names)))
+            # The list's context menu shows its items to AT-SPI every time it
+            # opens, not only the first time.
+            self.follow_focus()
+            for opening in ("first", "second", "third"):
+                items = self.context_menu_items(p, form2, app)
+                self.expect("station list menu items on the %s opening" % opening,
+                            items == ["复制全部", "导出 CSV…"], str(items))
             a.press(self.find(sub, "push button", "退出")[0])
         self.x.wait_gone(form2, what="station list")
 
+        # The survey typed above was never saved: 退 出 asks first, and 否
+        # ends the program without saving.
         a.press(self.find(tree, "push button", "退 出")[0])
+        question = None
+        deadline = time.monotonic() + 10
+        while question is None and time.monotonic() < deadline:
+            for kid in a.children(app):
+                sub = a.tree(kid)
+                if any(name == "是否保存对井号 未命名 的修改？" for _, _, name, _ in sub):
+                    question = sub
+                    break
+            else:
+                time.sleep(0.2)
+        self.expect("退 出 asks whether to save the typed survey", question is not None)
+        if question is not None:
+            names = {name for _, role, name, actions in question if role == "push button" and "Press" in actions}
+            self.expect("the question's buttons 是 否 取消", {"是", "否", "取消"} <= names, str(sorted(names)))
+            a.press(self.find(question, "push button", "否")[0])
         p.wait_exit()
-        self.expect("退 出 pressed through AT-SPI ends the program", not p.alive())
+        self.expect("退 出 and 否 through AT-SPI end the program", not p.alive())
 
 
 def main():

@@ -107,8 +107,8 @@ class Scaling(Session):
         m["pdf"] = self.print_preview(preview, "table-x%d" % factor)
         self.close_preview(p, preview)
 
-        p.click(BUTTONS["退出"])
-        p.wait_exit()
+        # The typed well was never saved: 退 出 asks, and 是 saves it.
+        self.exit_saving(p, os.path.join(self.home, "scaling-x%d.txt" % factor))
         return m
 
     def type_in(self, p):

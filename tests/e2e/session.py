@@ -122,6 +122,26 @@ class Session:
         self.x.key("Return")
         p.wait_closed(wid, "message box")
 
+    def exit_saving(self, p, path):
+        """退 出 with typed boxes that were never saved: the program asks
+        "是否保存对井号 <井号> 的修改？"; 是 (its default, Return) runs 保 存
+        through its save dialog, and the program ends once the file is
+        written."""
+        p.button("退出")
+        ask = p.message("question 是否保存对井号 %s 的修改？" % WELL_NO)
+        self.x.screenshot("save-question", ask)
+        self.x.key("Return")
+        p.wait_closed(ask, "save question")
+        dlg = p.wait_dialog(SAVE_TITLE, "save dialog after 是")
+        self.x.type(path)
+        self.x.key("Return")
+        # The program ends with the dialog: nothing to wait for but its end.
+        rc = p.wait_exit()
+        if rc != 0:
+            raise Failure("退 出 after saving ended the program with status %d" % rc)
+        if not os.path.exists(path):
+            raise Failure("是 to the save question wrote no file %s" % path)
+
     def save_as(self, p, path):
         """保 存 through the save dialog; returns once the file is written."""
         before = os.path.exists(path) and os.path.getmtime(path)
@@ -138,6 +158,46 @@ class Session:
             time.sleep(0.05)
         wait_file(target)
         return target
+
+    def save_refusals(self, p, existing):
+        """保 存 over an existing file asks, and Return (No, the default) keeps
+        it; a typed name with a double quote is refused in the dialog and no
+        other file of its folder is touched."""
+        kept = open(existing, "rb").read()
+        mtime = os.path.getmtime(existing)
+        dlg = p.open_by(lambda: p.button("保存"), SAVE_TITLE, "save dialog for an existing file")
+        self.x.type(existing)
+        self.x.key("Return")
+        p.wait_closed(dlg, "save dialog")
+        question = p.message("question before replacing %s" % existing)
+        self.x.screenshot("replace-question", question)
+        self.x.key("Return")
+        p.wait_closed(question, "replace question")
+        p.no_dialog(re.escape(APP_TITLE))
+        if open(existing, "rb").read() != kept or os.path.getmtime(existing) != mtime:
+            raise Failure("answering No to the question replaced %s" % existing)
+
+        documents = os.path.join(self.home, "Documents")
+        start = documents if os.path.isdir(documents) else self.home
+        victim = os.path.join(start, "victim.txt")
+        with open(victim, "wb") as f:
+            f.write(b"victim\r\n")
+        before = sorted(os.listdir(start))
+        dlg = p.open_by(lambda: p.button("保存"), SAVE_TITLE, "save dialog for a name with a double quote")
+        self.x.type('new"victim.txt')
+        self.x.key("Return")
+        message = p.message('message 文件名中不能含有双引号(")')
+        self.x.screenshot("quote-refused", message)
+        self.x.key("Return")
+        p.wait_closed(message, "message on the double quote")
+        # The dialog stays open for another name; the user gives up.
+        if dlg not in self.x.windows():
+            raise Failure("the save dialog closed after refusing the name")
+        self.x.key("Escape")
+        p.wait_closed(dlg, "save dialog")
+        if open(victim, "rb").read() != b"victim\r\n" or sorted(os.listdir(start)) != before:
+            raise Failure('typing new"victim.txt changed %s: %r' % (start, sorted(os.listdir(start))))
+        os.remove(victim)
 
     def open_file(self, p, path):
         dlg = p.open_by(lambda: p.button("打开"), OPEN_TITLE, "open dialog 打开文件")
@@ -262,6 +322,7 @@ class Session:
         if open(again, "rb").read() != open(well1, "rb").read():
             raise Failure("the reopened well saved differently:\n%r\n%r" % (open(well1, "rb").read(),
                                                                              open(again, "rb").read()))
+        self.save_refusals(p, well1)
         p.button("退出")
         rc = p.wait_exit()
         if rc != 0:
@@ -327,9 +388,10 @@ class Session:
         self.x.click(zoom, *centre(ZOOM_EXIT))
         p.wait_closed(zoom, "projection view")
 
-        # The vertical section from the menu bar ([历史记录], 垂直投影, 帮助):
-        # another azimuth redraws, a wrong one is refused; its report printed.
-        section = p.open_by(lambda: p.menu(1), "垂直投影图显示", "vertical section view 垂直投影图显示",
+        # The vertical section from the menu bar ([历史记录], 选项, 垂直投影,
+        # 帮助): another azimuth redraws, a wrong one is refused; its report
+        # printed.
+        section = p.open_by(lambda: p.menu(2), "垂直投影图显示", "vertical section view 垂直投影图显示",
                             size=ZOOM_SIZE)
         at_closure = self.settled_grab(section, inner, "the section on the closure azimuth")
         self.x.screenshot("section-closure", section)
@@ -386,8 +448,8 @@ class Session:
         self.close_preview(p, preview)
 
         # Help window: move it by its title bar, close it with its close button.
-        # The menu bar: [历史记录], 垂直投影, 帮助.
-        helpw = p.open_by(lambda: p.menu(2), "|" + re.escape(APP_TITLE), "help window (no caption)",
+        # The menu bar: [历史记录], 选项, 垂直投影, 帮助.
+        helpw = p.open_by(lambda: p.menu(3), "帮助", "help window 帮助",
                           size=HELP_SIZE)
         self.x.screenshot("help", helpw)
         x0, y0, w, _ = self.x.geometry(helpw)
@@ -403,10 +465,8 @@ class Session:
         self.x.click(helpw, *close_button(w))
         p.wait_closed(helpw, "help window")
 
-        p.button("退出")
-        rc = p.wait_exit()
-        if rc != 0:
-            raise Failure("退 出 ended the program with status %d" % rc)
+        # The well typed at the start was never saved.
+        self.exit_saving(p, os.path.join(self.home, "windows.txt"))
 
     def group_history(self):
         """A new run reopens the well from the history menu."""

@@ -70,7 +70,8 @@ private slots:
     void capacity_data();
     void capacity();
     void shorterSurveyLeavesHigherSlots();
-    void inclinationOfFirstStationIsDogleg();
+    void firstStationDogleg_data();
+    void firstStationDogleg();
     void tieBreaks();
     void summaryMatchesDirectPass();
     void nonFiniteNeverStored_data();
@@ -90,7 +91,8 @@ void TestComputation::fourStationExample()
         const char *tvd, *north, *east, *disp, *closure, *dogleg;
     };
     const Row expected[] = {
-        {"299.97", "3.80", "-0.98", "3.93", "345.56", "1.50"},
+        // Station 0's dogleg: 1.5 degrees over its own 300 m, 0.50 per 100 m.
+        {"299.97", "3.80", "-0.98", "3.93", "345.56", "0.50"},
         {"399.82", "5.78", "-5.12", "7.73", "318.47", "6.03"},
         {"796.13", "-37.37", "-8.35", "38.29", "192.60", "4.33"},
         {"1281.93", "-69.25", "102.84", "123.99", "123.95", "1.98"},
@@ -116,7 +118,7 @@ void TestComputation::fourStationSummary()
     CalculationState s;
     const ComputeResult r = js(d, s, FourStations, "");
     QCOMPARE(d.maxDisplacement, 123.99);
-    QCOMPARE(d.maxDogleg, 6.03);
+    QCOMPARE(d.maxDogleg, d.dogleg[1]); // the station's own value
     QCOMPARE(f2(d.maxNorth), QString("5.78"));
     QCOMPARE(f2(d.minNorth), QString("-69.25"));
     QCOMPARE(f2(d.maxEast), QString("102.84"));
@@ -192,7 +194,7 @@ void TestComputation::badLineKeepsPreviousSurvey()
     const ComputeResult r = js(d, s, "100,1,2\r\n150,1,2\r\n120,1,2\r\n500,1,2", "new");
     QCOMPARE(r.outcome, Outcome::Failed);
     QCOMPARE(r.lineNo, 3);
-    QCOMPARE(r.message, inputErrorMessage(3));
+    QCOMPARE(r.message, std::string("输入错误：第3行有错\n井深必须大于上一行的井深"));
     QCOMPARE(d.wellNo, std::string("new"));
     QCOMPARE(d.md, before.md);
     QCOMPARE(d.incl, before.incl);
@@ -216,7 +218,9 @@ void TestComputation::calculationFailureKeepsNewSurvey()
     // Case a with azimuths 360 apart: the azimuth change wraps to 0.
     const ComputeResult r = js(d, s, "100,5,0\r\n200,5,360\r\n300,5,10", "");
     QCOMPARE(r.outcome, Outcome::Failed);
-    QCOMPARE(r.lineNo, 3); // the last line of the text, not the failing station's
+    // The failing segment's own line, not the last line of the text.
+    QCOMPARE(r.lineNo, 2);
+    QCOMPARE(r.message, std::string("输入错误：第2行有错\n无法计算这一段"));
     QCOMPARE(d.stationCount, 3);
     QCOMPARE(d.md, (std::vector<double>{100, 200, 300}));
     QCOMPARE(f2(d.tvd[0]), QString("99.87")); // station 0 recomputed
@@ -255,6 +259,7 @@ void TestComputation::capacity()
     } else {
         QCOMPARE(r.outcome, Outcome::Failed);
         QCOMPARE(r.lineNo, stations);
+        QCOMPARE(r.message, "输入错误：第" + std::to_string(stations) + "行有错\n测点超过201个");
         QCOMPARE(d.maxDisplacement, 123.99); // the summary of the previous survey stays
         // Stations 0 to 200 were computed before the stop.
         QVERIFY(d.tvd[200] > d.tvd[199] && d.tvd[200] < d.md[200]);
@@ -277,15 +282,52 @@ void TestComputation::shorterSurveyLeavesHigherSlots()
     }
 }
 
-void TestComputation::inclinationOfFirstStationIsDogleg()
+void TestComputation::firstStationDogleg_data()
 {
+    // Station 0's dogleg is the build from the vertical wellhead over its own
+    // depth, per 100 m: I0 * 100 / md(0); 0 when md(0) <= 0.
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("dogleg0");
+    QTest::addColumn<QString>("maxDogleg25");
+    QTest::addColumn<QString>("maxDoglegMd");
+    // A tie-in at 1000 m that built 30 degrees: 3 per 100 m, 0.75 per 25 m.
+    QTest::newRow("tie-in") << QByteArray("1000,30,0") << "3.00"
+                            << "0.75"
+                            << "1000.00";
+    // 8 degrees over 100 m beats the later segments (about 1.04 per 100 m).
+    QTest::newRow("largest at station 0")
+        << QByteArray("100,8,10\r\n200,9,12\r\n300,10,14\r\n") << "8.00"
+        << "2.00"
+        << "100.00";
+    // The later build of 1 degree per 100 m is larger than 10 over 2000 m.
+    QTest::newRow("deep first station") << QByteArray("2000,10,45\r\n2100,11,45") << "0.50"
+                                        << "0.25"
+                                        << "2100.00";
+    QTest::newRow("depth 0") << QByteArray("0,5,10\r\n100,6,10") << "0.00"
+                             << "0.25"
+                             << "100.00";
+    // 1 degree over 150 m: 0.667 per 100 m, 0.17 per 25 m.
+    QTest::newRow("negative depth") << QByteArray("-50,5,10\r\n100,6,10") << "0.00"
+                                    << "0.17"
+                                    << "100.00";
+    QTest::newRow("vertical") << QByteArray("500,0,120") << "0.00"
+                              << "0.00"
+                              << "500.00";
+}
+
+void TestComputation::firstStationDogleg()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, dogleg0);
+    QFETCH(QString, maxDogleg25);
+    QFETCH(QString, maxDoglegMd);
     WellData d;
     CalculationState s;
-    const ComputeResult r = js(d, s, "100,8,10\r\n200,9,12\r\n300,10,14\r\n", "");
+    const ComputeResult r = js(d, s, std::string_view(text.constData(), size_t(text.size())), "");
     QCOMPARE(r.outcome, Outcome::Completed);
-    QCOMPARE(d.maxDogleg, 8.0);
-    QCOMPARE(r.readouts.maxDogleg25, std::string("2.00"));
-    QCOMPARE(r.readouts.maxDoglegMd, std::string("100.00"));
+    QCOMPARE(f2(d.dogleg[0]), dogleg0);
+    QCOMPARE(QString::fromStdString(r.readouts.maxDogleg25), maxDogleg25);
+    QCOMPARE(QString::fromStdString(r.readouts.maxDoglegMd), maxDoglegMd);
 }
 
 void TestComputation::tieBreaks()
@@ -316,15 +358,17 @@ void TestComputation::tieBreaks()
     QCOMPARE(d.maxEast, 2.0);
     QCOMPARE(d.minEast, 0.0);
 
-    // The stored maximum is rounded; Text6 rounds once more after dividing by 4.
+    // The largest dogleg is rounded once, after dividing by 4, as its row is:
+    // 176.9396 / 4 = 44.2349 shows 44.23 (rounding to 176.94 first would give
+    // 44.235 and 44.24).
     d.stationCount = 1;
     d.displacement[0] = 12.3049;
-    d.dogleg[0] = 6.025; // stored 6.03, 6.03 / 4 = 1.5075 shows 1.51
+    d.dogleg[0] = 176.9396;
     const Readouts r2 = summarize(d);
     QCOMPARE(d.maxDisplacement, 12.3);
     QCOMPARE(r2.maxDisplacement, std::string("12.3"));
-    QCOMPARE(d.maxDogleg, 6.03);
-    QCOMPARE(r2.maxDogleg25, std::string("1.51"));
+    QCOMPARE(d.maxDogleg, 176.9396);
+    QCOMPARE(r2.maxDogleg25, std::string("44.23"));
 }
 
 void TestComputation::summaryMatchesDirectPass()
@@ -360,7 +404,9 @@ void TestComputation::summaryMatchesDirectPass()
         }
         const Readouts r = summarize(d);
         QCOMPARE(d.maxDisplacement, maxDisp);
-        QCOMPARE(d.maxDogleg, maxDog);
+        QVERIFY(maxDog == 0 || d.dogleg[dogAt] > 0);
+        QCOMPARE(d.maxDogleg, d.dogleg[dogAt]);
+        QCOMPARE(r.maxDogleg25, formatFixed2(d.dogleg[dogAt] / 4));
         QCOMPARE(r.maxDisplacementMd, formatFixed2(d.md[dispAt]));
         QCOMPARE(r.maxDoglegMd, formatFixed2(d.md[dogAt]));
     }
@@ -370,27 +416,43 @@ void TestComputation::nonFiniteNeverStored_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("failLine");
+    QTest::addColumn<QString>("reason");
     // failLine 0: completes.
-    QTest::newRow("depth too large") << QByteArray("100,1,2\r\n1e400,1,2") << 2;
-    QTest::newRow("inclination too large") << QByteArray("100,1e309,2") << 1;
-    QTest::newRow("segment length overflows") << QByteArray("-1.7e308,1,2\r\n1.7e308,2,3") << 2;
+    const QString tooLarge = "数字太大";
+    const QString cannot = "无法计算这一段";
+    QTest::newRow("depth too large") << QByteArray("100,1,2\r\n1e400,1,2") << 2 << tooLarge;
+    QTest::newRow("inclination too large") << QByteArray("100,1e309,2") << 1 << tooLarge;
+    QTest::newRow("azimuth too large") << QByteArray("100,1,-1e309") << 1 << tooLarge;
+    // The line named is the failing station's own.
+    QTest::newRow("segment length overflows")
+        << QByteArray("-1.7e308,0,2\r\n1.7e308,2,3") << 2 << cannot;
     QTest::newRow("straight segment overflows")
-        << QByteArray("-1.7e308,1,2\r\n1.7e308,1,2\r\n1.71e308,1,2") << 3;
-    QTest::newRow("first station overflows") << QByteArray("1.7e308,1e-300,2") << 1;
-    QTest::newRow("huge but finite") << QByteArray("1e150,1,2\r\n2e150,2,3") << 0;
-    QTest::newRow("displacement overflows") << QByteArray("1e300,1,2\r\n2e300,2,3") << 2;
-    QTest::newRow("dogleg overflows") << QByteArray("100,1e300,2\r\n200,-1e300,3") << 2;
-    QTest::newRow("huge negative azimuth") << QByteArray("100,3,-1.7e308\r\n200,4,360") << 2;
-    QTest::newRow("case f 360 apart") << QByteArray("100,5,0\r\n200,6,360") << 2;
-    QTest::newRow("case e 360 apart computes") << QByteArray("100,0,0\r\n200,5,360") << 0;
-    QTest::newRow("case d 360 apart computes") << QByteArray("100,5,360\r\n200,0,0") << 0;
-    QTest::newRow("underflow reads 0") << QByteArray("1e-400,1,2") << 0;
+        << QByteArray("0,90,45\r\n1e154,90,45\r\n1e155,90,45\r\n2e155,90,45") << 3 << cannot;
+    QTest::newRow("first station overflows") << QByteArray("1.7e308,1e-300,2") << 1 << cannot;
+    QTest::newRow("huge but finite") << QByteArray("1e150,1,2\r\n2e150,2,3") << 0 << QString();
+    QTest::newRow("displacement overflows")
+        << QByteArray("1e150,1,2\r\n1e158,1,3\r\n2e158,1,3") << 2 << cannot;
+    QTest::newRow("first displacement overflows") << QByteArray("1e300,1,2") << 1 << cannot;
+    // A build over a segment of 1e-310 m is beyond any rate a double holds.
+    QTest::newRow("dogleg overflows") << QByteArray("0,1,2\r\n1e-310,179,2") << 2 << cannot;
+    // sinD(-1.7e308) has no value: station 0 fails.
+    QTest::newRow("huge negative azimuth")
+        << QByteArray("100,3,-1.7e308\r\n200,4,360") << 1 << cannot;
+    QTest::newRow("huge negative azimuth, later")
+        << QByteArray("100,3,10\r\n200,4,-1.7e308") << 2 << cannot;
+    QTest::newRow("case f 360 apart") << QByteArray("100,5,0\r\n200,6,360") << 2 << cannot;
+    QTest::newRow("case e 360 apart computes")
+        << QByteArray("100,0,0\r\n200,5,360") << 0 << QString();
+    QTest::newRow("case d 360 apart computes")
+        << QByteArray("100,5,360\r\n200,0,0") << 0 << QString();
+    QTest::newRow("underflow reads 0") << QByteArray("1e-400,1,2") << 0 << QString();
 }
 
 void TestComputation::nonFiniteNeverStored()
 {
     QFETCH(QByteArray, text);
     QFETCH(int, failLine);
+    QFETCH(QString, reason);
     WellData d;
     CalculationState s;
     const ComputeResult r = js(d, s, std::string_view(text.constData(), size_t(text.size())), "");
@@ -401,7 +463,8 @@ void TestComputation::nonFiniteNeverStored()
     } else {
         QCOMPARE(r.outcome, Outcome::Failed);
         QCOMPARE(r.lineNo, failLine);
-        QCOMPARE(r.message, inputErrorMessage(failLine));
+        QCOMPARE(QString::fromStdString(r.message),
+                 QString("输入错误：第%1行有错\n%2").arg(failLine).arg(reason));
     }
 }
 
@@ -409,6 +472,9 @@ void TestComputation::message()
 {
     QCOMPARE(inputErrorMessage(3), std::string("输入错误：第3行有错"));
     QCOMPARE(inputErrorMessage(1234), std::string("输入错误：第1234行有错"));
+    QCOMPARE(inputErrorMessage(31, SurveyLineFault::EmptyLine),
+             std::string("输入错误：第31行有错\n空行"));
+    QCOMPARE(inputErrorMessage(7, SurveyLineFault::None), std::string("输入错误：第7行有错"));
 }
 
 QTEST_GUILESS_MAIN(TestComputation)

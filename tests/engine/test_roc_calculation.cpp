@@ -39,6 +39,8 @@ private slots:
     void casesBAndC();
     void caseD();
     void caseE();
+    void verticalStationAzimuth_data();
+    void verticalStationAzimuth();
     void caseF();
     void zeroAzimuthChange_data();
     void zeroAzimuthChange();
@@ -108,23 +110,95 @@ void TestRocCalculation::casesBAndC()
 
 void TestRocCalculation::caseD()
 {
-    // The whole segment runs along the azimuth of the vertical station.
+    // Back to vertical: the segment runs along the inclined station's azimuth
+    // 90, and drops 10 degrees over 100 m. Each half of the path moves
+    // 180 * 100 * (1 - cos 10) / P / 10 = 8.7045 m east.
     const WellData d = computed("100,10,90\r\n200,0,200");
-    QCOMPARE(f2(d.north[1]), QString("-8.18"));
-    QCOMPARE(f2(d.east[1]), QString("5.73"));
-    QCOMPARE(f2(d.dogleg[1]), QString("13.85"));
+    QCOMPARE(f2(d.north[1]), QString("0.00"));
+    QCOMPARE(f2(d.east[1]), QString("17.41"));
+    QCOMPARE(f2(d.dogleg[1]), QString("10.00"));
 }
 
 void TestRocCalculation::caseE()
 {
-    // Positions as a build along the new azimuth; the dogleg counts the turn.
+    // Leaving vertical is a build along the new azimuth, positions and dogleg alike.
     const WellData e = computed("100,0,45\r\n200,5,90");
     const WellData b = computed("100,0,90\r\n200,5,90");
     QCOMPARE(e.tvd[1], b.tvd[1]);
     QCOMPARE(e.north[1], b.north[1]);
     QCOMPARE(e.east[1], b.east[1]);
     QCOMPARE(f2(b.dogleg[1]), QString("5.00"));
-    QCOMPARE(f2(e.dogleg[1]), QString("5.37"));
+    QCOMPARE(e.dogleg[1], b.dogleg[1]);
+}
+
+void TestRocCalculation::verticalStationAzimuth_data()
+{
+    // Every survey of a row differs only in the azimuths typed for vertical
+    // stations; all must give the same results, to the bit. Expected values by
+    // hand, with H(L, I1, I2) = L 180 (cos I1 - cos I2) / P / (I2 - I1) the
+    // horizontal run of a build and P = 3.14159.
+    QTest::addColumn<QStringList>("surveys");
+    QTest::addColumn<int>("station");
+    QTest::addColumn<QString>("north");
+    QTest::addColumn<QString>("east");
+    QTest::addColumn<QString>("dogleg25");
+    // (H(1000, 0, 10) + H(100, 10, 0)) = 95.75 m along 30: north 82.92, east
+    // 47.87; the drop of 10 degrees over 100 m is 2.50 per 25 m.
+    QTest::newRow("back to vertical")
+        << QStringList{"1000,10,30\r\n1100,0,180", "1000,10,30\r\n1100,0,0",
+                       "1000,10,30\r\n1100,0,30", "1000,10,30\r\n1100,0,360"}
+        << 1 << "82.92"
+        << "47.87"
+        << "2.50";
+    // H(100, 0, 5) = 4.36 m east; 5 degrees over 100 m.
+    QTest::newRow("leaving vertical")
+        << QStringList{"100,0,0\r\n200,5,90", "100,0,270\r\n200,5,90", "100,0,360\r\n200,5,90"} << 1
+        << "0.00"
+        << "4.36"
+        << "1.25";
+    // H(100, 0, 2) = 1.7451 m along 45; 2 degrees over 100 m, 0.50 per 25 m.
+    QTest::newRow("two vertical stations")
+        << QStringList{"100,0,0\r\n200,0,0\r\n300,2,45", "100,0,215\r\n200,0,17\r\n300,2,45",
+                       "100,0,0\r\n200,0,360\r\n300,2,45", "100,0,360\r\n200,0,0\r\n300,2,45",
+                       // an azimuth whose sine has no value
+                       "100,0,-1.7e308\r\n200,0,-1.7e308\r\n300,2,45"}
+        << 2 << "1.23"
+        << "1.23"
+        << "0.50";
+    // Through vertical: 95.75 m along 30, then H(100, 0, 5) = 4.36 m along 120.
+    QTest::newRow("through vertical") << QStringList{"1000,10,30\r\n1100,0,30\r\n1200,5,120",
+                                                     "1000,10,30\r\n1100,0,120\r\n1200,5,120",
+                                                     "1000,10,30\r\n1100,0,-45\r\n1200,5,120"}
+                                      << 2 << "80.74"
+                                      << "51.65"
+                                      << "1.25";
+}
+
+void TestRocCalculation::verticalStationAzimuth()
+{
+    QFETCH(QStringList, surveys);
+    QFETCH(int, station);
+    QFETCH(QString, north);
+    QFETCH(QString, east);
+    QFETCH(QString, dogleg25);
+    const auto k = size_t(station);
+    const WellData first = computed(surveys.first().toUtf8().constData());
+    QCOMPARE(f2(first.north[k]), north);
+    QCOMPARE(f2(first.east[k]), east);
+    QCOMPARE(f2(first.dogleg[k] / 4), dogleg25);
+    for (const QString& text : surveys) {
+        const WellData d = computed(text.toUtf8().constData());
+        for (size_t i = 0; i <= k; ++i) {
+            QCOMPARE(d.tvd[i], first.tvd[i]);
+            QCOMPARE(d.north[i], first.north[i]);
+            QCOMPARE(d.east[i], first.east[i]);
+            QCOMPARE(d.displacement[i], first.displacement[i]);
+            QCOMPARE(d.closureAzi[i], first.closureAzi[i]);
+            QCOMPARE(d.projDisplacement[i], first.projDisplacement[i]);
+            QCOMPARE(d.dogleg[i], first.dogleg[i]);
+        }
+        QCOMPARE(d.maxDogleg, first.maxDogleg);
+    }
 }
 
 void TestRocCalculation::caseF()
@@ -146,7 +220,8 @@ void TestRocCalculation::zeroAzimuthChange_data()
     QTest::newRow("case f 0 to 360") << QByteArray("100,5,0\r\n200,7,360") << false;
     QTest::newRow("case d 360 to 0") << QByteArray("100,5,360\r\n200,0,0") << true;
     QTest::newRow("case e 0 to 360") << QByteArray("100,0,0\r\n200,5,360") << true;
-    QTest::newRow("case a vertical 0 to 360") << QByteArray("100,0,0\r\n200,0,360") << false;
+    // Two vertical stations: their azimuths mean nothing, the hole goes straight down.
+    QTest::newRow("case a vertical 0 to 360") << QByteArray("100,0,0\r\n200,0,360") << true;
 }
 
 void TestRocCalculation::zeroAzimuthChange()

@@ -2,7 +2,9 @@
 #include "../support/computed_well.h"
 #include "engine/computation.h"
 #include "engine/station_table.h"
+#include "engine/station_table_html.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace norvessa;
@@ -10,7 +12,8 @@ using namespace norvessa;
 namespace {
 
 // The example survey; its values are those of the example table (tvd, north,
-// east, displacement, closure azimuth, dogleg / 4 worked out by hand).
+// east, displacement, closure azimuth, dogleg / 4 worked out by hand; station
+// 0 built 1.5 degrees over its own 300 m: 0.5 per 100 m, 0.13 per 25 m).
 WellData exampleWell()
 {
     return test::computedWell("300,1.5,345.56\n400,4.5,245.56\n800,10.67,123\n1300,16.5,89", "");
@@ -20,7 +23,7 @@ const char* const Headings =
     "序号\t测深(米)\t井斜(度)\t方位(度)\t段长(米)\t东西(米)\t南北(米)\t位移(米)\t"
     "闭合方位(度)\t投影位移(米)\t垂深(米)\t狗腿(度/25m)\r\n";
 const char* const Row1 =
-    "1\t300.00\t1.50\t345.56\t300.00\t-0.98\t3.80\t3.93\t345.56\t3.80\t299.97\t0.38\r\n";
+    "1\t300.00\t1.50\t345.56\t300.00\t-0.98\t3.80\t3.93\t345.56\t3.80\t299.97\t0.13\r\n";
 const char* const Row2 =
     "2\t400.00\t4.50\t245.56\t100.00\t-5.12\t5.78\t7.73\t318.47\t5.78\t399.82\t1.51\r\n";
 const char* const Row3 =
@@ -33,6 +36,28 @@ QString tabsToCommas(QString text)
     return text.replace(QLatin1Char('\t'), QLatin1Char(','));
 }
 
+// The rows of an HTML table, each as its cells' texts (HTML entities of the
+// five kinds decoded) joined by tabs and ended by CR LF, as in the text table.
+QString htmlTableAsText(const QString& html)
+{
+    static const QRegularExpression row(QStringLiteral("<tr>(.*?)</tr>"));
+    static const QRegularExpression cell(QStringLiteral("<t([hd])>(.*?)</t\\1>"));
+    QString text;
+    for (auto r = row.globalMatch(html); r.hasNext();) {
+        QStringList cells;
+        const QString inner = r.next().captured(1);
+        for (auto c = cell.globalMatch(inner); c.hasNext();)
+            cells << c.next()
+                         .captured(2)
+                         .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+                         .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+                         .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+                         .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        text += cells.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
+    }
+    return text;
+}
+
 } // namespace
 
 class TestStationTable final : public QObject {
@@ -40,6 +65,8 @@ class TestStationTable final : public QObject {
 private slots:
     void rowsInTheOrderAsked_data();
     void rowsInTheOrderAsked();
+    void htmlHasTheSameRows_data();
+    void htmlHasTheSameRows();
     void csvHasMarkAndCommas();
     void csvNeverReadsPastTheSurvey();
 };
@@ -62,6 +89,26 @@ void TestStationTable::rowsInTheOrderAsked()
     QFETCH(QString, expected);
     const WellData data = exampleWell();
     QCOMPARE(QString::fromStdString(stationTableText(data, stations, '\t')), expected);
+}
+
+// The HTML table holds exactly the cells of the text table: the headings in
+// <th> cells of the first row, the stations in the order asked.
+void TestStationTable::htmlHasTheSameRows_data()
+{
+    rowsInTheOrderAsked_data();
+    QTest::newRow("backwards") << std::vector<std::size_t>{3, 0}
+                               << QString::fromUtf8(Headings) + Row4 + Row1;
+}
+
+void TestStationTable::htmlHasTheSameRows()
+{
+    QFETCH(std::vector<std::size_t>, stations);
+    QFETCH(QString, expected);
+    const QString html = QString::fromStdString(stationTableHtml(exampleWell(), stations));
+    QCOMPARE(htmlTableAsText(html), expected);
+    QCOMPARE(html.count(QStringLiteral("<th>")), 12);
+    QCOMPARE(html.count(QStringLiteral("<table>")), 1);
+    QVERIFY(html.contains(QStringLiteral("charset=utf-8")));
 }
 
 void TestStationTable::csvHasMarkAndCommas()

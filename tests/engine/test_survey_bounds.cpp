@@ -41,10 +41,11 @@ void TestSurveyBounds::laterLinesAreCheckedNotKept()
     QVERIFY(!bad.ok);
     QCOMPARE(bad.lineNo, 5001);
 
-    // A text of nothing but line feeds (no CR LF, so one line) reserves nothing for them.
+    // A text of nothing but line feeds (no CR LF, so one line) reserves
+    // nothing for them; the line is far too long to be a survey line.
     SurveyStations lf;
     const SurveyReadResult r = readSurvey(std::string(10'000'000, '\n') + "1,2,3", lf);
-    QVERIFY(r.ok);
+    QVERIFY(!r.ok);
     QCOMPARE(r.lineNo, 1);
     QVERIFY(lf.md.capacity() <= size_t(2 * MaxStations));
 }

@@ -114,47 +114,107 @@ void TestSurveyParser::agreesWithFromChars()
 
 void TestSurveyParser::lines_data()
 {
-    // count: stations read; badLine: 0 when the text reads, else the first bad line.
+    // count: stations read; badLine: 0 when the text reads, else the first bad
+    // line, whose fault is `reason` (the message's second line).
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("badLine");
+    QTest::addColumn<QString>("reason");
+    const QString none;
+    const QString empty = "空行";
+    const QString three = "需要三个数，用逗号隔开";
+    const QString depth = "井深必须大于上一行的井深";
+    const QString azimuth = "方位不能大于360";
+    const QString inclination = "井斜必须在0到180之间";
+    const QString tooLarge = "数字太大";
+    const QString foreign = "含有无法识别的字符";
+    const QString tooLong = "一行不能超过1000个字符";
     const QByteArray four = "300,1.5,345.56\r\n400,4.5,245.56\r\n800,10.67,123\r\n1300,16.5,89";
-    QTest::newRow("four lines") << four << 4 << 0;
-    QTest::newRow("one trailing CR LF") << four + "\r\n" << 4 << 0;
-    QTest::newRow("two trailing CR LF") << four + "\r\n\r\n" << 0 << 5;
-    QTest::newRow("empty line") << QByteArray("300,1.5,345\r\n\r\n400,2,3") << 0 << 2;
-    QTest::newRow("depth decreasing") << QByteArray("300,1.5,345\r\n200,2,3") << 0 << 2;
-    QTest::newRow("depth equal") << QByteArray("300,1.5,345\r\n300,2,3") << 0 << 2;
-    QTest::newRow("azimuth 361") << QByteArray("300,1.5,361") << 0 << 1;
-    QTest::newRow("azimuth 360") << QByteArray("300,1.5,360") << 1 << 0;
-    QTest::newRow("azimuth 360.0000001") << QByteArray("300,1.5,360.0000001") << 0 << 1;
-    QTest::newRow("empty inclination") << QByteArray("300,,345") << 0 << 1;
-    QTest::newRow("empty depth") << QByteArray(",1.5,345") << 0 << 1;
-    QTest::newRow("empty azimuth") << QByteArray("300,1.5,") << 0 << 1;
-    QTest::newRow("one comma") << QByteArray("300,1.5") << 0 << 1;
-    QTest::newRow("no comma") << QByteArray("300") << 0 << 1;
-    QTest::newRow("fourth field ignored") << QByteArray("300,1.5,345,99") << 1 << 0;
-    QTest::newRow("blanks around fields") << QByteArray("300 , 1.5 , 345") << 1 << 0;
-    QTest::newRow("blank field reads 0") << QByteArray("300, ,345") << 1 << 0;
-    QTest::newRow("abc first") << QByteArray("abc,1,2") << 1 << 0;
-    QTest::newRow("abc later") << QByteArray("100,1,2\r\nabc,1,2") << 0 << 2;
+    QTest::newRow("four lines") << four << 4 << 0 << none;
+    QTest::newRow("one trailing CR LF") << four + "\r\n" << 4 << 0 << none;
+    QTest::newRow("two trailing CR LF") << four + "\r\n\r\n" << 0 << 5 << empty;
+    QTest::newRow("empty line") << QByteArray("300,1.5,345\r\n\r\n400,2,3") << 0 << 2 << empty;
+    QTest::newRow("depth decreasing") << QByteArray("300,1.5,345\r\n200,2,3") << 0 << 2 << depth;
+    QTest::newRow("depth equal") << QByteArray("300,1.5,345\r\n300,2,3") << 0 << 2 << depth;
+    QTest::newRow("azimuth 361") << QByteArray("300,1.5,361") << 0 << 1 << azimuth;
+    QTest::newRow("azimuth 360") << QByteArray("300,1.5,360") << 1 << 0 << none;
+    QTest::newRow("azimuth 360.0000001") << QByteArray("300,1.5,360.0000001") << 0 << 1 << azimuth;
+    QTest::newRow("empty inclination") << QByteArray("300,,345") << 0 << 1 << three;
+    QTest::newRow("empty depth") << QByteArray(",1.5,345") << 0 << 1 << three;
+    QTest::newRow("empty azimuth") << QByteArray("300,1.5,") << 0 << 1 << three;
+    QTest::newRow("one comma") << QByteArray("300,1.5") << 0 << 1 << three;
+    QTest::newRow("no comma") << QByteArray("300") << 0 << 1 << three;
+    QTest::newRow("fourth field ignored") << QByteArray("300,1.5,345,99") << 1 << 0 << none;
+    QTest::newRow("blanks around fields") << QByteArray("300 , 1.5 , 345") << 1 << 0 << none;
+    QTest::newRow("blank field reads 0") << QByteArray("300, ,345") << 1 << 0 << none;
+    QTest::newRow("abc first") << QByteArray("abc,1,2") << 1 << 0 << none;
+    QTest::newRow("abc later") << QByteArray("100,1,2\r\nabc,1,2") << 0 << 2 << depth;
     QTest::newRow("full-width comma") << QByteArray("300\xef\xbc\x8c"
                                                     "1.5\xef\xbc\x8c"
                                                     "345")
-                                      << 0 << 1;
-    QTest::newRow("only spaces") << QByteArray("     ") << 0 << 0;
-    QTest::newRow("spaces around lines") << QByteArray("  100,1,2  \r\n   200,1,2  ") << 2 << 0;
+                                      << 0 << 1 << foreign;
+    QTest::newRow("only spaces") << QByteArray("     ") << 0 << 0 << none;
+    QTest::newRow("spaces around lines")
+        << QByteArray("  100,1,2  \r\n   200,1,2  ") << 2 << 0 << none;
     // A lone LF ends no line, and as a blank inside a number it joins the digits:
     // the azimuth reads 2200.
-    QTest::newRow("lone LF is no break") << QByteArray("100,1,2\n200,1,2") << 0 << 1;
-    QTest::newRow("lone CR is no break") << QByteArray("100,1,2\r200,1,2") << 1 << 0;
-    QTest::newRow("LF before CR LF") << QByteArray("100,1,2\n\r\n200,1,2") << 2 << 0;
-    QTest::newRow("tab line is bad") << QByteArray("100,1,2\r\n\t\r\n200,1,2") << 0 << 2;
-    QTest::newRow("negative first depth") << QByteArray("-5,1,2\r\n0,1,2") << 2 << 0;
-    QTest::newRow("negative azimuth") << QByteArray("100,-10,-400") << 1 << 0;
-    QTest::newRow("depth too large") << QByteArray("100,1,2\r\n1e400,1,2") << 0 << 2;
-    QTest::newRow("azimuth too large") << QByteArray("100,1,-1e400") << 0 << 1;
-    QTest::newRow("bad line stops reading") << QByteArray("1,1\r\n2,2,2\r\n1e999") << 0 << 1;
+    QTest::newRow("lone LF is no break") << QByteArray("100,1,2\n200,1,2") << 0 << 1 << azimuth;
+    // A lone CR ends no line either, and no survey line holds one.
+    QTest::newRow("lone CR is no break") << QByteArray("100,1,2\r200,1,2") << 0 << 1 << foreign;
+    QTest::newRow("LF before CR LF") << QByteArray("100,1,2\n\r\n200,1,2") << 2 << 0 << none;
+    QTest::newRow("tab line is empty") << QByteArray("100,1,2\r\n\t\r\n200,1,2") << 0 << 2 << empty;
+    QTest::newRow("negative first depth") << QByteArray("-5,1,2\r\n0,1,2") << 2 << 0 << none;
+    QTest::newRow("negative azimuth") << QByteArray("100,10,-400") << 1 << 0 << none;
+    QTest::newRow("depth too large") << QByteArray("100,1,2\r\n1e400,1,2") << 0 << 2 << tooLarge;
+    QTest::newRow("azimuth too large") << QByteArray("100,1,-1e400") << 0 << 1 << tooLarge;
+    QTest::newRow("bad line stops reading")
+        << QByteArray("1,1\r\n2,2,2\r\n1e999") << 0 << 1 << three;
+    // Inclinations from 0 to 180 read; outside, the line is bad.
+    QTest::newRow("inclination 0") << QByteArray("300,0,0") << 1 << 0 << none;
+    QTest::newRow("inclination 180") << QByteArray("300,180,0") << 1 << 0 << none;
+    QTest::newRow("inclination -0") << QByteArray("300,-0,0") << 1 << 0 << none;
+    QTest::newRow("inclination 200") << QByteArray("300,200,0") << 0 << 1 << inclination;
+    QTest::newRow("inclination -5") << QByteArray("100,1,2\r\n300,-5,0") << 0 << 2 << inclination;
+    QTest::newRow("inclination 180.0000001")
+        << QByteArray("300,180.0000001,0") << 0 << 1 << inclination;
+    QTest::newRow("inclination -1e-9") << QByteArray("300,-1e-9,0") << 0 << 1 << inclination;
+    QTest::newRow("inclination 1e999") << QByteArray("300,1e999,0") << 0 << 1 << tooLarge;
+    // The fields are checked in their order: the depth's fault first.
+    QTest::newRow("depth before inclination")
+        << QByteArray("300,1,2\r\n200,-5,400") << 0 << 2 << depth;
+    QTest::newRow("inclination before azimuth")
+        << QByteArray("300,-5,400") << 0 << 1 << inclination;
+    // Only printable ASCII, tab and LF may stand in a line: nothing foreign is
+    // read into a number or cut off one, while ASCII text after a number
+    // keeps the lenient reading.
+    QTest::newRow("zero-width space in a number")
+        << QByteArray("300,1.5,345.56\r\n400,4.5,245\xe2\x80\x8b.56") << 0 << 2 << foreign;
+    QTest::newRow("right-to-left mark before a line") << QByteArray("\xe2\x80\x8f"
+                                                                    "300,1.5,345.56")
+                                                      << 0 << 1 << foreign;
+    QTest::newRow("Chinese unit after a number")
+        << QByteArray("300\xe7\xb1\xb3,1,2") << 0 << 1 << foreign;
+    QTest::newRow("full-width digit") << QByteArray("1\xef\xbc\x92,1,2") << 0 << 1 << foreign;
+    QTest::newRow("no-break space") << QByteArray("300\xc2\xa0,1,2") << 0 << 1 << foreign;
+    QTest::newRow("control character") << QByteArray("100,1,2\r\n200,1\x01,2") << 0 << 2 << foreign;
+    QTest::newRow("NUL") << QByteArray("100,1,2\0", 8) << 0 << 1 << foreign;
+    QTest::newRow("DEL") << QByteArray("100,1,2\x7f") << 0 << 1 << foreign;
+    QTest::newRow("ASCII unit after a number") << QByteArray("300m,1.5deg,345~") << 1 << 0 << none;
+    QTest::newRow("tab inside a field") << QByteArray("300,1\t.5,345") << 1 << 0 << none;
+    // At most 1000 characters a line (after the spaces around it go).
+    QTest::newRow("1000 characters")
+        << QByteArray("100,1,2\r\n200,1,0." + QByteArray(992, '0')) << 2 << 0 << none;
+    QTest::newRow("1001 characters")
+        << QByteArray("100,1,2\r\n200,1,0." + QByteArray(993, '0')) << 0 << 2 << tooLong;
+    QTest::newRow("1002 characters with the spaces around")
+        << QByteArray(" 100,1,2" + QByteArray(994, ' ')) << 1 << 0 << none;
+    QTest::newRow("1001 characters of zeros in a number")
+        << QByteArray("300,1.5,0." + QByteArray(990, '0') + "1") << 0 << 1 << tooLong;
+    QTest::newRow("1001 characters with a Chinese one")
+        << QByteArray("300,1,0." + QByteArray(990, '0') + "\xe7\xb1\xb3") << 0 << 1 << foreign;
+    QTest::newRow("1001 Chinese characters")
+        << QByteArray("300,1,2" + QByteArray(994, ' ')).replace(' ', "\xe7\xb1\xb3") << 0 << 1
+        << tooLong;
 }
 
 void TestSurveyParser::lines()
@@ -162,11 +222,13 @@ void TestSurveyParser::lines()
     QFETCH(QByteArray, text);
     QFETCH(int, count);
     QFETCH(int, badLine);
+    QFETCH(QString, reason);
     SurveyStations stations;
     stations.md = {1, 2, 3}; // cleared first
     const SurveyReadResult r =
         readSurvey(std::string_view(text.constData(), size_t(text.size())), stations);
     QCOMPARE(r.ok, badLine == 0);
+    QCOMPARE(QString::fromStdString(surveyLineFaultReason(r.fault)), reason);
     if (badLine == 0) {
         QCOMPARE(r.lineNo, count);
         QCOMPARE(int(stations.md.size()), count);

@@ -83,6 +83,33 @@ void TestSurveyTextNormalise::pasted_data()
     row("single value with break", "300\r\n", "300\r\n");
     row("survey text", "300,1.5,345\r\n400,2,3\r\n", "300,1.5,345\r\n400,2,3\r\n");
     row("text typed elsewhere", "-1 a", "-1 a");
+    // Format characters go first, wherever they stand: U+200B inside a number,
+    // U+200F before a line, U+202E ... U+202C around one, the byte-order mark,
+    // the soft hyphen, a four-byte tag character (U+E0041), and U+200D in a
+    // cell, which then is a number cell again.
+    row("zero-width space in a number", "400,4.5,245\xe2\x80\x8b.56", "400,4.5,245.56");
+    row("right-to-left mark before a line",
+        "\xe2\x80\x8f"
+        "300,1.5,345.56",
+        "300,1.5,345.56");
+    row("right-to-left override",
+        "\xe2\x80\xae"
+        "300,1.5,345.56\xe2\x80\xac",
+        "300,1.5,345.56");
+    row("byte-order mark",
+        "\xef\xbb\xbf"
+        "300,1,2",
+        "300,1,2");
+    row("soft hyphen",
+        "3\xc2\xad"
+        "00,1,2",
+        "300,1,2");
+    row("tag character", "300,1,2\xf3\xa0\x81\x81", "300,1,2");
+    row("joiner in a cell", "300\xe2\x80\x8d\t1.5\t345\r\n", "300,1.5,345");
+    // Visible or breaking characters are no format characters: they stay.
+    row("no-break space stays", "300\xc2\xa0,1,2", "300\xc2\xa0,1,2");
+    row("line separator stays", "300,1,2\xe2\x80\xa8", "300,1,2\xe2\x80\xa8");
+    row("cut-off sequence stays", "300,1,2\xe2\x80", "300,1,2\xe2\x80");
     row("empty", "", "");
 }
 

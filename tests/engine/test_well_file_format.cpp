@@ -1,6 +1,8 @@
 // The well file's text: writing, reading and the round trip between them.
 #include "engine/well_file_format.h"
 
+#include "engine/survey_parser.h"
+
 #include <QtTest>
 
 using namespace norvessa;
@@ -11,6 +13,9 @@ class TestWellFileFormat final : public QObject {
 private slots:
     void writesRecords();
     void writesHeaderAlone();
+    void surveyField_data();
+    void surveyField();
+    void savedSurveyReadsBack();
     void parse_data();
     void parse();
     void roundTrip_data();
@@ -37,9 +42,9 @@ void TestWellFileFormat::writesRecords()
                                 {345.556, 245.56, -0.5, 360});
     const std::string text = formatWellFile({"井1", "2024-05-01", "张三"}, d);
     QCOMPARE(QString::fromStdString(text), QString("\"井1\",\"2024-05-01\",\"张三\"\r\n"
-                                                   "300,1.5,345.56\r\n"
+                                                   "300.004,1.499,345.556\r\n"
                                                    "400,4.5,245.56\r\n"
-                                                   "-12,0,-0.5\r\n"
+                                                   "-12.004,-0.001,-0.5\r\n"
                                                    "100000000000000000000,0.5,360\r\n"));
 }
 
@@ -48,6 +53,62 @@ void TestWellFileFormat::writesHeaderAlone()
     WellData d = stations({1, 2}, {1, 2}, {1, 2});
     d.stationCount = 0;
     QCOMPARE(formatWellFile({" ", "", "a"}, d), std::string("\" \",\"\",\"a\"\r\n"));
+}
+
+void TestWellFileFormat::surveyField_data()
+{
+    // A value as its station record writes it (written out by hand: two
+    // decimals when they are exact, else the shortest decimal of the double).
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("integer") << 300.0 << QByteArray("300");
+    QTest::newRow("one decimal") << 1.5 << QByteArray("1.5");
+    QTest::newRow("two decimals") << 345.56 << QByteArray("345.56");
+    QTest::newRow("negative") << -245.56 << QByteArray("-245.56");
+    QTest::newRow("minus zero") << -0.0 << QByteArray("0");
+    QTest::newRow("three decimals") << 300.004 << QByteArray("300.004");
+    // 1.005 would round to 1.01: not the same number.
+    QTest::newRow("half a hundredth") << 1.005 << QByteArray("1.005");
+    QTest::newRow("0.1 + 0.2") << 0.1 + 0.2 << QByteArray("0.30000000000000004");
+    QTest::newRow("small") << 1e-7 << QByteArray("0.0000001");
+    QTest::newRow("large, exact") << 1e20 << QByteArray("100000000000000000000");
+    QTest::newRow("large, not exact") << 123456789.125 << QByteArray("123456789.125");
+    QTest::newRow("smallest double") << 5e-324 << "0." + QByteArray(323, '0') + "5";
+    QTest::newRow("1e300") << 1e300 << "1" + QByteArray(300, '0');
+    QTest::newRow("largest double")
+        << 1.7976931348623157e308 << "17976931348623157" + QByteArray(292, '0');
+}
+
+void TestWellFileFormat::surveyField()
+{
+    QFETCH(double, value);
+    QFETCH(QByteArray, text);
+    const std::string file = formatWellFile({"W", "D", "O"}, stations({value}, {value}, {value}));
+    const QByteArray record = text + ',' + text + ',' + text + "\r\n";
+    QCOMPARE(QByteArray::fromStdString(file), "\"W\",\"D\",\"O\"\r\n" + record);
+}
+
+void TestWellFileFormat::savedSurveyReadsBack()
+{
+    // 300,1,1 then 300.004,2,2: two decimals would save 300 twice.
+    const struct {
+        std::vector<double> md, incl, azi;
+    } surveys[] = {
+        {{300, 300.004}, {1, 2}, {1, 2}},
+        {{1e-300, 0.1, 0.30000000000000004, 1e300},
+         {0.001, 1.005, 179.875, 5e-324}, // inclinations lie in 0 to 180
+         {-1e-9, 359.999999, 360, -720.5}},
+    };
+    for (const auto& survey : surveys) {
+        const std::optional<WellFileContent> c = parseWellFile(
+            formatWellFile({"W", "D", "O"}, stations(survey.md, survey.incl, survey.azi)));
+        QVERIFY(c.has_value());
+        SurveyStations read;
+        QVERIFY(readSurvey(c->surveyText, read).ok);
+        QCOMPARE(read.md, survey.md);
+        QCOMPARE(read.incl, survey.incl);
+        QCOMPARE(read.azi, survey.azi);
+    }
 }
 
 void TestWellFileFormat::parse_data()
@@ -154,7 +215,7 @@ void TestWellFileFormat::roundTrip()
     QCOMPARE(QString::fromStdString(c->header.wellNo), wellNo);
     QCOMPARE(QString::fromStdString(c->header.date), date);
     QCOMPARE(QString::fromStdString(c->header.operatorName), operatorName);
-    const std::string all = "300,1.5,345.56\r\n400,4.5,-245.56\r\n800.5,10.67,123\r\n";
+    const std::string all = "300.004,1.499,345.556\r\n400,4.5,-245.56\r\n800.5,10.67,123\r\n";
     std::string expected;
     std::size_t pos = 0;
     for (int i = 0; i < stationCount; ++i) {

@@ -1,4 +1,4 @@
-// The well file's encoding through the system's iconv. Every expected byte is
+// The well file's encodings. Every expected byte is
 // written out by hand (from the iconv command line), never produced by the
 // functions under test.
 #include "fileio/text_decoding.h"
@@ -26,6 +26,8 @@ class TestTextDecoding final : public QObject {
 private slots:
     void decode_data();
     void decode();
+    void refused_data();
+    void refused();
     void encode_data();
     void encode();
     void encodeRefusesInvalidUtf8();
@@ -49,7 +51,6 @@ void TestTextDecoding::decode_data()
         << QByteArray("\x95\x32\x82\x36") << QByteArray("\xf0\xa0\x80\x80");
     QTest::newRow("ASCII") << QByteArray("300,1.5,345.56\r\n") << QByteArray("300,1.5,345.56\r\n");
     QTest::newRow("empty") << QByteArray() << QByteArray();
-    QTest::newRow("NUL bytes") << QByteArray("a\0b", 3) << QByteArray("a\0b", 3);
     // Another editor's UTF-8, which is no GB18030: taken as it stands.
     // (塔河1井: the last character's third byte, 0x95, finds no second byte.)
     QTest::newRow("UTF-8 fallback") << QByteArray("\"\xe5\xa1\x94\xe6\xb2\xb3"
@@ -65,11 +66,37 @@ void TestTextDecoding::decode_data()
     QTest::newRow("UTF-8 header that pairs up")
         << QByteArray("\"X\xe4\xba\x95\xe5\x8f\xb7\",\"\",\"\xe5\xbc\xa0\xe4\xb8\x89\"\r\n")
         << QByteArray("\"X\xe4\xba\x95\xe5\x8f\xb7\",\"\",\"\xe5\xbc\xa0\xe4\xb8\x89\"\r\n");
-    // GB18030 of common characters that is also valid UTF-8 stays GB18030:
-    // 位 (CE BB) and 移 (D2 C6) are no UTF-8, but 学 (D1 A7) is: D1 A7 reads
-    // as UTF-8 U+0467; as GB18030 it is 学, which GB2312 holds.
-    QTest::newRow("GB18030 that is also UTF-8")
-        << QByteArray("\xd1\xa7") << QByteArray("\xe5\xad\xa6");
+    // Oilfield names saved by a UTF-8 editor: 辽河-1 would also pair up as
+    // GB18030 (辽 E8 BE BD, 河 E6 B2 B3), and 渤海7 too.
+    QTest::newRow("UTF-8 辽河-1") << QByteArray("\"\xe8\xbe\xbd\xe6\xb2\xb3-1\",\"\",\"\"\r\n")
+                                  << QByteArray("\"\xe8\xbe\xbd\xe6\xb2\xb3-1\",\"\",\"\"\r\n");
+    QTest::newRow("UTF-8 渤海7") << QByteArray("\xe6\xb8\xa4\xe6\xb5\xb7"
+                                               "7")
+                                 << QByteArray("\xe6\xb8\xa4\xe6\xb5\xb7"
+                                               "7");
+    // GB18030 that happens to be valid UTF-8 is read as UTF-8: 学 (D1 A7)
+    // reads as U+0467. The rare price of reading UTF-8 files as they are.
+    QTest::newRow("GB18030 that is also UTF-8") << QByteArray("\xd1\xa7") << QByteArray("\xd1\xa7");
+    // A byte-order mark decides the encoding and is dropped.
+    QTest::newRow("UTF-8 mark") << QByteArray("\xef\xbb\xbf\"\xe8\xbe\xbd\",\"\",\"\"\r\n")
+                                << QByteArray("\"\xe8\xbe\xbd\",\"\",\"\"\r\n");
+    QTest::newRow("UTF-8 mark before GB18030 井号")
+        << QByteArray("\xef\xbb\xbf\xbe\xae\xba\xc5") << Fffd + Fffd + Fffd + Fffd;
+    QTest::newRow("UTF-8 mark alone") << QByteArray("\xef\xbb\xbf") << QByteArray();
+    QTest::newRow("UTF-16LE 辽河-1") << QByteArray("\xff\xfe\xbd\x8f\xb3\x6c-\x00"
+                                                   "1\x00\r\x00\n\x00",
+                                                   14)
+                                     << QByteArray("\xe8\xbe\xbd\xe6\xb2\xb3-1\r\n");
+    QTest::newRow("UTF-16BE 井号")
+        << QByteArray("\xfe\xff\x4e\x95\x53\xf7", 6) << QByteArray("\xe4\xba\x95\xe5\x8f\xb7");
+    QTest::newRow("UTF-16BE surrogate pair U+2000B")
+        << QByteArray("\xfe\xff\xd8\x40\xdc\x0b", 6) << QByteArray("\xf0\xa0\x80\x8b");
+    QTest::newRow("UTF-16LE lone surrogates, odd last byte") << QByteArray("\xff\xfe\x40\xd8"
+                                                                           "A\x00\x0b\xdc"
+                                                                           "B",
+                                                                           9)
+                                                             << Fffd + "A" + Fffd + Fffd;
+    QTest::newRow("UTF-16 mark alone") << QByteArray("\xff\xfe") << QByteArray();
     // Neither: GB18030 with U+FFFD for each byte that starts no sequence.
     QTest::newRow("lead byte before a blank") << QByteArray("\x81 A") << Fffd + QByteArray(" A");
     QTest::newRow("0x80 and 0xFF") << QByteArray("\x80"
@@ -88,6 +115,43 @@ void TestTextDecoding::decode()
     const std::optional<std::string> text = decodeWellFileText(bytes(in), &error);
     QVERIFY2(text.has_value(), error.c_str());
     QCOMPARE(QByteArray::fromStdString(*text), out);
+}
+
+void TestTextDecoding::refused_data()
+{
+    QTest::addColumn<QByteArray>("in");
+    QTest::newRow("NUL in ASCII") << QByteArray("300,1,2\r\n\0", 10);
+    QTest::newRow("NUL alone") << QByteArray(1, '\0');
+    // A header line "W",1 in UTF-16 without a mark.
+    QTest::newRow("UTF-16LE without a mark") << QByteArray("\"\0W\0\"\0,\0"
+                                                           "1\0",
+                                                           10);
+    QTest::newRow("UTF-16BE without a mark") << QByteArray("\0\"\0W\0\"\0,\0"
+                                                           "1",
+                                                           10);
+    QTest::newRow("UTF-16LE mark, then U+0000") << QByteArray("\xff\xfe"
+                                                              "1\0\0\0",
+                                                              6);
+    QTest::newRow("UTF-32LE mark") << QByteArray("\xff\xfe\0\0"
+                                                 "1\0\0\0",
+                                                 8);
+    QTest::newRow("UTF-32BE mark") << QByteArray("\0\0\xfe\xff\0\0\0"
+                                                 "1",
+                                                 8);
+    QTest::newRow("UTF-8 mark, then NUL") << QByteArray("\xef\xbb\xbf"
+                                                        "1\0",
+                                                        5);
+}
+
+void TestTextDecoding::refused()
+{
+    QFETCH(QByteArray, in);
+    const DecodedText decoded = decodeText(in.toStdString());
+    QCOMPARE(int(decoded.failure), int(DecodeFailure::Unrecognised));
+    QVERIFY(decoded.text.empty());
+    std::string error;
+    QVERIFY(!decodeWellFileText(bytes(in), &error).has_value());
+    QVERIFY(error.find("not recognised") != std::string::npos);
 }
 
 void TestTextDecoding::encode_data()
@@ -118,6 +182,12 @@ void TestTextDecoding::encodeRefusesInvalidUtf8()
     QVERIFY(!encodeWellFileText("ab\xff", &error).has_value());
     QVERIFY(!error.empty());
     QVERIFY(!encodeWellFileText("\xe4\xba", nullptr).has_value()); // cut off
+    // A private-use character the converter has no GB18030 code for (U+E831):
+    // refused, and not called invalid UTF-8.
+    error.clear();
+    QVERIFY(!encodeWellFileText("1\xee\xa0\xb1", &error).has_value());
+    QCOMPARE(QString::fromStdString(error),
+             QStringLiteral("the text holds a character GB18030 has no code for"));
 }
 
 void TestTextDecoding::utf8Validity_data()

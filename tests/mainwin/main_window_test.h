@@ -75,6 +75,18 @@ protected:
         click(buttonName);
         return answers.unexpected() == 0 && answers.allAnswered() ? answers.seen() : -1;
     }
+    // 新 建, 打 开, a history entry, a drop, 退 出 and closing the window first
+    // ask whether to save the boxes when they hold unsaved changes. For tests
+    // about what such a command does next: queues the answer 否 when the
+    // question will come, and returns the number of windows that adds (0 or 1).
+    int answerDiscardQuestion(ModalAnswers& answers)
+    {
+        if (!m_window->hasUnsavedChanges())
+            return 0;
+        answers.expect<QMessageBox>(
+            [](QMessageBox* question) { question->button(QMessageBox::No)->click(); });
+        return 1;
+    }
     QLineEdit* box(const char* name) const { return child<QLineEdit>(name); }
     QPlainTextEdit* survey() const { return child<QPlainTextEdit>("Text1"); }
 

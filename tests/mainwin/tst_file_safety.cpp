@@ -157,13 +157,26 @@ private:
             answers.expect(norvessa::test::readAndAnswerMessage(message));
         return save(answers);
     }
+    // 保 存 over the existing file `path`, answering Yes to the question.
+    int saveOver(const QString& path, MessageSeen* message = nullptr)
+    {
+        ModalAnswers answers;
+        QuestionSeen question;
+        answers.expect(chooseFile(path));
+        answers.expect(answerQuestion(&question, QMessageBox::Yes));
+        if (message)
+            answers.expect(norvessa::test::readAndAnswerMessage(message));
+        return save(answers);
+    }
     int open(const QString& path, MessageSeen* message = nullptr)
     {
         ModalAnswers answers;
+        const int asked = answerDiscardQuestion(answers);
         answers.expect(chooseFile(path));
         if (message)
             answers.expect(norvessa::test::readAndAnswerMessage(message));
-        return clickAnswering("Command6", answers);
+        const int seen = clickAnswering("Command6", answers);
+        return seen < 0 ? seen : seen - asked;
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -223,7 +236,7 @@ void FileSafetyTest::fullDiskKeepsTheOldFile()
 
     fill(QStringLiteral("W2"), QStringLiteral("d2"), QStringLiteral("o2"), longSurvey());
     MessageSeen message;
-    QCOMPARE(saveAs(path, &message), 2);
+    QCOMPARE(saveOver(path, &message), 3);
     QCOMPARE(message.title, QStringLiteral("Norvessa"));
     QCOMPARE(message.icon, QMessageBox::NoIcon);
     QCOMPARE(message.buttonCount, 1);
@@ -235,7 +248,7 @@ void FileSafetyTest::fullDiskKeepsTheOldFile()
 
     // With room again the same save goes through.
     QVERIFY(QFile::remove(disk.path() + QStringLiteral("/.filler")));
-    QCOMPARE(saveAs(path), 1);
+    QCOMPARE(saveOver(path), 2);
     QCOMPARE(readBytes(path), bigger);
     QCOMPARE(disk.entries(), QStringList{QStringLiteral("well.txt")});
 }
@@ -276,6 +289,7 @@ void FileSafetyTest::onlyRegularFilesAreReplaced()
 
     fill(QStringLiteral("W1"), QStringLiteral("d"), QStringLiteral("o"),
          QStringLiteral("300,1.5,345.56"));
+    // Refused at once: no question whose Yes could not be carried out.
     MessageSeen message;
     QCOMPARE(saveAs(chosen, &message), 2);
     QCOMPARE(message.title, QStringLiteral("Norvessa"));
@@ -351,9 +365,8 @@ void FileSafetyTest::txtSuffixAsksBeforeReplacing_data()
                                        << "a.txt" << int(QMessageBox::Yes) << true;
     QTest::newRow("a over a.txt, no") << "a"
                                       << "a.txt" << int(QMessageBox::No) << false;
-    QTest::newRow("a.txt typed replaces without asking")
-        << "a.txt"
-        << "a.txt" << int(QMessageBox::NoButton) << true;
+    QTest::newRow("a.txt over a.txt, yes") << "a.txt"
+                                           << "a.txt" << int(QMessageBox::Yes) << true;
     QTest::newRow("WELL.TXT over WELL.TXT.txt, no")
         << "WELL.TXT"
         << "WELL.TXT.txt" << int(QMessageBox::No) << false;
@@ -497,7 +510,7 @@ void FileSafetyTest::unusableSettingsFileIsLeftAlone_data()
     QTest::addColumn<QString>("kind");
     QTest::newRow("FIFO") << "fifo";
     QTest::newRow("folder") << "folder";
-    QTest::newRow("larger than four entries could be") << "large";
+    QTest::newRow("larger than a settings file could be") << "large";
 }
 
 void FileSafetyTest::unusableSettingsFileIsLeftAlone()
@@ -510,9 +523,11 @@ void FileSafetyTest::unusableSettingsFileIsLeftAlone()
     } else if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkdir(settingsFile()));
     } else {
-        // A well-formed store whose one entry is 100 KB: over the size any
-        // four paths give, so the file is not even parsed.
-        large = "[RFile3]\nFirstFile=3\nFile3=/" + QByteArray(100 * 1024, 'x') + "\n";
+        // A well-formed store one byte over the bound, so the file is not
+        // even parsed.
+        large = "[RFile3]\nFirstFile=3\nFile3=/";
+        large += QByteArray(static_cast<int>(MaxSettingsFileBytes) - large.size(), 'x') + "\n";
+        QCOMPARE(large.size(), MaxSettingsFileBytes + 1);
         QVERIFY(writeBytes(settingsFile(), large));
     }
     QElapsedTimer clock;
@@ -562,6 +577,8 @@ void FileSafetyTest::overlongHistoryEntriesAreIgnored_data()
     // 1367 characters, but 4099 bytes in UTF-8: a path's limit is in bytes.
     QTest::newRow("4099 bytes of Chinese")
         << QLatin1Char('/') + QString(1366, QChar(0x4E95)) << false;
+    // The settings file is then far larger than four paths could make it.
+    QTest::newRow("1 MiB") << QLatin1Char('/') + QString(1024 * 1024, QLatin1Char('m')) << false;
 }
 
 void FileSafetyTest::overlongHistoryEntriesAreIgnored()
@@ -570,18 +587,35 @@ void FileSafetyTest::overlongHistoryEntriesAreIgnored()
     QFETCH(bool, listed);
     m_window.reset();
     {
+        // From the newest: a.txt, the entry, b.txt, c.txt.
         QSettings settings(QSettings::NativeFormat, QSettings::UserScope, App);
         settings.beginGroup(QStringLiteral("RFile3"));
-        settings.setValue(QStringLiteral("FirstFile"), QStringLiteral("2"));
+        settings.setValue(QStringLiteral("FirstFile"), QStringLiteral("1"));
+        settings.setValue(QStringLiteral("File1"), QStringLiteral("/a.txt"));
         settings.setValue(QStringLiteral("File2"), entry);
-        settings.setValue(QStringLiteral("File3"), QStringLiteral("/short.txt"));
+        settings.setValue(QStringLiteral("File3"), QStringLiteral("/b.txt"));
+        settings.setValue(QStringLiteral("File0"), QStringLiteral("/c.txt"));
     }
     openWindow();
-    // The walk stops at the ignored entry as at a free slot.
+    // Only the entry too long for a path is left out; the others keep their order.
     const QStringList expected =
-        listed ? QStringList{QStringLiteral("&1 ") + entry, QStringLiteral("&2 /short.txt")}
-               : QStringList{QStringLiteral("无历史文件")};
+        listed ? QStringList{QStringLiteral("&1 /a.txt"), QStringLiteral("&2 ") + entry,
+                             QStringLiteral("&3 /b.txt"), QStringLiteral("&4 /c.txt")}
+               : QStringList{QStringLiteral("&1 /a.txt"), QStringLiteral("&2 /b.txt"),
+                             QStringLiteral("&3 /c.txt")};
     QCOMPARE(shownEntries(), expected);
+    if (listed)
+        return;
+
+    // The next change writes the ring back without the dropped entry.
+    const QString well = m_dir->filePath(QStringLiteral("w.txt"));
+    QVERIFY(writeBytes(well, "\"H\",\"D\",\"O\"\r\n1,2,3\r\n"));
+    QCOMPARE(open(well), 1);
+    QCOMPARE(shownEntries(),
+             (QStringList{QStringLiteral("&1 ") + well, QStringLiteral("&2 /a.txt"),
+                          QStringLiteral("&3 /b.txt"), QStringLiteral("&4 /c.txt")}));
+    QVERIFY2(QFileInfo(settingsFile()).size() < 1024,
+             qPrintable(QString::number(QFileInfo(settingsFile()).size())));
 }
 
 QTEST_MAIN(FileSafetyTest)

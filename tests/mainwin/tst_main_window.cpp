@@ -59,6 +59,8 @@ private slots:
     void caretFollowsKeysAndClicks();
 
     void computeShowsReadouts();
+    void largestDoglegReadsAsItsRow();
+    void inputErrorMessage_data();
     void inputErrorMessage();
     void emptySurveyStopsSilently_data();
     void emptySurveyStopsSilently();
@@ -202,14 +204,17 @@ void MainWindowTest::menus()
         QCOMPARE(items.at(i + 1)->objectName(), QStringLiteral("mLastFile%1").arg(i));
 
     const QList<QAction*> bar = m_window->menuBar()->actions();
-    QCOMPARE(bar.size(), 3);
+    QCOMPARE(bar.size(), 4);
     QCOMPARE(bar.at(0), history->menuAction());
-    QCOMPARE(bar.at(1)->objectName(), QStringLiteral("section"));
-    QCOMPARE(bar.at(1)->text(), QStringLiteral("垂直投影"));
-    QVERIFY(!bar.at(1)->menu());
-    QCOMPARE(bar.at(2)->objectName(), QStringLiteral("help"));
-    QCOMPARE(bar.at(2)->text(), QStringLiteral("帮助"));
-    QVERIFY(!bar.at(2)->menu()); // a command, not a menu
+    QVERIFY(bar.at(1)->menu());
+    QCOMPARE(bar.at(1)->menu()->objectName(), QStringLiteral("options"));
+    QCOMPARE(bar.at(1)->text(), QStringLiteral("选项"));
+    QCOMPARE(bar.at(2)->objectName(), QStringLiteral("section"));
+    QCOMPARE(bar.at(2)->text(), QStringLiteral("垂直投影"));
+    QVERIFY(!bar.at(2)->menu());
+    QCOMPARE(bar.at(3)->objectName(), QStringLiteral("help"));
+    QCOMPARE(bar.at(3)->text(), QStringLiteral("帮助"));
+    QVERIFY(!bar.at(3)->menu()); // a command, not a menu
 }
 
 void MainWindowTest::keystrokeFilter_data()
@@ -337,13 +342,53 @@ void MainWindowTest::computeShowsReadouts()
     QCOMPARE(child<QLineEdit>("Text8")->text(), QStringLiteral("400.00"));
 }
 
+void MainWindowTest::largestDoglegReadsAsItsRow()
+{
+    // 17.69396 degrees over 10 m is 44.2349 per 25 m: the row's 44.23, not the
+    // 44.24 of a maximum rounded to 176.94 per 100 m before dividing.
+    survey()->setPlainText(QStringLiteral("100,0,0\n110,17.69396,0"));
+    ModalAnswers answers;
+    click("Command2");
+    QCOMPARE(answers.seen(), 0);
+    QCOMPARE(child<QLineEdit>("Text6")->text(), QStringLiteral("44.23"));
+    QCOMPARE(child<QLineEdit>("Text8")->text(), QStringLiteral("110.00"));
+}
+
+void MainWindowTest::inputErrorMessage_data()
+{
+    // The message names the line and, on its second line, what is wrong with it.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("depth") << QStringLiteral("300,1.5,345\n400,2,3\n350,1,1")
+                           << QStringLiteral("输入错误：第3行有错\n井深必须大于上一行的井深");
+    // An empty last line, as a file or a paste may leave it, cannot be seen.
+    QTest::newRow("empty line") << QStringLiteral("300,1.5,345\n400,2,3\n\n")
+                                << QStringLiteral("输入错误：第3行有错\n空行");
+    QTest::newRow("two numbers") << QStringLiteral("300,1.5,345\n400 2,3")
+                                 << QStringLiteral("输入错误：第2行有错\n需要三个数，用逗号隔开");
+    QTest::newRow("azimuth") << QStringLiteral("300,1.5,400")
+                             << QStringLiteral("输入错误：第1行有错\n方位不能大于360");
+    QTest::newRow("inclination") << QStringLiteral("300,1.5,345\n400,181,3")
+                                 << QStringLiteral("输入错误：第2行有错\n井斜必须在0到180之间");
+    QTest::newRow("too large") << QStringLiteral("300,1.5,345\n1e400,2,3")
+                               << QStringLiteral("输入错误：第2行有错\n数字太大");
+    QTest::newRow("cannot compute") << QStringLiteral("100,5,0\n200,5,360\n300,5,10")
+                                    << QStringLiteral("输入错误：第2行有错\n无法计算这一段");
+    QString many;
+    for (int i = 1; i <= 202; ++i)
+        many += QString::number(i * 10) + QStringLiteral(",1,2\n");
+    QTest::newRow("too many stations")
+        << many << QStringLiteral("输入错误：第202行有错\n测点超过201个");
+}
+
 void MainWindowTest::inputErrorMessage()
 {
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
     survey()->setPlainText(GoodSurvey);
     click("Command2");
-    const QString readout = child<QLineEdit>("Text5")->text();
 
-    survey()->setPlainText(QStringLiteral("300,1.5,345\n400,2,3\n350,1,1"));
+    survey()->setPlainText(text);
     ModalAnswers answers;
     MessageSeen message;
     answers.expect(norvessa::test::readAndAnswerMessage(&message));
@@ -351,15 +396,17 @@ void MainWindowTest::inputErrorMessage()
 
     QCOMPARE(answers.seen(), 1);
     QVERIFY(message.isMessageBox);
-    QCOMPARE(message.text, QStringLiteral("输入错误：第3行有错"));
+    QCOMPARE(message.text, expected);
     QCOMPARE(message.title, QStringLiteral("Norvessa"));
     QCOMPARE(message.icon, QMessageBox::NoIcon);
     QCOMPARE(message.buttonCount, 1);
     QVERIFY(message.hasOk);
     QVERIFY(m_window->isInputError());
-    // The readouts of the last completed computation stay.
-    QCOMPARE(child<QLineEdit>("Text5")->text(), readout);
-    QCOMPARE(m_window->wellData().stationCount, 4);
+    // The readouts, which would not belong to the text shown, are gone. A bad
+    // line keeps the previous survey; a failed calculation holds the new one.
+    QCOMPARE(child<QLineEdit>("Text5")->text(), QString());
+    const int lines = int(text.trimmed().count(QLatin1Char('\n'))) + 1;
+    QVERIFY(m_window->wellData().stationCount == 4 || m_window->wellData().stationCount == lines);
 }
 
 void MainWindowTest::emptySurveyStopsSilently_data()
@@ -442,7 +489,7 @@ void MainWindowTest::badLineReportKeepsReportMode()
     answers.expect(norvessa::test::readAndAnswerMessage(&message));
     click("MyButton5");
     QCOMPARE(answers.seen(), 1); // the message only, no preview
-    QCOMPARE(message.text, QStringLiteral("输入错误：第1行有错"));
+    QCOMPARE(message.text, QStringLiteral("输入错误：第1行有错\n需要三个数，用逗号隔开"));
     QCOMPARE(m_window->wellData().reportMode, 1);
 
     answers.expect(norvessa::test::readAndAnswerMessage(&message));
@@ -459,15 +506,17 @@ void MainWindowTest::newClearsAllButTheDate()
     child<QLineEdit>("Text4")->setText(QStringLiteral("张三"));
     survey()->setPlainText(GoodSurvey);
     click("Command2");
-    const QString readout = child<QLineEdit>("Text5")->text();
 
     for (int round = 0; round < 2; ++round) {
+        ModalAnswers answers; // the first round asks about the typed boxes
+        QCOMPARE(answerDiscardQuestion(answers), round == 0 ? 1 : 0);
         click("Command4");
+        QCOMPARE(answers.seen(), round == 0 ? 1 : 0);
         QCOMPARE(child<QLineEdit>("Text2")->text(), QString());
         QCOMPARE(child<QLineEdit>("Text4")->text(), QString());
         QCOMPARE(survey()->toPlainText(), QString());
         QCOMPARE(date->text(), QStringLiteral("2001-02-03"));
-        QCOMPARE(child<QLineEdit>("Text5")->text(), readout);
+        QCOMPARE(child<QLineEdit>("Text5")->text(), QString()); // no figures of the old well
         QCOMPARE(m_window->focusWidget(), child<QWidget>("Text2"));
     }
 }
@@ -515,7 +564,8 @@ void MainWindowTest::helpMenuOpensHelpWindow()
 
 void MainWindowTest::exitEndsTheEventLoop()
 {
-    // 退 出 leaves the event loop at once with code 0, asking nothing.
+    // 退 出 leaves the event loop at once with code 0, asking nothing while
+    // nothing was typed.
     QEventLoop loop;
     ModalAnswers answers;
     QTimer::singleShot(0, this, [this] { click("MyButton2"); });

@@ -3,7 +3,9 @@
 // onto the main window, and the history menu with its separator.
 
 #include "../support/modal_answers.h"
+#include "file_drop_test_support.h"
 #include "main_window_test.h"
+#include "mainwin/file_name_bytes.h"
 #include "mainwin/main_window.h"
 #include "widgets/fonts.h"
 
@@ -23,61 +25,18 @@
 #include <QTest>
 #include <QUrl>
 
+#include <cstdio>
 #include <memory>
 
 #include <sys/stat.h>
 
 using namespace norvessa;
+using norvessa::test::dragAndDrop;
+using norvessa::test::filesData;
 using norvessa::test::MessageSeen;
 using norvessa::test::ModalAnswers;
 using norvessa::test::readBytes;
 using norvessa::test::writeBytes;
-
-namespace {
-
-// Delivers a drag and its drop at `pos` (window coordinates) the way the
-// platform does: to the widget under the point that takes drops, or the
-// nearest of its parents that does. Returns whether that widget accepted the
-// drag.
-bool dragAndDrop(QWidget* window, const QPoint& pos, const QMimeData& data, bool drop = true)
-{
-    QWidget* target = window->childAt(pos);
-    if (!target)
-        target = window;
-    while (target != window && !target->acceptDrops())
-        target = target->parentWidget();
-    if (!target->acceptDrops())
-        return false;
-    const QPoint local = target->mapFrom(window, pos);
-    QDragEnterEvent enter(local, Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton,
-                          Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted())
-        return false;
-    if (drop) {
-        QDropEvent dropEvent(QPointF(local), Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton,
-                             Qt::NoModifier);
-        QApplication::sendEvent(target, &dropEvent);
-    } else {
-        QDragLeaveEvent leave;
-        QApplication::sendEvent(target, &leave);
-    }
-    return true;
-}
-
-QMimeData* filesData(const QStringList& paths)
-{
-    auto* data = new QMimeData;
-    QList<QUrl> urls;
-    for (const QString& path : paths)
-        urls.append(QUrl::fromLocalFile(path));
-    data->setUrls(urls);
-    // File managers offer the names as text too; the text boxes would take that.
-    data->setText(paths.join(QLatin1Char('\n')));
-    return data;
-}
-
-} // namespace
 
 class OpenPathsTest final : public norvessa::test::MainWindowTestBase {
     Q_OBJECT
@@ -93,6 +52,8 @@ private slots:
     void droppedFileOpens_data();
     void droppedFileOpens();
     void droppedFifoIsRefused();
+    void nonUtf8NameOpens_data();
+    void nonUtf8NameOpens();
     void otherDropsAreLeftToTheControls();
 
 private:
@@ -152,19 +113,28 @@ void OpenPathsTest::historySeparatorShows()
 
 void OpenPathsTest::commandLineOpensTheFile_data()
 {
-    QTest::addColumn<bool>("relative"); // given as a name in the working folder
-    QTest::newRow("absolute path") << false;
-    QTest::newRow("name relative to the working folder") << true;
+    QTest::addColumn<QStringList>("before"); // arguments before the file's
+    QTest::addColumn<QString>("name");       // the file's name in the test folder
+    QTest::addColumn<bool>("relative");      // given as a name in the working folder
+    QTest::newRow("absolute path") << QStringList() << "cli.txt" << false;
+    QTest::newRow("name relative to the working folder") << QStringList() << "cli.txt" << true;
+    QTest::newRow("after --, a name that looks like an option")
+        << QStringList{"--"} << "--help" << true;
+    QTest::newRow("after --, a name like the version option") << QStringList{"--"} << "-v" << true;
+    QTest::newRow("after one of Qt's own options")
+        << QStringList{"-style", "fusion"} << "cli.txt" << false;
 }
 
 void OpenPathsTest::commandLineOpensTheFile()
 {
     // The installed program's way: `norvessa FILE` lists the file in the
     // history (before reading it, as 打 开 does) under its full path.
+    QFETCH(QStringList, before);
+    QFETCH(QString, name);
     QFETCH(bool, relative);
     QTemporaryDir home;
     QVERIFY(home.isValid());
-    const QString well = m_dir->filePath(QStringLiteral("cli.txt"));
+    const QString well = m_dir->filePath(name);
     QVERIFY(writeBytes(well, "\"CLI\",\"D\",\"O\"\r\n300,1,2\r\n"));
 
     QProcess program;
@@ -174,7 +144,8 @@ void OpenPathsTest::commandLineOpensTheFile()
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(m_dir->path());
-    program.start(QStringLiteral(NORVESSA_PROGRAM), {relative ? QStringLiteral("cli.txt") : well});
+    program.start(QStringLiteral(NORVESSA_PROGRAM), QStringList(before)
+                                                        << (relative ? name : well));
     QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
 
     const QString conf = home.path() + QStringLiteral("/.config/Demo3.conf");
@@ -217,12 +188,13 @@ void OpenPathsTest::droppedFileOpens()
     // Two files dropped: the first is opened.
     std::unique_ptr<QMimeData> data(filesData({well, other}));
     ModalAnswers answers;
+    QCOMPARE(answerDiscardQuestion(answers), 1); // the survey box was typed into
     QVERIFY(dragAndDrop(m_window.get(), centreOf(where.constData()), *data));
     QTRY_COMPARE(m_window->currentFilePath(), well);
     QCOMPARE(boxes(), QStringLiteral("DW|2024|op|300,1.5,345.56\n"));
     QCOMPARE(m_window->FindRecentFile(well), 0);
     QCOMPARE(m_window->FindRecentFile(other), 5);
-    QCOMPARE(answers.seen(), 0);
+    QCOMPARE(answers.seen(), 1);
 }
 
 void OpenPathsTest::droppedFifoIsRefused()
@@ -235,15 +207,57 @@ void OpenPathsTest::droppedFifoIsRefused()
     std::unique_ptr<QMimeData> data(filesData({fifo}));
     ModalAnswers answers;
     MessageSeen message;
+    QCOMPARE(answerDiscardQuestion(answers), 1);
     answers.expect(norvessa::test::readAndAnswerMessage(&message));
     QVERIFY(dragAndDrop(m_window.get(), centreOf("Text1"), *data));
-    QTRY_COMPARE(answers.seen(), 1);
+    QTRY_COMPARE(answers.seen(), 2);
     QVERIFY2(message.text.startsWith(QStringLiteral("无法读取文件：") + fifo + QLatin1Char('\n')),
              qPrintable(message.text));
     QCOMPARE(message.title, QStringLiteral("Norvessa"));
     QCOMPARE(boxes(), before);
     // Listed all the same, as 打 开 lists a file before reading it.
     QCOMPARE(m_window->FindRecentFile(fifo), 0);
+}
+
+// A name that is no UTF-8 ("bad\xff\xfename.txt"), as the command line gives
+// its bytes and as a file manager drops it (percent-encoded in the URL), opens
+// that very file.
+void OpenPathsTest::nonUtf8NameOpens_data()
+{
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("opened by its bytes (the command line)") << false;
+    QTest::newRow("dropped from a file manager") << true;
+}
+
+void OpenPathsTest::nonUtf8NameOpens()
+{
+    QFETCH(bool, dropped);
+    const QByteArray folder = QFile::encodeName(m_dir->path());
+    const QByteArray bytes = folder + "/bad\xff\xfename.txt";
+    {
+        // Created through the C library by its bytes, as any program would.
+        FILE* raw = std::fopen(bytes.constData(), "wb");
+        QVERIFY(raw);
+        const QByteArray content = "\"BAD\",\"D\",\"O\"\r\n300,1,2\r\n";
+        QCOMPARE(std::fwrite(content.constData(), 1, std::size_t(content.size()), raw),
+                 std::size_t(content.size()));
+        std::fclose(raw);
+    }
+    // Qt's own conversion of that name names no file.
+    QVERIFY(!QFile::exists(QFile::decodeName(bytes)));
+
+    ModalAnswers answers;
+    if (dropped) {
+        QMimeData data;
+        data.setUrls({QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"))});
+        QVERIFY(dragAndDrop(m_window.get(), centreOf("Text1"), data));
+        QTRY_COMPARE(box("Text2")->text(), QStringLiteral("BAD"));
+    } else {
+        m_window->openWellFileAt(fileNameFromBytes(bytes));
+    }
+    QCOMPARE(answers.seen(), 0); // no "cannot read" message
+    QCOMPARE(boxes(), QStringLiteral("BAD|D|O|300,1,2\n"));
+    QCOMPARE(fileNameBytes(m_window->currentFilePath()), bytes);
 }
 
 void OpenPathsTest::otherDropsAreLeftToTheControls()

@@ -101,6 +101,7 @@ private:
     int openThroughDialog(const QString& path, MessageSeen* message = nullptr)
     {
         ModalAnswers answers;
+        const int asked = answerDiscardQuestion(answers);
         answers.expect([path](QWidget* window) {
             auto* dialog = qobject_cast<QFileDialog*>(window);
             QVERIFY(dialog);
@@ -110,7 +111,7 @@ private:
             answers.expect(norvessa::test::readAndAnswerMessage(message));
         QTest::mouseClick(m_window->findChild<MyButton*>(QStringLiteral("Command6")),
                           Qt::LeftButton);
-        return answers.seen();
+        return answers.seen() - asked;
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -195,6 +196,19 @@ void RecentFilesTest::ring_data()
                                                << "" << list("A") << "File1=A;FirstFile= 1 x";
     QTest::newRow("walk stops at a gap") << "FirstFile=0;File0=A;File2=C"
                                          << "" << list("A") << "File0=A;File2=C;FirstFile=0";
+
+    // A value longer than any path is passed over, not taken for a free slot;
+    // the next change writes the ring back without it.
+    const QString runaway = QStringLiteral("File1=/") + QString(4096, QLatin1Char('x'));
+    const QString withRunaway =
+        QStringLiteral("FirstFile=0;File0=A;") + runaway + QStringLiteral(";File2=C");
+    QTest::newRow("over-long entry passed over")
+        << withRunaway << "" << list("A,C")
+        << QStringLiteral("File0=A;") + runaway + QStringLiteral(";File2=C;FirstFile=0");
+    QTest::newRow("adding drops the over-long entry")
+        << withRunaway << "+D" << list("D,A,C") << "File0=A;File1=C;File3=D;FirstFile=3";
+    QTest::newRow("moving drops the over-long entry")
+        << withRunaway << "u1" << list("C,A") << "File0=C;File1=A;FirstFile=0";
 }
 
 void RecentFilesTest::ring()
@@ -277,7 +291,10 @@ void RecentFilesTest::openingMovesToTheFront()
 
     // The history command reads the entry's file and moves it to the front.
     m_window->findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QStringLiteral("other"));
+    ModalAnswers answers;
+    QCOMPARE(answerDiscardQuestion(answers), 1);
     entry(1)->trigger();
+    QCOMPARE(answers.seen(), 1);
     QCOMPARE(m_window->findChild<QLineEdit*>(QStringLiteral("Text2"))->text(), QStringLiteral("B"));
     QCOMPARE(m_window->currentFilePath(), b);
     QCOMPARE(shownCaptions(), (QStringList{QStringLiteral("&1 ") + b, QStringLiteral("&2 ") + a}));
@@ -323,9 +340,10 @@ void RecentFilesTest::missingFileStaysListed()
 
     ModalAnswers answers;
     MessageSeen message;
+    QCOMPARE(answerDiscardQuestion(answers), 1);
     answers.expect(norvessa::test::readAndAnswerMessage(&message));
     entry(1)->trigger();
-    QCOMPARE(answers.seen(), 1);
+    QCOMPARE(answers.seen(), 2);
     QVERIFY2(message.text.contains(QDir::toNativeSeparators(gone)), qPrintable(message.text));
     QCOMPARE(message.icon, QMessageBox::NoIcon);
     QCOMPARE(survey->toPlainText(), QStringLiteral("7,8,9"));

@@ -82,7 +82,7 @@ void SectionCommandTest::stops_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message"); // empty: nothing shown at all
     QTest::newRow("bad line") << "300,1.5,345.56\n400,4.5"
-                              << "输入错误：第2行有错";
+                              << "输入错误：第2行有错\n需要三个数，用逗号隔开";
     QTest::newRow("empty") << ""
                            << "";
     QTest::newRow("blanks only") << "   "

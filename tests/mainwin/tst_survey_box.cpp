@@ -64,6 +64,9 @@ private slots:
     void caretOnLineSeparators();
     void caretAfterBigPaste();
     void wellFileFillsTheBox();
+    void typedFormatCharacters();
+    void overlongPaste_data();
+    void overlongPaste();
 
 private:
     QPlainTextEdit* box() const { return child<QPlainTextEdit>("Text1"); }
@@ -139,11 +142,22 @@ void SurveyBoxTest::pasteWithCtrlV_data()
     // A header row stays as it was copied, and the computation names it.
     QTest::newRow("header row") << (QStringLiteral("井深\t井斜\t方位\r\n") + ExampleCells)
                                 << (QStringLiteral("井深\t井斜\t方位\n") + ExampleLines)
-                                << QStringLiteral("输入错误：第1行有错");
+                                << QStringLiteral("输入错误：第1行有错\n含有无法识别的字符");
     // A cell with a comma is not split further: the row stays and is reported.
     QTest::newRow("decimal comma") << QStringLiteral("300\t1.5\t345.56\r\n400\t4,5\t245.56\r\n")
                                    << QStringLiteral("300,1.5,345.56\n400\t4,5\t245.56")
-                                   << QStringLiteral("输入错误：第2行有错");
+                                   << QStringLiteral("输入错误：第2行有错\n需要三个数，用逗号隔开");
+    // Invisible characters are dropped: U+200B inside 245.56, U+200F before
+    // the first depth, U+202E and U+202C around a line.
+    QTest::newRow("format characters")
+        << QStringLiteral("\u200F300,1.5,345.56\n400,4.5,245\u200B.56\n"
+                          "\u202E800,10.67,123\u202C\n1300,16.5,89")
+        << ExampleLines << QString();
+    // A character of another script after a number makes its line bad
+    // instead of ending the number unseen.
+    QTest::newRow("Chinese after a number") << QStringLiteral("300,1.5,345.56\n400米,4.5,245.56")
+                                            << QStringLiteral("300,1.5,345.56\n400米,4.5,245.56")
+                                            << QStringLiteral("输入错误：第2行有错\n含有无法识别的字符");
 }
 
 void SurveyBoxTest::pasteWithCtrlV()
@@ -379,6 +393,78 @@ void SurveyBoxTest::wellFileFillsTheBox()
     QTest::keyClick(box(), Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(caretLine(), QStringLiteral("  行：5"));
     verifyExampleComputes();
+}
+
+void SurveyBoxTest::typedFormatCharacters()
+{
+    // Typed (a keyboard layout or an input method in direct mode) and
+    // committed by an input method: a format character alone types nothing.
+    typeText(QStringLiteral("\u200F300,1.5,345\u200B.56\n"));
+    QCOMPARE(box()->toPlainText(), QStringLiteral("300,1.5,345.56\n"));
+    QCOMPARE(caretColumn(), QStringLiteral("  列：1"));
+    const QStringList commits{QStringLiteral("４００，\u200D４．５，２４５．５６"),
+                              QStringLiteral("\uFEFF800,10.67,123\u202C"),
+                              QStringLiteral("1300,16.5,\u00AD89")};
+    for (const QString& line : commits) {
+        QInputMethodEvent commit;
+        commit.setCommitString(line);
+        QApplication::sendEvent(box(), &commit);
+        if (&line != &commits.last())
+            QTest::keyClick(box(), Qt::Key_Return);
+    }
+    QCOMPARE(box()->toPlainText(), ExampleLines);
+    verifyExampleComputes();
+}
+
+void SurveyBoxTest::overlongPaste_data()
+{
+    QTest::addColumn<QString>("before"); // the box's text, the caret at its end
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<int>("tooLong"); // the pasted line named, 0 when pasted
+
+    // "300,1.5,0." and zeros: the azimuth 0 written in 1000 characters.
+    const QString line1000 = QStringLiteral("300,1.5,0.") + QString(990, QLatin1Char('0'));
+    QTest::newRow("1000 characters") << QString() << line1000 << 0;
+    QTest::newRow("1001 characters") << QString() << line1000 + QLatin1Char('0') << 1;
+    QTest::newRow("second line") << QString() << "1,1,1\r\n" + line1000 + "0\r\n" << 2;
+    QTest::newRow("after a line separator")
+        << QString() << "1,1,1\u2028" + line1000 + QLatin1Char('0') << 2;
+    QTest::newRow("5 M tabs") << QString() << QString(5'000'000, QLatin1Char('\t')) << 1;
+    // What the box would hold counts: format characters go, spreadsheet
+    // cells shrink to commas.
+    QTest::newRow("long only by format characters")
+        << QString() << line1000 + QString(50, QChar(0x200B)) << 0;
+    QTest::newRow("spreadsheet row with many empty cells")
+        << QString() << "300" + QString(2000, QLatin1Char('\t')) + "1.5\t0" << 0;
+    // The first pasted line continues the line at the caret.
+    QTest::newRow("joins the line at the caret")
+        << QStringLiteral("9,9,9\n300,1.5,0.") << QString(991, QLatin1Char('0')) << 1;
+    QTest::newRow("ends where the caret line ends")
+        << QStringLiteral("9,9,9\n300,1.5,0.") << QString(990, QLatin1Char('0')) << 0;
+}
+
+void SurveyBoxTest::overlongPaste()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    QFETCH(int, tooLong);
+    box()->setPlainText(before);
+    box()->moveCursor(QTextCursor::End);
+    ModalAnswers answers;
+    MessageSeen seen;
+    if (tooLong)
+        answers.expect(norvessa::test::readAndAnswerMessage(&seen));
+    paste(pasted);
+    QCOMPARE(answers.seen(), tooLong ? 1 : 0);
+    if (tooLong == 0) {
+        QVERIFY(box()->toPlainText().size() > before.size());
+        return;
+    }
+    QCOMPARE(seen.text, QStringLiteral("粘贴的第%1行太长").arg(tooLong));
+    QCOMPARE(seen.buttonCount, 1);
+    QVERIFY(seen.hasOk);
+    QCOMPARE(seen.icon, QMessageBox::NoIcon);
+    QCOMPARE(box()->toPlainText(), before); // nothing pasted
 }
 
 QTEST_MAIN(SurveyBoxTest)

@@ -9,6 +9,7 @@
 #include "widgets/fonts.h"
 #include "widgets/my_button.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -80,6 +81,8 @@ private slots:
     void readingChecksTheWholeFile();
     void handEditedFiles_data();
     void handEditedFiles();
+    void bareSurveyFile_data();
+    void bareSurveyFile();
     void saveChecksBeforeWriting();
     void failingSaveKeepsTheProgramGoing_data();
     void failingSaveKeepsTheProgramGoing();
@@ -98,10 +101,12 @@ private:
     int open(const QString& path, MessageSeen* message = nullptr)
     {
         ModalAnswers answers;
+        const int asked = answerDiscardQuestion(answers);
         answers.expect(chooseFile(path, OpenTitle, nullptr));
         if (message)
             answers.expect(norvessa::test::readAndAnswerMessage(message));
-        return clickAnswering("Command6", answers);
+        const int seen = clickAnswering("Command6", answers);
+        return seen < 0 ? seen : seen - asked;
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -166,9 +171,10 @@ void WellFileTest::dialogsStartInDocuments()
             ModalAnswers answers;
             answers.expect(chooseFile(QString(), SaveTitle, &saveFolder));
             QTest::mouseClick(child<MyButton>("Command1"), Qt::LeftButton);
+            const int asked = answerDiscardQuestion(answers);
             answers.expect(chooseFile(QString(), OpenTitle, &openFolder));
             QTest::mouseClick(child<MyButton>("Command6"), Qt::LeftButton);
-            QCOMPARE(answers.seen(), 2);
+            QCOMPARE(answers.seen(), 2 + asked);
         }
         QCOMPARE(saveFolder, expected);
         QCOMPARE(openFolder, expected);
@@ -178,20 +184,21 @@ void WellFileTest::dialogsStartInDocuments()
 
 void WellFileTest::savedRecordsRoundTrip()
 {
-    // Values are rounded one by one to two decimals and written plainly.
+    // Values are written plainly, with no more decimals than they need to
+    // read back as the same numbers.
     fill(QStringLiteral("X1"), QStringLiteral("2024/5/6"), QStringLiteral("op"),
-         QStringLiteral("300.004,1.499,345.556\n400,4.5,245.56"));
+         QStringLiteral("300.004,1.499,345.556\n400,4.50,245.56"));
     const QString path = m_dir->filePath(QStringLiteral("round.txt"));
     QCOMPARE(save(path), 1);
-    QCOMPARE(readBytes(path),
-             QByteArray("\"X1\",\"2024/5/6\",\"op\"\r\n300,1.5,345.56\r\n400,4.5,245.56\r\n"));
+    QCOMPARE(readBytes(path), QByteArray("\"X1\",\"2024/5/6\",\"op\"\r\n300.004,1.499,345.556\r\n"
+                                         "400,4.5,245.56\r\n"));
 
     fill(QString(), QString(), QString(), QStringLiteral("junk"));
     QCOMPARE(open(path), 1);
     QCOMPARE(box("Text2")->text(), QStringLiteral("X1"));
     QCOMPARE(box("Text3")->text(), QStringLiteral("2024/5/6"));
     QCOMPARE(box("Text4")->text(), QStringLiteral("op"));
-    QCOMPARE(survey()->toPlainText(), QStringLiteral("300,1.5,345.56\n400,4.5,245.56\n"));
+    QCOMPARE(survey()->toPlainText(), QStringLiteral("300.004,1.499,345.556\n400,4.5,245.56\n"));
     QCOMPARE(m_window->currentFilePath(), path);
 }
 
@@ -278,9 +285,18 @@ void WellFileTest::handEditedFiles_data()
 
     QTest::newRow("header only") << QByteArray("\"H\",\"D\",\"O\"\r\n") << true << "H"
                                  << "";
-    QTest::newRow("numbers in the first line go to the header")
-        << QByteArray("1,2,3\r\n4,5,6\r\n") << true << "1"
-        << "4,5,6\n";
+    // A first line of three numbers is a station: the file is a bare survey.
+    QTest::newRow("numbers in the first line are a station")
+        << QByteArray("1,2,3\r\n4,5,6\r\n") << true << ""
+        << "1,2,3\n4,5,6\n";
+    // Unquoted texts, or numbers the survey box would read only in part, are a header.
+    QTest::newRow("unquoted header") << QByteArray("W1,2024-5-1,Zhang\r\n1,2,3\r\n") << true << "W1"
+                                     << "1,2,3\n";
+    QTest::newRow("first line not all numbers")
+        << QByteArray("12,5,6x\r\n1,2,3\r\n") << true << "12"
+        << "1,2,3\n";
+    QTest::newRow("first line of four numbers") << QByteArray("1,2,3,4\r\n5,6\r\n") << true << "1"
+                                                << "4,5,6\n";
     QTest::newRow("fields taken three at a time across lines")
         << QByteArray("\"H\",\"D\",\"O\"\r\n300,1.5\r\n345.56,400\r\n4.5,245.56\r\n") << true << "H"
         << "300,1.5,345.56\n400,4.5,245.56\n";
@@ -324,6 +340,62 @@ void WellFileTest::handEditedFiles()
     }
 }
 
+void WellFileTest::bareSurveyFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("lines"); // the survey box afterwards
+    const QString example =
+        QStringLiteral("300,1.5,345.56\n400,4.5,245.56\n800,10.67,123\n1300,16.5,89\n");
+    // The example survey shipped with the program.
+    QTest::newRow("CR LF")
+        << QByteArray("300,1.5,345.56\r\n400,4.5,245.56\r\n800,10.67,123\r\n1300,16.5,89\r\n")
+        << example;
+    QTest::newRow("LF, trailing empty lines")
+        << QByteArray("300,1.5,345.56\n400,4.5,245.56\n800,10.67,123\n1300,16.5,89\n\n\n")
+        << example;
+    QTest::newRow("blanks, no last line end, byte-order mark")
+        << QByteArray("\xEF\xBB\xBF 300, 1.5 ,345.56\r\n400,4.5,245.56\r\n800,10.67,123\r\n"
+                      "1300,16.5,89")
+        << QStringLiteral(" 300, 1.5 ,345.56\n400,4.5,245.56\n800,10.67,123\n1300,16.5,89\n");
+}
+
+void WellFileTest::bareSurveyFile()
+{
+    // A survey saved without a header: every line is a station, the header
+    // boxes are emptied, and the file is listed like any other, through 打 开
+    // and through the history menu alike.
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, lines);
+    const QString path = m_dir->filePath(QStringLiteral("survey.txt"));
+    QVERIFY(writeBytes(path, bytes));
+    const QString other = m_dir->filePath(QStringLiteral("other.txt"));
+    QVERIFY(writeBytes(other, "\"X\",\"Y\",\"Z\"\r\n1,2,3\r\n"));
+
+    fill(QStringLiteral("before"), QStringLiteral("d0"), QStringLiteral("o0"),
+         QStringLiteral("9,9,9"));
+    QCOMPARE(open(path), 1);
+    QCOMPARE(boxes(), QStringLiteral("|||") + lines);
+    QCOMPARE(m_window->FindRecentFile(path), 0);
+    {
+        ModalAnswers none;
+        QTest::mouseClick(child<MyButton>("Command2"), Qt::LeftButton);
+        QCOMPARE(none.seen(), 0);
+    }
+    QCOMPARE(m_window->wellData().stationCount, 4);
+    QCOMPARE(box("Text5")->text(), QStringLiteral("123.99"));
+    QCOMPARE(box("Text6")->text(), QStringLiteral("1.51"));
+
+    // Another file in front, then the survey again from the history.
+    QCOMPARE(open(other), 1);
+    QCOMPARE(boxes(), QStringLiteral("X|Y|Z|1,2,3\n"));
+    QCOMPARE(m_window->FindRecentFile(path), 1);
+    auto* entry = m_window->findChild<QAction*>(QStringLiteral("mLastFile1"));
+    QVERIFY(entry);
+    entry->trigger();
+    QCOMPARE(boxes(), QStringLiteral("|||") + lines);
+    QCOMPARE(m_window->FindRecentFile(path), 0);
+}
+
 void WellFileTest::saveChecksBeforeWriting()
 {
     // No well number: the message, and no dialog.
@@ -348,7 +420,7 @@ void WellFileTest::saveChecksBeforeWriting()
         answers.expect(norvessa::test::readAndAnswerMessage(&message));
         QTest::mouseClick(child<MyButton>("Command1"), Qt::LeftButton);
         QCOMPARE(answers.seen(), 1);
-        QCOMPARE(message.text, QStringLiteral("输入错误：第2行有错"));
+        QCOMPARE(message.text, QStringLiteral("输入错误：第2行有错\n井深必须大于上一行的井深"));
     }
     // An empty survey box: silence.
     fill(QStringLiteral("W"), QStringLiteral("d"), QStringLiteral("o"), QString());

@@ -224,8 +224,8 @@ private slots:
     }
 
     // An existing file is replaced only when the user says so, whether the
-    // name was typed with ".pdf" (the dialog asks) or got it appended (the
-    // program asks about the completed name).
+    // name was typed with ".pdf" or got it appended: the program asks about
+    // the completed name.
     void replaceAsks_data()
     {
         QTest::addColumn<QString>("typed");
@@ -269,7 +269,7 @@ private slots:
         QVERIFY(w->isVisible());
     }
 
-    // A FIFO or a 0444 PDF chosen after the dialog's question: refused, left as it was.
+    // A FIFO or a 0444 PDF chosen: refused before any question, left as it was.
     void refusedTargetSaysWhy_data()
     {
         QTest::addColumn<bool>("fifo"); // else a 0444 file
@@ -299,14 +299,12 @@ private slots:
         QString shown;
         ModalAnswers answers;
         chooseInDialog(answers, path);
-        answers.expect<QMessageBox>(
-            [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); }); // replace it
         answers.expect<QMessageBox>([&](QMessageBox* box) {
             shown = box->text();
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
         w->findChild<QAction*>(QStringLiteral("savePdf"))->trigger();
-        QCOMPARE(answers.seen(), 3);
+        QCOMPARE(answers.seen(), 2); // refused before the question to replace it
         const QStringList lines = shown.split(QLatin1Char('\n'));
         QCOMPARE(lines.value(0), QStringLiteral("无法保存文件：") + QDir::toNativeSeparators(path));
         QVERIFY2(lines.size() == 2 && lines.value(1).endsWith(reason), qPrintable(shown));

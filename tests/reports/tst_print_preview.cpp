@@ -59,7 +59,7 @@ private slots:
         auto w = openPreview(data);
         QCOMPARE(w->windowTitle(), QStringLiteral("预览"));
         QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
-        QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(w->windowFlags() & Qt::WindowMaximizeButtonHint); // the pages may take the screen
         QCOMPARE(w->palette().color(QPalette::Window), QColor(255, 192, 255));
         auto* bar = w->findChild<QMenuBar*>();
         QVERIFY(bar);
@@ -213,7 +213,6 @@ private slots:
         }
         QCOMPARE(v->maximum(), 10000);
         QCOMPARE(v->singleStep(), 200);
-        QCOMPARE(v->pageStep(), 200);
         QCOMPARE(hbar->maximum(), 10000);
         QCOMPARE(v->value(), 0);
         QCOMPARE(hbar->value(), 0);
@@ -229,6 +228,8 @@ private slots:
         auto* frameA = w->findChild<QWidget*>(QStringLiteral("frameA"));
 
         const double travelH = stripH - hbar->y() * 15.0;
+        // A page step is what the window shows of the strip.
+        QCOMPARE(v->pageStep(), int(std::lround(hbar->y() * 15.0 / travelH * 10000)));
         for (int value : {0, 200, 5000, 9800, 10000}) {
             v->setValue(value);
             QVERIFY2(

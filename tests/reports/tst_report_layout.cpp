@@ -114,10 +114,12 @@ private:
     int m_count = 0;
 
     // Writes the report and returns its file name; empty when the tool fails.
-    QString writeReport(const QString& kind, const QByteArray& input, bool wellFileInput = false)
+    QString writeReport(const QString& kind, const QByteArray& input, bool wellFileInput = false,
+                        const QStringList& options = {})
     {
         const QString out = m_dir.filePath(QStringLiteral("r%1.pdf").arg(++m_count));
-        QStringList args{QStringLiteral("--report"), kind, QStringLiteral("--pdf"), out};
+        QStringList args = options;
+        args << QStringLiteral("--report") << kind << QStringLiteral("--pdf") << out;
         if (wellFileInput)
             args << QStringLiteral("--well");
         const RunResult r = runCompute(args, input);
@@ -296,6 +298,30 @@ private slots:
     // The title lies within its band with every character: over the table
     // (3.05..18.35, centred at 10.7) or inside the plot's inner frame
     // (3.8..18.5, centred over 4..18); too long a one is drawn smaller.
+    // Per 30 m the dogleg's unit line says so, in the place of the one per
+    // 25 m: under "狗  腿", between the column's rules.
+    void doglegUnitPer30m()
+    {
+        const QString file = writeReport(QStringLiteral("table"), spiralSurvey(3), false,
+                                         {QStringLiteral("--dogleg-base"), QStringLiteral("30")});
+        const QVector<PdfPage> pages = readPdf(file);
+        QCOMPARE(pages.size(), 1);
+        Word dog{-1, -1, -1, -1, {}};
+        Word unit{-1, -1, -1, -1, {}};
+        for (const Word& w : pages[0].words) {
+            if (w.text == QStringLiteral("狗"))
+                dog = w;
+            if (w.text == QStringLiteral("°/30m"))
+                unit = w;
+            QVERIFY(w.text != QStringLiteral("°/25m"));
+        }
+        QVERIFY(unit.xMin > 0);
+        QVERIFY(std::abs(unit.xMin - dog.xMin) < 0.1);
+        QVERIFY(unit.xMin > pt(17.25) + RuleWidthPt);
+        QVERIFY(unit.xMax < pt(18.35) - RuleWidthPt);
+        QVERIFY(unit.yMin + unit.yMax > dog.yMin + dog.yMax + 2 * pt(0.3)); // the line below
+    }
+
     void titleInsideBand_data()
     {
         QTest::addColumn<QString>("kind");

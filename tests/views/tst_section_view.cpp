@@ -148,6 +148,9 @@ private slots:
     void refusedAzimuth();
     void zoomScrollsLikeThePlanView();
     void printOpensSectionReport();
+    void fullWidthAzimuth_data();
+    void fullWidthAzimuth();
+    void pressThatRefusesTheAzimuthLeavesNoPressedButton();
 };
 
 void SectionViewTest::initTestCase()
@@ -386,6 +389,84 @@ void SectionViewTest::printOpensSectionReport()
     // Back from the preview the section is drawn again on the same azimuth.
     QCOMPARE(view.sectionAzimuth(), 45.5);
     QVERIFY(!view.PicSection->image().isNull());
+}
+
+// A Chinese input method in full-width mode commits "９０": the box takes it
+// as "90", as the survey box does, while it is typed.
+void SectionViewTest::fullWidthAzimuth_data()
+{
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("shown");  // the box right after the commit
+    QTest::addColumn<double>("azimuth"); // after Enter; -1 for the refusal
+    QTest::newRow("full-width digits") << QStringLiteral("９０") << "90" << 90.0;
+    QTest::newRow("full-width point") << QStringLiteral("１２３．５") << "123.5" << 123.5;
+    QTest::newRow("mixed with ASCII") << QStringLiteral("2７0") << "270" << 270.0;
+    QTest::newRow("beyond 360 still refused") << QStringLiteral("３６１") << "361" << -1.0;
+}
+
+void SectionViewTest::fullWidthAzimuth()
+{
+    QFETCH(QString, committed);
+    QFETCH(QString, shown);
+    QFETCH(double, azimuth);
+    WellData well = computed(ExampleSurvey);
+    frmSection view(well);
+    showActive(view);
+    view.Text1->setFocus();
+    view.Text1->selectAll();
+    QInputMethodEvent commit;
+    commit.setCommitString(committed);
+    QApplication::sendEvent(view.Text1, &commit);
+    QCOMPARE(view.Text1->text(), shown);
+    QCOMPARE(view.Text1->cursorPosition(), int(shown.size()));
+
+    test::ModalAnswers answers;
+    test::MessageSeen message;
+    if (azimuth < 0)
+        answers.expect(test::readAndAnswerMessage(&message));
+    QTest::keyClick(view.Text1, Qt::Key_Return);
+    QCOMPARE(answers.seen(), azimuth < 0 ? 1 : 0);
+    if (azimuth < 0) {
+        QCOMPARE(message.text, QStringLiteral("投影方位必须是 0 到 360 之间的数"));
+        QCOMPARE(view.sectionAzimuth(), 123.95); // still the closure azimuth of the box
+    } else {
+        QCOMPARE(view.sectionAzimuth(), azimuth);
+    }
+}
+
+// Pressing 打印 while the box holds a refused azimuth: the press moves the
+// focus out of the box, which shows the refusal at once, and its release goes
+// to that message. Once it is answered, the button shows no press it will
+// never see released, and a later press is one again.
+void SectionViewTest::pressThatRefusesTheAzimuthLeavesNoPressedButton()
+{
+    WellData well = computed(ExampleSurvey);
+    frmSection view(well);
+    showActive(view);
+    typeAzimuth(view.Text1, QStringLiteral("abc"));
+    QVERIFY(view.Text1->hasFocus());
+
+    test::ModalAnswers answers;
+    answers.expect<QMessageBox>([](QMessageBox* box) {
+        // The user's release and click land on the message's OK.
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    MyButton* print = view.MyButton5;
+    const QPoint at = print->mapTo(&view, print->rect().center());
+    QTest::mousePress(view.windowHandle(), Qt::LeftButton, {}, at);
+    QCOMPARE(answers.seen(), 1);
+    QCOMPARE(view.Text1->text(), QStringLiteral("123.95"));
+    QVERIFY(!print->isMouseDown());
+    QVERIFY(print->curState() != MyButton::StatePressed);
+
+    // A new press on it is pressed; released outside, it clicks nothing.
+    QTest::mousePress(view.windowHandle(), Qt::LeftButton, {}, at);
+    QVERIFY(print->isMouseDown());
+    QCOMPARE(print->curState(), int(MyButton::StatePressed));
+    QTest::mouseRelease(view.windowHandle(), Qt::LeftButton, {},
+                        view.Text1->mapTo(&view, view.Text1->rect().center()));
+    QVERIFY(!print->isMouseDown());
+    QCOMPARE(answers.seen(), 1);
 }
 
 QTEST_MAIN(SectionViewTest)

@@ -16,8 +16,12 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -45,7 +49,7 @@ const QStringList Headings = {
     QStringLiteral("南北(米)"),     QStringLiteral("位移(米)"), QStringLiteral("闭合方位(度)"),
     QStringLiteral("投影位移(米)"), QStringLiteral("垂深(米)"), QStringLiteral("狗腿(度/25m)")};
 const QStringList Rows = {
-    QStringLiteral("1,300.00,1.50,345.56,300.00,-0.98,3.80,3.93,345.56,3.80,299.97,0.38"),
+    QStringLiteral("1,300.00,1.50,345.56,300.00,-0.98,3.80,3.93,345.56,3.80,299.97,0.13"),
     QStringLiteral("2,400.00,4.50,245.56,100.00,-5.12,5.78,7.73,318.47,5.78,399.82,1.51"),
     QStringLiteral("3,800.00,10.67,123.00,400.00,-8.35,-37.37,38.29,192.60,-37.37,796.13,1.08"),
     QStringLiteral("4,1300.00,16.50,89.00,500.00,102.84,-69.25,123.99,123.95,-69.25,1281.93,0.49")};
@@ -57,6 +61,56 @@ QString tsv(const QList<int>& rows)
         text +=
             QString(Rows[r]).replace(QLatin1Char(','), QLatin1Char('\t')) + QStringLiteral("\r\n");
     return text;
+}
+
+// The clipboard's HTML table as a rich-text reader finds it: one entry per
+// table row, its cells' texts joined by commas. Empty without an HTML table.
+QStringList clipboardHtmlRows()
+{
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    if (!mime || !mime->hasHtml())
+        return {};
+    QTextDocument document;
+    document.setHtml(mime->html());
+    QTextTable* table = nullptr;
+    for (QTextFrame* frame : document.rootFrame()->childFrames())
+        if ((table = qobject_cast<QTextTable*>(frame)))
+            break;
+    if (!table)
+        return {};
+    QStringList rows;
+    for (int r = 0; r < table->rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table->columns(); ++c) {
+            QTextCursor cursor = table->cellAt(r, c).firstCursorPosition();
+            cursor.setPosition(table->cellAt(r, c).lastCursorPosition().position(),
+                               QTextCursor::KeepAnchor);
+            cells << cursor.selectedText();
+        }
+        rows << cells.join(QLatin1Char(','));
+    }
+    return rows;
+}
+
+QStringList htmlRows(const QList<int>& rows)
+{
+    QStringList table = {Headings.join(QLatin1Char(','))};
+    for (int r : rows)
+        table << Rows[r];
+    return table;
+}
+
+// Both flavours are there, and the HTML bytes declare the UTF-8 they are in,
+// so a spreadsheet decodes the Chinese headings.
+void checkClipboardFlavours()
+{
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(mime);
+    QVERIFY(mime->formats().contains(QStringLiteral("text/plain")));
+    QVERIFY(mime->formats().contains(QStringLiteral("text/html")));
+    const QByteArray bytes = mime->data(QStringLiteral("text/html"));
+    QVERIFY(bytes.contains("charset=utf-8"));
+    QVERIFY(bytes.contains(QStringLiteral("闭合方位(度)").toUtf8()));
 }
 
 QByteArray csvFileBytes()
@@ -118,6 +172,7 @@ private slots:
     void initTestCase();
     void ctrlCCopiesSelectedRows();
     void copyAllFromMenu();
+    void copyFollowsDoglegBase();
     void exportWritesCsv();
     void exportAppendsSuffixAndAsks_data();
     void exportAppendsSuffixAndAsks();
@@ -148,6 +203,9 @@ void StationTableExportTest::ctrlCCopiesSelectedRows()
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(form.List1, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), tsv({1, 3}));
+    // The same rows as a table a spreadsheet pastes into cells.
+    QCOMPARE(clipboardHtmlRows(), htmlRows({1, 3}));
+    checkClipboardFlavours();
 }
 
 void StationTableExportTest::copyAllFromMenu()
@@ -161,6 +219,27 @@ void StationTableExportTest::copyAllFromMenu()
     chooseFromListMenu(form, QStringLiteral("复制全部"), &items);
     QTRY_COMPARE(QGuiApplication::clipboard()->text(), tsv({0, 1, 2, 3}));
     QCOMPARE(items, QStringList({QStringLiteral("复制全部"), QStringLiteral("导出 CSV…")}));
+    QCOMPARE(clipboardHtmlRows(), htmlRows({0, 1, 2, 3}));
+    checkClipboardFlavours();
+}
+
+// Per 30 m the dogleg column says so, and its values are 0.3 of those per
+// 100 m: 1.5 degrees over the first 300 m is 0.5 per 100 m, 0.15 per 30 m;
+// 6.03 * 0.3 = 1.81 at station 2.
+void StationTableExportTest::copyFollowsDoglegBase()
+{
+    WellData well = exampleWell();
+    well.doglegBase = DoglegBase::Per30m;
+    Form2 form(well);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QGuiApplication::clipboard()->clear();
+    chooseFromListMenu(form, QStringLiteral("复制全部"));
+    QTRY_VERIFY(!QGuiApplication::clipboard()->text().isEmpty());
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+    QVERIFY(lines[0].endsWith(QStringLiteral("\t垂深(米)\t狗腿(度/30m)")));
+    QVERIFY(lines[1].endsWith(QStringLiteral("\t299.97\t0.15")));
+    QVERIFY(lines[2].endsWith(QStringLiteral("\t399.82\t1.81")));
 }
 
 void StationTableExportTest::exportWritesCsv()
@@ -293,9 +372,8 @@ void StationTableExportTest::exportReplacesOnlyRegularFiles()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     ModalAnswers answers;
     QString message;
+    // Refused before the question to replace it.
     answers.expect<QFileDialog>(saveAs(path));
-    answers.expect<QMessageBox>(
-        [](QMessageBox* replace) { replace->button(QMessageBox::Yes)->click(); });
     answers.expect<QMessageBox>([&](QMessageBox* box) {
         message = box->text();
         box->accept();
@@ -303,6 +381,7 @@ void StationTableExportTest::exportReplacesOnlyRegularFiles()
     chooseFromListMenu(form, QStringLiteral("导出 CSV…"));
     QTRY_VERIFY(!message.isEmpty());
     QCOMPARE(message, QStringLiteral("无法保存文件：") + path + QLatin1Char('\n') + reason);
+    QCOMPARE(answers.seen(), 2);
     struct stat st {};
     QVERIFY(::stat(name.constData(), &st) == 0);
     QCOMPARE(S_ISFIFO(st.st_mode), fifo);

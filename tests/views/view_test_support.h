@@ -8,10 +8,13 @@
 #include <functional>
 #include <vector>
 
+#include <QAbstractItemView>
 #include <QColor>
+#include <QComboBox>
 #include <QImage>
 #include <QPointF>
 #include <QRect>
+#include <QTest>
 
 #include "../support/modal_answers.h"
 #include "engine/well_data.h"
@@ -106,6 +109,20 @@ inline int inkOnBorder(const QImage& image)
     for (int y = 1; y + 1 < h; ++y)
         n += isInk(image.pixelColor(0, y)) + isInk(image.pixelColor(w - 1, y));
     return n;
+}
+
+// A pick from a zoom combo's list, as the user makes it.
+inline void pickZoomEntry(QComboBox* combo, const QString& entry)
+{
+    const int row = combo->findText(entry);
+    QVERIFY(row >= 0);
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    QTRY_VERIFY(view->isVisible());
+    const QRect item = view->visualRect(view->model()->index(row, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+    QTRY_VERIFY(!view->isVisible());
+    QCOMPARE(combo->currentText(), entry);
 }
 
 } // namespace norvessa::test

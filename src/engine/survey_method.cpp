@@ -1,0 +1,84 @@
+// Names and texts of the calculation methods and the dogleg bases.
+#include "survey_method.h"
+
+namespace norvessa {
+
+std::string methodName(SurveyMethod method)
+{
+    switch (method) {
+    case SurveyMethod::MinimumCurvature:
+        return "最小曲率法";
+    case SurveyMethod::BalancedTangential:
+        return "平衡正切法";
+    case SurveyMethod::AverageAngle:
+        return "平均角法";
+    case SurveyMethod::RadiusOfCurvature:
+        break;
+    }
+    return "曲率半径法";
+}
+
+std::string methodKey(SurveyMethod method)
+{
+    switch (method) {
+    case SurveyMethod::MinimumCurvature:
+        return "mcm";
+    case SurveyMethod::BalancedTangential:
+        return "tangential";
+    case SurveyMethod::AverageAngle:
+        return "average";
+    case SurveyMethod::RadiusOfCurvature:
+        break;
+    }
+    return "roc";
+}
+
+std::optional<SurveyMethod> methodFromKey(std::string_view key)
+{
+    for (SurveyMethod method : AllSurveyMethods) {
+        if (key == methodKey(method))
+            return method;
+    }
+    return std::nullopt;
+}
+
+int doglegBaseMetres(DoglegBase base)
+{
+    return base == DoglegBase::Per30m ? 30 : 25;
+}
+
+std::optional<DoglegBase> doglegBaseFromKey(std::string_view key)
+{
+    if (key == "25")
+        return DoglegBase::Per25m;
+    if (key == "30")
+        return DoglegBase::Per30m;
+    return std::nullopt;
+}
+
+double doglegPerBase(double per100m, DoglegBase base)
+{
+    return base == DoglegBase::Per30m ? per100m * 30 / 100 : per100m / 4;
+}
+
+std::string maxDoglegLabel(DoglegBase base)
+{
+    return "最大狗腿/" + std::to_string(doglegBaseMetres(base)) + "：";
+}
+
+std::string doglegUnit(DoglegBase base)
+{
+    return "°/" + std::to_string(doglegBaseMetres(base)) + "m";
+}
+
+std::string doglegHeading(DoglegBase base)
+{
+    return "狗腿(度/" + std::to_string(doglegBaseMetres(base)) + "m)";
+}
+
+std::string doglegColumn(DoglegBase base)
+{
+    return "dogleg_" + std::to_string(doglegBaseMetres(base)) + "m";
+}
+
+} // namespace norvessa

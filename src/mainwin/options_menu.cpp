@@ -1,0 +1,113 @@
+#include "options_menu.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+
+#include <string>
+
+#include "recent_files.h"
+
+namespace norvessa {
+
+ProgramOptionsStore::ProgramOptionsStore(QString application)
+    : m_application(std::move(application)), m_fileName(settingsFilePath(m_application))
+{}
+
+ProgramOptions ProgramOptionsStore::read() const
+{
+    if (!settingsFileProblem(m_fileName).isEmpty())
+        return m_last;
+    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_application);
+    // A value that is no text, or none of the keys, gives the default.
+    const auto text = [&settings](const QString& key) {
+        const QVariant value = settings.value(OptionsSection + QLatin1Char('/') + key);
+        return value.canConvert<QString>() ? value.toString().toStdString() : std::string();
+    };
+    ProgramOptions options;
+    options.method = methodFromKey(text(MethodKey)).value_or(DefaultSurveyMethod);
+    options.doglegBase = doglegBaseFromKey(text(DoglegBaseKey)).value_or(DefaultDoglegBase);
+    m_last = options;
+    return options;
+}
+
+void ProgramOptionsStore::write(const ProgramOptions& options)
+{
+    m_last = options;
+    if (!settingsFileProblem(m_fileName).isEmpty())
+        return;
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_application);
+    settings.beginGroup(OptionsSection);
+    settings.setValue(MethodKey, QString::fromStdString(methodKey(options.method)));
+    settings.setValue(DoglegBaseKey, QString::number(doglegBaseMetres(options.doglegBase)));
+    settings.endGroup();
+    settings.sync();
+}
+
+OptionsMenu::OptionsMenu(QMenuBar* bar, std::function<void(const ProgramOptions&)> chosen,
+                         std::function<void()> query)
+    : QObject(bar), m_chosen(std::move(chosen))
+{
+    menu = bar->addMenu(QStringLiteral("选项"));
+    menu->setObjectName(QStringLiteral("options"));
+
+    methodMenu = menu->addMenu(QStringLiteral("计算方法"));
+    methodMenu->setObjectName(QStringLiteral("methodMenu"));
+    auto* methods = new QActionGroup(this);
+    for (std::size_t n = 0; n < methodItems.size(); ++n) {
+        const SurveyMethod method = AllSurveyMethods[n];
+        QAction* item = methodMenu->addAction(QString::fromStdString(methodName(method)));
+        item->setObjectName(QStringLiteral("method_") + QString::fromStdString(methodKey(method)));
+        item->setCheckable(true);
+        methods->addAction(item);
+        methodItems[n] = item;
+    }
+
+    baseMenu = menu->addMenu(QStringLiteral("狗腿基长"));
+    baseMenu->setObjectName(QStringLiteral("baseMenu"));
+    auto* bases = new QActionGroup(this);
+    for (std::size_t n = 0; n < baseItems.size(); ++n) {
+        const DoglegBase base = n == 0 ? DoglegBase::Per25m : DoglegBase::Per30m;
+        const QString metres = QString::number(doglegBaseMetres(base));
+        QAction* item = baseMenu->addAction(metres + QStringLiteral("米"));
+        item->setObjectName(QStringLiteral("base") + metres);
+        item->setCheckable(true);
+        bases->addAction(item);
+        baseItems[n] = item;
+    }
+
+    menu->addSeparator();
+    queryItem = menu->addAction(QStringLiteral("查询…"));
+    queryItem->setObjectName(QStringLiteral("query"));
+
+    show(ProgramOptions{});
+    // triggered, not toggled: only the user's choice is passed on.
+    for (QAction* item : methodItems)
+        connect(item, &QAction::triggered, this, [this] { m_chosen(checked()); });
+    for (QAction* item : baseItems)
+        connect(item, &QAction::triggered, this, [this] { m_chosen(checked()); });
+    connect(queryItem, &QAction::triggered, this, std::move(query));
+}
+
+void OptionsMenu::show(const ProgramOptions& options)
+{
+    for (std::size_t n = 0; n < methodItems.size(); ++n)
+        methodItems[n]->setChecked(AllSurveyMethods[n] == options.method);
+    baseItems[0]->setChecked(options.doglegBase == DoglegBase::Per25m);
+    baseItems[1]->setChecked(options.doglegBase == DoglegBase::Per30m);
+}
+
+ProgramOptions OptionsMenu::checked() const
+{
+    ProgramOptions options;
+    for (std::size_t n = 0; n < methodItems.size(); ++n) {
+        if (methodItems[n]->isChecked())
+            options.method = AllSurveyMethods[n];
+    }
+    options.doglegBase = baseItems[1]->isChecked() ? DoglegBase::Per30m : DoglegBase::Per25m;
+    return options;
+}
+
+} // namespace norvessa

@@ -1,0 +1,23 @@
+#include "open_file_dialog.h"
+
+#include "file_name_quote.h"
+#include "program_dialogs.h"
+
+namespace norvessa {
+
+OpenFileDialog::OpenFileDialog(QWidget* owner) : QFileDialog(owner)
+{
+    setAcceptMode(QFileDialog::AcceptOpen);
+    setFileMode(QFileDialog::ExistingFile);
+}
+
+void OpenFileDialog::accept()
+{
+    if (typedFileNameHasQuote(*this)) {
+        showProgramMessage(this, fileNameQuoteMessage());
+        return;
+    }
+    QFileDialog::accept();
+}
+
+} // namespace norvessa

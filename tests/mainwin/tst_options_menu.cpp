@@ -1,0 +1,318 @@
+// The main window's menu 选项: the method and the dogleg base, kept in the
+// settings store, the labels that name them, and the query window 查询….
+
+#include "../support/modal_answers.h"
+#include "main_window_test.h"
+#include "mainwin/main_window.h"
+#include "views/query_window.h"
+#include "widgets/my_button.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace norvessa;
+using norvessa::test::MessageSeen;
+using norvessa::test::ModalAnswers;
+
+namespace {
+
+const QString Example =
+    QStringLiteral("300,1.5,345.56\n400,4.5,245.56\n800,10.67,123\n1300,16.5,89");
+
+} // namespace
+
+class OptionsMenuTest final : public norvessa::test::MainWindowTestBase {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void items();
+    void choiceIsKeptAndReadAtStart();
+    void unknownStoredValuesFallBack();
+    void historyKeepsTheChoice();
+    void unusableSettingsFileIsLeftAlone();
+    void choiceRecomputesReadouts();
+    void queryWindow();
+    void queryRefusals_data();
+    void queryRefusals();
+    void queryNeedsStations();
+
+private:
+    QAction* item(const char* name) const { return child<QAction>(name); }
+    QSettings store() const { return QSettings(settingsFile(), QSettings::IniFormat); }
+    // Opens 查询… with the example computed and runs `inWindow` in it.
+    void inQueryWindow(const std::function<void(frmQuery*)>& inWindow,
+                       const std::vector<ModalAnswers::Answer>& messages = {});
+};
+
+void OptionsMenuTest::initTestCase()
+{
+    prepareTestCase();
+}
+
+void OptionsMenuTest::init()
+{
+    QFile::remove(settingsFile());
+    openWindow();
+}
+
+void OptionsMenuTest::cleanup()
+{
+    m_window.reset();
+}
+
+void OptionsMenuTest::items()
+{
+    auto* options = child<QMenu>("options");
+    QCOMPARE(options->title(), QStringLiteral("选项"));
+    const QList<QAction*> top = options->actions();
+    QCOMPARE(top.size(), 4);
+    QCOMPARE(top[0]->menu(), child<QMenu>("methodMenu"));
+    QCOMPARE(top[0]->text(), QStringLiteral("计算方法"));
+    QCOMPARE(top[1]->text(), QStringLiteral("狗腿基长"));
+    QVERIFY(top[2]->isSeparator());
+    QCOMPARE(top[3]->text(), QStringLiteral("查询…"));
+
+    QStringList names;
+    for (QAction* a : child<QMenu>("methodMenu")->actions()) {
+        QVERIFY(a->isCheckable());
+        QVERIFY(a->actionGroup() && a->actionGroup()->isExclusive());
+        names << a->text() + (a->isChecked() ? QStringLiteral("*") : QString());
+    }
+    QCOMPARE(names, (QStringList{"曲率半径法*", "最小曲率法", "平衡正切法", "平均角法"}));
+    names.clear();
+    for (QAction* a : child<QMenu>("baseMenu")->actions())
+        names << a->text() + (a->isChecked() ? QStringLiteral("*") : QString());
+    QCOMPARE(names, (QStringList{"25米*", "30米"}));
+
+    // The defaults show as they always have.
+    QCOMPARE(child<QLabel>("Label1_4")->text(), QStringLiteral("最大狗腿/25："));
+    QCOMPARE(child<QLabel>("Label1_5")->text(),
+             QStringLiteral("Norvessa 定向井轨迹计算\n曲率半径法"));
+}
+
+void OptionsMenuTest::choiceIsKeptAndReadAtStart()
+{
+    // A history entry of its own section, which the choice leaves alone.
+    {
+        QSettings s = store();
+        s.setValue(QStringLiteral("RFile3/File0"), QStringLiteral("/tmp/a.txt"));
+        s.setValue(QStringLiteral("RFile3/FirstFile"), QStringLiteral("0"));
+    }
+    item("method_mcm")->trigger();
+    item("base30")->trigger();
+    {
+        const QSettings s = store();
+        QCOMPARE(s.value(QStringLiteral("Options/Method")).toString(), QStringLiteral("mcm"));
+        QCOMPARE(s.value(QStringLiteral("Options/DoglegBase")).toString(), QStringLiteral("30"));
+        QCOMPARE(s.value(QStringLiteral("RFile3/File0")).toString(), QStringLiteral("/tmp/a.txt"));
+        QCOMPARE(s.value(QStringLiteral("RFile3/FirstFile")).toString(), QStringLiteral("0"));
+        QCOMPARE(s.childGroups(), (QStringList{"Options", "RFile3"}));
+    }
+    QCOMPARE(child<QLabel>("Label1_4")->text(), QStringLiteral("最大狗腿/30："));
+
+    // The next start reads them.
+    m_window.reset();
+    openWindow();
+    QVERIFY(item("method_mcm")->isChecked());
+    QVERIFY(!item("method_roc")->isChecked());
+    QVERIFY(item("base30")->isChecked());
+    QCOMPARE(m_window->wellData().method, SurveyMethod::MinimumCurvature);
+    QCOMPARE(m_window->wellData().doglegBase, DoglegBase::Per30m);
+    QCOMPARE(child<QLabel>("Label1_4")->text(), QStringLiteral("最大狗腿/30："));
+    QCOMPARE(box("Text6")->accessibleName(), QStringLiteral("最大狗腿/30"));
+    QCOMPARE(child<QLabel>("Label1_5")->text(),
+             QStringLiteral("Norvessa 定向井轨迹计算\n最小曲率法"));
+}
+
+void OptionsMenuTest::unknownStoredValuesFallBack()
+{
+    m_window.reset();
+    {
+        QSettings s = store();
+        s.setValue(QStringLiteral("Options/Method"), QStringLiteral("MCM"));
+        s.setValue(QStringLiteral("Options/DoglegBase"), QStringLiteral("100"));
+    }
+    openWindow();
+    QVERIFY(item("method_roc")->isChecked());
+    QVERIFY(item("base25")->isChecked());
+    QCOMPARE(m_window->wellData().method, SurveyMethod::RadiusOfCurvature);
+    QCOMPARE(m_window->wellData().doglegBase, DoglegBase::Per25m);
+}
+
+// Opening a file rewrites the history's group; the choice stays.
+void OptionsMenuTest::historyKeepsTheChoice()
+{
+    item("method_average")->trigger();
+    QTemporaryDir dir;
+    const QString well = dir.filePath(QStringLiteral("w.txt"));
+    QVERIFY(norvessa::test::writeBytes(well, "\"W\",\"\",\"\"\r\n300,1.5,345.56\r\n"));
+    m_window->openWellFileAt(well);
+    QSettings s = store();
+    s.beginGroup(QStringLiteral("RFile3"));
+    QStringList stored;
+    for (const QString& key : s.childKeys())
+        stored << s.value(key).toString();
+    s.endGroup();
+    QVERIFY2(stored.contains(well), qPrintable(stored.join(QLatin1Char('|'))));
+    QCOMPARE(s.value(QStringLiteral("Options/Method")).toString(), QStringLiteral("average"));
+    QCOMPARE(s.value(QStringLiteral("Options/DoglegBase")).toString(), QStringLiteral("25"));
+}
+
+// A FIFO where the settings file belongs is never opened: the choice works
+// for the run and the FIFO stays as it is.
+void OptionsMenuTest::unusableSettingsFileIsLeftAlone()
+{
+    m_window.reset();
+    QVERIFY(::mkfifo(QFile::encodeName(settingsFile()).constData(), 0600) == 0);
+    openWindow();
+    QVERIFY(item("method_roc")->isChecked());
+    item("method_mcm")->trigger();
+    item("base30")->trigger();
+    QCOMPARE(m_window->wellData().method, SurveyMethod::MinimumCurvature);
+    QVERIFY(item("base30")->isChecked());
+    QCOMPARE(child<QLabel>("Label1_4")->text(), QStringLiteral("最大狗腿/30："));
+    QVERIFY(QFileInfo(settingsFile()).isFile() == false);
+    QVERIFY(QFile::remove(settingsFile()));
+}
+
+// The example's largest dogleg is 6.03 per 100 m: 1.51 per 25 m, 1.81 per 30 m.
+void OptionsMenuTest::choiceRecomputesReadouts()
+{
+    survey()->setPlainText(Example);
+    click("Command2");
+    QCOMPARE(box("Text6")->text(), QStringLiteral("1.51"));
+    QCOMPARE(box("Text5")->text(), QStringLiteral("123.99"));
+    item("base30")->trigger();
+    QCOMPARE(box("Text6")->text(), QStringLiteral("1.81"));
+    item("method_tangential")->trigger();
+    QCOMPARE(m_window->wellData().method, SurveyMethod::BalancedTangential);
+    QVERIFY(box("Text5")->text() != QStringLiteral("123.99"));
+    item("method_roc")->trigger();
+    item("base25")->trigger();
+    QCOMPARE(box("Text5")->text(), QStringLiteral("123.99"));
+    QCOMPARE(box("Text6")->text(), QStringLiteral("1.51"));
+
+    // Once the box is edited the readouts are gone; a choice then computes
+    // nothing (a half-typed survey shows no message) and leaves them empty.
+    survey()->setPlainText(QStringLiteral("300,1.5"));
+    ModalAnswers answers;
+    item("base30")->trigger();
+    QCOMPARE(answers.seen(), 0);
+    for (const char* name : {"Text5", "Text6", "Text7", "Text8"})
+        QVERIFY(box(name)->text().isEmpty());
+}
+
+void OptionsMenuTest::inQueryWindow(const std::function<void(frmQuery*)>& inWindow,
+                                    const std::vector<ModalAnswers::Answer>& messages)
+{
+    survey()->setPlainText(Example);
+    ModalAnswers answers;
+    answers.expect<frmQuery>([&](frmQuery* window) {
+        inWindow(window);
+        QTest::mouseClick(window->MyButton2, Qt::LeftButton);
+    });
+    for (const ModalAnswers::Answer& answer : messages)
+        answers.expect(answer);
+    item("query")->trigger();
+    QCOMPARE(answers.unexpected(), 0);
+    QVERIFY(answers.allAnswered());
+}
+
+// The example's station 4 and a point between stations 2 and 3.
+void OptionsMenuTest::queryWindow()
+{
+    QStringList atStation;
+    QStringList between;
+    QString azimuthLine;
+    inQueryWindow([&](frmQuery* window) {
+        azimuthLine = window->Label2->text();
+        window->Text1->setText(QStringLiteral("1300"));
+        QTest::mouseClick(window->MyButton1, Qt::LeftButton);
+        for (QLineEdit* box : window->readouts)
+            atStation << box->text();
+        window->Combo1->setCurrentIndex(1); // 垂深
+        window->Text1->setText(QStringLiteral(" 600 "));
+        QTest::keyClick(window->Text1, Qt::Key_Return);
+        for (QLineEdit* box : window->readouts)
+            between << box->text();
+    });
+    // The section azimuth is the closure azimuth of the last station.
+    QCOMPARE(azimuthLine, QStringLiteral("视平移投影方位: 123.95度"));
+    QCOMPARE(atStation, (QStringList{"1300.00", "16.50", "89.00", "1281.93", "-69.25", "102.84",
+                                     "123.99", "123.95", "123.99", "测点 4"}));
+    QCOMPARE(between[3], QStringLiteral("600.00"));
+    QCOMPARE(between.last(), QStringLiteral("内插"));
+    const double md = between[0].toDouble();
+    QVERIFY(md > 400 && md < 800);
+}
+
+void OptionsMenuTest::queryRefusals_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no number") << 0 << "12a" << QueryDepthMessage;
+    QTest::newRow("above the wellhead") << 0 << "-5" << QStringLiteral("井深不能小于0");
+    QTest::newRow("too far ahead")
+        << 0 << "2300.01" << QStringLiteral("井深超出末测点1000米，不再外推");
+    QTest::newRow("never so deep")
+        << 1 << "5000" << QStringLiteral("井眼轨迹（含末测点以下外推1000米）达不到该垂深");
+}
+
+void OptionsMenuTest::queryRefusals()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    MessageSeen seen;
+    QStringList after;
+    QString kept;
+    inQueryWindow(
+        [&](frmQuery* window) {
+            window->Text1->setText(QStringLiteral("1300"));
+            QVERIFY(window->query());
+            window->Combo1->setCurrentIndex(kind);
+            window->Text1->setText(typed);
+            QVERIFY(!window->query());
+            for (QLineEdit* box : window->readouts)
+                after << box->text();
+            kept = window->Text1->text();
+        },
+        {norvessa::test::readAndAnswerMessage(&seen)});
+    QVERIFY(seen.isMessageBox);
+    QCOMPARE(seen.text, message);
+    QCOMPARE(after, QStringList(frmQuery::ReadoutCount, QString())); // no stale values
+    QCOMPARE(kept, typed);                                           // the typing is left to mend
+}
+
+void OptionsMenuTest::queryNeedsStations()
+{
+    for (const QString& text : {QString(), QStringLiteral("   ")}) {
+        survey()->setPlainText(text);
+        ModalAnswers answers;
+        item("query")->trigger();
+        QCOMPARE(answers.seen(), 0);
+    }
+    survey()->setPlainText(QStringLiteral("300,1.5"));
+    ModalAnswers answers;
+    MessageSeen seen;
+    answers.expect(norvessa::test::readAndAnswerMessage(&seen));
+    item("query")->trigger();
+    QVERIFY2(seen.text.startsWith(QStringLiteral("输入错误：第1行有错")), qPrintable(seen.text));
+    QCOMPARE(answers.unexpected(), 0);
+}
+
+QTEST_MAIN(OptionsMenuTest)
+#include "tst_options_menu.moc"
