@@ -35,9 +35,19 @@ function(add_test)
     endif()
 endfunction()
 
-# norvessa_wine_skips(): the test programs of wine_skips.txt are not built
-# for Windows.
+# norvessa_wine_skips(<areas...>): the test programs of wine_skips.txt are
+# not built for Windows; the others carry the programs' manifest (the UTF-8
+# code page), so that they see file names as the programs do.
 function(norvessa_wine_skips)
+    foreach(_area IN LISTS ARGN)
+        get_property(_targets DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${_area}" PROPERTY BUILDSYSTEM_TARGETS)
+        foreach(_target IN LISTS _targets)
+            get_target_property(_type ${_target} TYPE)
+            if(_type STREQUAL "EXECUTABLE")
+                norvessa_windows_executable(${_target})
+            endif()
+        endforeach()
+    endforeach()
     file(STRINGS "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/wine_skips.txt" _lines REGEX "^[^#]")
     foreach(_line IN LISTS _lines)
         string(REGEX REPLACE "\t.*" "" _name "${_line}")
