@@ -97,8 +97,7 @@ mkdir -p "$prefix" "$HOME"
 if [ ! -f "$prefix/system.reg" ]; then
     step "making the Wine prefix $prefix"
     wineserver -p
-    wineboot -i >&2 2>/dev/null || true
-    wineserver -w
+    wineboot -i >/dev/null 2>&1 || true
 fi
 for folder in "$prefix"/drive_c/users/*/*; do
     if [ -L "$folder" ]; then rm "$folder" && mkdir "$folder"; fi
