@@ -96,13 +96,13 @@ export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" HOME
 mkdir -p "$prefix" "$HOME"
 if [ ! -f "$prefix/system.reg" ]; then
     step "making the Wine prefix $prefix"
-    wineserver -p
+    wineserver -p 2>/dev/null || true # one may be running already
     wineboot -i >/dev/null 2>&1 || true
 fi
 for folder in "$prefix"/drive_c/users/*/*; do
     if [ -L "$folder" ]; then rm "$folder" && mkdir "$folder"; fi
 done
-wineserver -p
+wineserver -p 2>/dev/null || true # one may be running already
 trap 'wineserver -k 2>/dev/null || true' EXIT
 wine cmd /c exit >/dev/null 2>&1 || true
 
