@@ -90,7 +90,7 @@ std::string absoluteFileArgument(const std::string& bytes)
     std::filesystem::path absolute = std::filesystem::absolute(given, error);
     if (error)
         absolute = given;
-    return absolute.lexically_normal().native();
+    return absolute.lexically_normal().string();
 }
 
 std::string programUsageText()

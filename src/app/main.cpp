@@ -2,6 +2,7 @@
 // with the exit command or when that window is closed.
 
 #include "command_line.h"
+#include "font_preload.h"
 #include "mainwin/file_name_bytes.h"
 #include "mainwin/main_window.h"
 #include "widgets/assets.h"
@@ -14,11 +15,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include <fontconfig/fontconfig.h>
-
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -61,7 +59,7 @@ int main(int argc, char* argv[])
     // Every window shows Chinese text, so the first thing the windows need is
     // fontconfig's configuration and font cache (several milliseconds to
     // load). They load on a helper thread while Qt connects to the display.
-    std::thread fontconfigLoader([] { FcInit(); });
+    norvessa::FontPreload fontconfigLoader;
 
     // The menu bar is part of the main window's layout, under its caption, on
     // every desktop. Without this Qt would first ask the session bus whether a
@@ -91,7 +89,7 @@ int main(int argc, char* argv[])
     // The main window's first text box is Qt's first use of fontconfig. Were
     // the helper still loading, Qt would load the whole configuration a second
     // time alongside it rather than wait for the rest.
-    fontconfigLoader.join();
+    fontconfigLoader.wait();
     norvessa::Form1 window;
     window.show();
     // `norvessa FILE` (a file manager's "Open with") opens the file as 打 开

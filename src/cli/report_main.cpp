@@ -17,6 +17,7 @@
 #include "fileio/atomic_file.h"
 #include "fileio/file_reading.h"
 #include "input.h"
+#include "report_fonts.h"
 #include "report_request.h"
 #include "reports/report_pdf.h"
 #include "widgets/fonts.h"
@@ -75,11 +76,16 @@ int main(int argc, char** argv)
     // Pages need no screen: whatever platform the caller's environment names
     // (xcb without a display aborts), the writer paints offscreen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    cli::prepareReportFonts();
     // Nor do arguments choose it ("-platform xcb"): Qt sees the name only.
     int qtArgc = argc > 0 ? 1 : 0;
     char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     QGuiApplication app(qtArgc, qtArgv);
     installFontSubstitutions();
+    std::string noFonts;
+    if (!cli::reportFontsUsable(noFonts)) {
+        return fail(noFonts);
+    }
     QString message;
     if (!writeReportPdf(data, QString::fromStdString(request->pdfPath), &message)) {
         return fail(message.isEmpty() ? "cannot write " + request->pdfPath : message.toStdString());

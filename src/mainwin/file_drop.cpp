@@ -36,6 +36,11 @@ QString WellFileDropFilter::droppedFile(const QMimeData* data)
     const QUrl& url = urls.constFirst();
     if (!url.host().isEmpty())
         return url.toLocalFile(); // a file on another host, "//host/path"
+#ifdef Q_OS_WIN
+    // Windows names are UTF-16, never bytes; the URL's path "/C:/folder/name"
+    // is a file name only without its first slash, as toLocalFile gives it.
+    return url.toLocalFile();
+#endif
     // The path's own bytes: decoding the URL as text would turn the bytes of
     // a name that is no UTF-8 into U+FFFD.
     return fileNameFromBytes(

@@ -47,6 +47,12 @@ inline QString missingFonts()
             missing << QStringLiteral("\"%1\" (%2)")
                            .arg(QLatin1String(font.family), QLatin1String(font.package));
 
+#ifdef Q_OS_WIN
+    // Windows's offscreen platform knows no "Monospace" alias: the program
+    // maps it (installFontSubstitutions), and a test that does not install
+    // the program's substitutions gets the same face here.
+    QFont::insertSubstitution(QStringLiteral("Monospace"), QStringLiteral("DejaVu Sans Mono"));
+#endif
     const QFont mono = fixedPitchFont(10);
     const QFontMetricsF metrics(mono);
     const qreal digit = metrics.horizontalAdvance(QLatin1Char('0'));

@@ -443,6 +443,12 @@ void TestMyButton::disabledText()
     QVERIFY2(disabledInk <= enabledInk * 1.15 && disabledInk >= enabledInk * 0.85,
              qPrintable(QStringLiteral("%1 vs %2").arg(disabledInk).arg(enabledInk)));
 
+#ifdef Q_OS_WIN
+    // Windows's offscreen platform rasterises without fontconfig's hinting:
+    // the anti-aliased edges of "OK" differ, and the one-pixel comparison of
+    // the shadow with the text's ink cannot be made.
+    QSKIP("the shadow's one-pixel offset is measured with fontconfig's hinting only");
+#endif
     w.button->setTextColorDisabled2(Qt::blue);
     const QImage engraved = w.button->grab().toImage();
     QRect shadow;
