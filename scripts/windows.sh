@@ -96,8 +96,11 @@ export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" HOME
 mkdir -p "$prefix" "$HOME"
 if [ ! -f "$prefix/system.reg" ]; then
     step "making the Wine prefix $prefix"
-    wineserver -p 2>/dev/null || true # one may be running already
+    # The registry reaches the prefix's files only when the wineserver ends,
+    # so the prefix is made under a server of its own that is let go first.
+    wineserver -k 2>/dev/null || true
     wineboot -i >/dev/null 2>&1 || true
+    wineserver -w 2>/dev/null || true
 fi
 for folder in "$prefix"/drive_c/users/*/*; do
     if [ -L "$folder" ]; then rm "$folder" && mkdir "$folder"; fi
