@@ -4,13 +4,23 @@
 #      through a CUPS server with the cups-pdf printer, desktop runs under Xvfb);
 #   2. the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer;
 #   3. every fuzz target, each for its share of a bounded time;
-#   4. the Debian package, built and installed into a scratch root.
+#   4. the Debian package, built and installed into a scratch root;
+#   5. the Windows build (scripts/windows.sh): its tests under Wine and its
+#      installer installed, run and uninstalled there. Qt for Windows is built
+#      once into a cache outside the clone; when there is none yet, that build
+#      starts at once at the lowest priority, beside the stages above.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 jobs=$(nproc)
 
 bash scripts/setup.sh
+
+windows_qt_log=$root/build/windows-qt.log
+bash scripts/windows.sh packages
+setsid nice -n 19 bash scripts/windows-qt.sh >"$windows_qt_log" 2>&1 &
+windows_qt=$!
+trap 'kill -TERM -- "-$windows_qt" 2>/dev/null || true' EXIT
 
 echo "== tests"
 ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 600
@@ -58,5 +68,19 @@ fi
 if [ -f scripts/check-package.sh ]; then
     echo "== Debian package"
     bash scripts/check-package.sh
+fi
+
+echo "== Windows build, tests under Wine and the installer"
+status=0
+wait "$windows_qt" || status=$?
+trap - EXIT
+if [ "$status" -eq 77 ]; then
+    echo "skipped: Qt for Windows cannot be built here: $(tail -n 1 "$windows_qt_log")"
+elif [ "$status" -ne 0 ]; then
+    tail -n 60 "$windows_qt_log"
+    echo "building Qt for Windows failed (the whole log: $windows_qt_log)"
+    exit 1
+else
+    NORVESSA_JOBS=$jobs bash scripts/windows.sh test
 fi
 echo "== all tests passed"

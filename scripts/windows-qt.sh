@@ -6,8 +6,12 @@
 # of any of them builds a new entry. The build runs in a temporary folder that
 # is renamed into place only when complete: a killed run leaves no half cache.
 #
-#   bash scripts/windows-qt.sh        (NORVESSA_WINDOWS_CACHE, default
-#                                      /var/cache/norvessa-windows)
+#   bash scripts/windows-qt.sh           (NORVESSA_WINDOWS_CACHE, default
+#                                         /var/cache/norvessa-windows)
+#   bash scripts/windows-qt.sh packages  only installs what the build needs
+#
+# Exit status 77 when the sources cannot be had here (no source package
+# reachable), 1 when the build fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -50,9 +54,10 @@ fi
 
 source_version=$(apt-cache showsrc qt6-base 2>/dev/null | sed -n 's/^Version: //p' | sort -V | tail -n 1)
 if [ -z "$source_version" ]; then
-    echo "windows-qt: no source package qt6-base" >&2
-    exit 2
+    echo "windows-qt: no source package qt6-base is reachable" >&2
+    exit 77
 fi
+[ "${1:-}" = packages ] && exit 0
 key=$( {
     cat "$root/scripts/windows-qt.sh" "$root/cmake/mingw-w64-x86_64.cmake"
     echo "$source_version"
@@ -68,9 +73,13 @@ fi
 mkdir -p "$cache"
 work=$(mktemp -d "$cache/.build-XXXXXX")
 trap 'rm -rf "$work"' EXIT
+trap 'exit 143' TERM INT
 (
     cd "$work"
-    apt-get source --download-only qt6-base="$source_version" >&2
+    if ! apt-get source --download-only qt6-base="$source_version" >&2; then
+        echo "windows-qt: the source package qt6-base $source_version cannot be downloaded" >&2
+        exit 77
+    fi
     dpkg-source -x qt6-base_*.dsc src >&2
     cmake -S src -B build -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
@@ -82,7 +91,9 @@ trap 'rm -rf "$work"' EXIT
         -DFEATURE_pkg_config=OFF -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF \
         -DFEATURE_concurrent=OFF -DFEATURE_dbus=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF \
         -DFEATURE_glib=OFF -DFEATURE_tabletevent=OFF -DFEATURE_androiddeployqt=OFF \
-        -DINPUT_opengl=no >&2
+        -DINPUT_opengl=no \
+        -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_direct2d1_1=OFF \
+        -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF >&2
     cmake --build build --parallel "$jobs" >&2
     cmake --install build >&2
     touch install/.complete

@@ -3,6 +3,7 @@
 # toolchain, Wine and NSIS from Debian when missing, builds qtbase 6.4.2 for
 # Windows once into a cache outside the clone (scripts/windows-qt.sh), then
 #
+#   bash scripts/windows.sh packages    only installs what the other steps need
 #   bash scripts/windows.sh build       cross-builds every program and test
 #   bash scripts/windows.sh installer   ... and makes the 64-bit NSIS installer
 #   bash scripts/windows.sh test        ... and runs the tests under Wine,
@@ -10,13 +11,14 @@
 #
 # Environment: NORVESSA_WINDOWS_BUILD (default build-windows),
 # NORVESSA_WINDOWS_CACHE (default /var/cache/norvessa-windows), NORVESSA_JOBS
-# (default 4, at most 6). Exit status: 0 when every step and test passed.
+# (default 4, at most 6). Exit status: 0 when every step and test passed, 77
+# when Qt's sources cannot be had here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 mode=${1:-test}
-case $mode in build | installer | test) ;; *)
-    echo "usage: bash scripts/windows.sh [build|installer|test]" >&2
+case $mode in packages | build | installer | test) ;; *)
+    echo "usage: bash scripts/windows.sh [packages|build|installer|test]" >&2
     exit 2
     ;;
 esac
@@ -39,10 +41,20 @@ if [ "${#missing[@]}" -gt 0 ]; then
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >&2
 fi
 
+if [ "$mode" = packages ]; then
+    bash scripts/windows-qt.sh packages
+    exit
+fi
 step "Qt for Windows"
-qt=$(NORVESSA_JOBS=$jobs bash scripts/windows-qt.sh)
+qt=$(NORVESSA_JOBS=$jobs bash scripts/windows-qt.sh) || exit
 
 step "configuring $build"
+# A build folder made against another Qt (an older cache entry) starts anew:
+# CMake would keep finding the Qt it found first.
+if [ -f "$build/CMakeCache.txt" ] &&
+    ! grep -qxF "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" "$build/CMakeCache.txt"; then
+    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
 cmake -S . -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORVESSA_WERROR=ON \

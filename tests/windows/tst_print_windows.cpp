@@ -1,17 +1,40 @@
 // Printing on Windows through Qt's print support, under Wine: with no
 // default printer nothing is drawn and the reason is the one the preview
-// shows after "打印失败：".
+// shows after "打印失败：". With a printer that Wine sees (print_under_wine.sh
+// gives it the CUPS fixture's "PDF" queue) the preview's "打印" sends the
+// data table to it; the script reads the printed PDF back on this machine.
+#include <QAction>
 #include <QPrinterInfo>
 #include <QtTest>
 
+#include "../support/computed_well.h"
+#include "../support/modal_answers.h"
+#include "reports/print_preview.h"
 #include "reports/print_job.h"
+#include "widgets/fonts.h"
 
 using namespace norvessa;
+
+namespace {
+
+// 45 stations, 30 m apart: 40 rows on page 1 of the table, 5 on page 2.
+QByteArray fortyFiveStations()
+{
+    QByteArray text;
+    for (int k = 0; k < 45; ++k)
+        text += QByteArray::number(100 + 30 * k) + ',' + QByteArray::number(0.5 * k, 'f', 2) +
+                ',' + QByteArray::number((k * 13) % 360) + '\n';
+    return text;
+}
+
+} // namespace
 
 class TestPrintWindows : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { installFontSubstitutions(); }
+
     void noDefaultPrinterFailsWithItsReason()
     {
         if (!QPrinterInfo::defaultPrinter().isNull())
@@ -34,6 +57,25 @@ private slots:
             &failure));
         QVERIFY(!drawn);
         QCOMPARE(failure, QStringLiteral("没有默认打印机"));
+    }
+
+    // NORVESSA_PRINT_WELL_NO names the job, so that the script finds its PDF.
+    void printsTheTableOnTheDefaultPrinter()
+    {
+        const QString wellNo = qEnvironmentVariable("NORVESSA_PRINT_WELL_NO");
+        if (wellNo.isEmpty())
+            QSKIP("no printer of the CUPS fixture (run by print_under_wine.sh)");
+        QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), QStringLiteral("PDF"));
+
+        WellData data = test::computedWell(fortyFiveStations(), wellNo.toStdString());
+        yl window(data);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.hasDefaultPrinter());
+        test::ModalAnswers answers; // a "打印失败" message fails the test
+        window.findChild<QAction*>(QStringLiteral("k200"))->trigger();
+        window.findChild<QAction*>(QStringLiteral("print"))->trigger();
+        QVERIFY(window.isVisible());
     }
 };
 

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# A real print from the Windows program under Wine: the preview's "打印" sends
+# the data table to the default printer, which is the CUPS fixture's cups-pdf
+# queue "PDF" as Wine sees it through libcups; the printed PDF is read back
+# here. The test runs in a copy of the tests' Wine prefix, so that the printer
+# Wine records does not become the default printer of the other tests.
+#   print_under_wine.sh <tst_print_windows.exe> <wine-run.sh> <cups-fixture.sh> <prefix> <state dir>
+set -u
+program=$1 run=$2 fixture=$3 prefix=$4 dir=$5
+skip() { echo "SKIP   : $*"; exit 77; }
+for tool in pdfinfo pdftoppm python3; do
+    command -v "$tool" >/dev/null || skip "$tool is not installed"
+done
+[ -f "$prefix/system.reg" ] || { echo "FAIL!  : no Wine prefix at $prefix"; exit 1; }
+
+mkdir -p "$dir"
+cups=$dir/cups
+copy=$dir/wine-prefix
+cleanup() {
+    WINEPREFIX=$copy wineserver -k 2>/dev/null || true
+    rm -rf "$copy"
+    bash "$fixture" stop "$cups" >/dev/null 2>&1 || true
+}
+trap cleanup EXIT
+bash "$fixture" start "$cups" >/dev/null || { echo "FAIL!  : the CUPS fixture did not start"; exit 1; }
+status=$(cat "$cups/status")
+[ "$status" = ready ] || skip "no CUPS server for printing (${status#skip: })"
+
+rm -rf "$copy"
+cp -a "$prefix" "$copy"
+rm -f "$copy"/.norvessa-settings.lock
+well=NVWINE$(date +%s%N)
+CUPS_SERVER=$cups/cups.sock NORVESSA_WINEPREFIX=$copy NORVESSA_PRINT_WELL_NO=$well \
+    "$run" "$program" || { echo "FAIL!  : the print test failed under Wine"; exit 1; }
+
+# cups-pdf names the file after the job title, which starts with the well
+# number; it may still be writing it when the program has ended.
+pdf=
+for _ in $(seq 1 450); do
+    pdf=$(find "$cups/out" -maxdepth 1 -name "$well*.pdf" -print -quit 2>/dev/null)
+    [ -n "$pdf" ] && pdfinfo "$pdf" >/dev/null 2>&1 && break
+    pdf=
+    sleep 0.2
+done
+[ -n "$pdf" ] || { echo "FAIL!  : no PDF of the job $well came out of the printer"; exit 1; }
+
+# Two A4 pages. Wine's PostScript driver draws the glyphs as outlines, so
+# the pages are read as pictures (144 dpi): the thirteen vertical rules of the
+# table, and between the first two the text lines of the 序号 column, the two
+# of its heading then one a row: 40 rows on page 1 and 5 on page 2, 0.4 cm
+# apart (the table at its printed size, whatever the preview's scale).
+pdftoppm -r 144 -gray "$pdf" "$dir/page" || { echo "FAIL!  : pdftoppm cannot read $pdf"; exit 1; }
+python3 - "$dir" <<'PY'
+import glob, sys
+
+DPI = 144
+
+def read_pgm(path):
+    data = open(path, "rb").read()
+    magic, width, height, _, pixels = data.split(maxsplit=4)
+    width, height = int(width), int(height)
+    return width, height, pixels[-width * height:]
+
+def runs(flags):
+    """[first, last] of each run of true values."""
+    found = []
+    for i, on in enumerate(flags):
+        if on:
+            if found and i == found[-1][1] + 1:
+                found[-1][1] = i
+            else:
+                found.append([i, i])
+    return found
+
+problems = []
+pages = sorted(glob.glob(sys.argv[1] + "/page-*.pgm"))
+if len(pages) != 2:
+    problems.append(f"{len(pages)} pages, not 2")
+for n, path in enumerate(pages, 1):
+    width, height, px = read_pgm(path)
+    if abs(width / DPI * 72 - 595) >= 2 or abs(height / DPI * 72 - 842) >= 2:
+        problems.append(f"page {n} is not A4")
+        continue
+    dark = [[px[y * width + x] < 128 for x in range(width)] for y in range(height)]
+    ink = [sum(dark[y][x] for y in range(height)) for x in range(width)]
+    rules = runs([c >= 0.8 * max(ink) for c in ink])
+    if len(rules) != 13:
+        problems.append(f"page {n} has {len(rules)} vertical rules, not 13")
+        continue
+    left, right = rules[0][1] + 2, rules[1][0] - 2
+    span = [y for y in range(height) if dark[y][rules[0][0]]]
+    lines = [r for r in runs([any(dark[y][left:right]) for y in range(span[0], span[-1] + 1)])
+             if r[1] - r[0] >= 6]
+    rows = lines[2:]
+    expected = 40 if n == 1 else 5
+    if len(rows) != expected:
+        problems.append(f"page {n} has {len(rows)} rows, not {expected}")
+    elif n == 1:
+        pitch = ((rows[-1][0] + rows[-1][1]) - (rows[0][0] + rows[0][1])) / 2 / 39
+        if abs(pitch - 0.4 / 2.54 * DPI) >= 0.1:
+            problems.append(f"rows {pitch / DPI * 2.54:.3f} cm apart, not 0.4 cm")
+for p in problems:
+    print("FAIL!  : " + p)
+sys.exit(1 if problems else 0)
+PY
+[ $? -eq 0 ] || exit 1
+echo "PASS   : the data table printed from the preview under Wine: 2 A4 pages, 40 + 5 rows 0.4 cm apart"
