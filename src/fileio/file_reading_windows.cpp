@@ -2,7 +2,6 @@
 // binary mode, never inherited by child processes.
 #include "file_reading.h"
 
-#include <algorithm>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -10,19 +9,14 @@
 #include <sys/stat.h>
 #include <windows.h>
 
+#include "bounded_read.h"
 #include "windows_paths.h"
 
 namespace norvessa {
 
-namespace {
+using bounded_read::failed;
 
-FileReadResult failed(ReadFailure failure, int errorNumber = 0)
-{
-    FileReadResult r;
-    r.failure = failure;
-    r.errorNumber = errorNumber;
-    return r;
-}
+namespace {
 
 int openForReading(const std::string& path)
 {
@@ -40,40 +34,13 @@ FileReadResult readBounded(int fd, std::size_t maxBytes)
 {
     // Standard input carries bytes: no line-end translation, no end at ^Z.
     ::_setmode(fd, _O_BINARY);
-    FileReadResult r;
     struct _stat64 st {};
-    if (::_fstat64(fd, &st) == 0 && (st.st_mode & _S_IFMT) == _S_IFREG && st.st_size > 0) {
-        const auto size = static_cast<std::size_t>(st.st_size);
-        if (size > maxBytes)
-            return failed(ReadFailure::TooLarge);
-        r.bytes.reserve(size);
-    }
-    char chunk[65536];
-    for (;;) {
-        // One byte more than the bound allows tells a file that is too large.
-        const std::size_t left = maxBytes - r.bytes.size();
-        const std::size_t room = left < sizeof chunk ? left + 1 : sizeof chunk;
-        const int n = ::_read(fd, chunk, static_cast<unsigned>(room));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return failed(ReadFailure::ReadError, errno);
-        }
-        if (n == 0)
-            return r;
-        const auto got = static_cast<std::size_t>(n);
-        if (got > maxBytes - r.bytes.size())
-            return failed(ReadFailure::TooLarge);
-        // Grow by doubling, but never past the bound.
-        if (r.bytes.size() + got > r.bytes.capacity()) {
-            const std::size_t doubled = std::max(2 * r.bytes.capacity(), r.bytes.size() + got);
-            std::string grown;
-            grown.reserve(std::min(doubled, maxBytes));
-            grown.append(r.bytes);
-            r.bytes.swap(grown);
-        }
-        r.bytes.append(chunk, got);
-    }
+    std::size_t knownSize = 0;
+    if (::_fstat64(fd, &st) == 0 && (st.st_mode & _S_IFMT) == _S_IFREG && st.st_size > 0)
+        knownSize = static_cast<std::size_t>(st.st_size);
+    return bounded_read::readUpTo(maxBytes, knownSize, [fd](char* buffer, std::size_t room) {
+        return static_cast<long long>(::_read(fd, buffer, static_cast<unsigned>(room)));
+    });
 }
 
 FileReadResult readRegularFile(const std::string& path, std::size_t maxBytes)
