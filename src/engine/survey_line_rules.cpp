@@ -7,7 +7,8 @@ bool isReadableSurveyLine(std::string_view line)
     if (line.size() > MaxSurveyLineChars)
         return false;
     for (const char ch : line) {
-        if (!isSurveyLineCharacter(static_cast<unsigned char>(ch)))
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c < 0x20 || c > 0x7E) && c != '\t' && c != '\n')
             return false;
     }
     return true;

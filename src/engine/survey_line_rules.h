@@ -21,12 +21,6 @@ constexpr std::size_t MaxSurveyLineChars = 1000;
 // number or cut off one.
 bool isReadableSurveyLine(std::string_view line);
 
-// Whether one byte may stand in a readable survey line.
-constexpr bool isSurveyLineCharacter(unsigned char c)
-{
-    return (c >= 0x20 && c <= 0x7E) || c == '\t' || c == '\n';
-}
-
 // The number of characters of UTF-8 `text`: every byte but the continuation
 // bytes 80..BF.
 std::size_t utf8CharacterCount(std::string_view text);

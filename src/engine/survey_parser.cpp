@@ -9,7 +9,6 @@
 #include <system_error>
 
 #include "survey_line_rules.h"
-#include "survey_line_split.h"
 #include "well_data.h"
 
 namespace norvessa {
@@ -17,25 +16,19 @@ namespace {
 
 bool isBlank(char c)
 {
-    // The first test turns away digits and letters at once.
-    return static_cast<unsigned char>(c) <= ' ' && (c == ' ' || c == '\t' || c == '\n');
+    return c == ' ' || c == '\t' || c == '\n';
 }
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
-// Cursor over a field that steps over blanks wherever they stand. At the end
-// of the field it shows '\0', which continues no number (as a NUL in the
-// field does not), so a reader asks only what the character is.
+// Cursor over a field that steps over blanks wherever they stand.
 class FieldCursor {
 public:
-    explicit FieldCursor(std::string_view text)
-        : m_pos(text.data()), m_end(text.data() + text.size())
-    {
-        skipBlanks();
-    }
-    char peek() const { return m_current; }
+    explicit FieldCursor(std::string_view text) : m_text(text) { skipBlanks(); }
+    bool atEnd() const { return m_pos >= m_text.size(); }
+    char peek() const { return m_text[m_pos]; }
     void advance()
     {
         ++m_pos;
@@ -45,49 +38,12 @@ public:
 private:
     void skipBlanks()
     {
-        while (m_pos != m_end && isBlank(*m_pos)) {
+        while (m_pos < m_text.size() && isBlank(m_text[m_pos])) {
             ++m_pos;
         }
-        m_current = m_pos != m_end ? *m_pos : '\0';
     }
-    const char* m_pos;
-    const char* m_end;
-    char m_current = '\0';
-};
-
-// The same over a field that holds no blank, which also takes whole runs of
-// digits at a time for the simple reader.
-class UnblankedCursor {
-public:
-    explicit UnblankedCursor(std::string_view text)
-        : m_pos(text.data()), m_end(text.data() + text.size())
-    {}
-    char peek() const { return m_pos != m_end ? *m_pos : '\0'; }
-    void advance() { ++m_pos; }
-    // Steps over a run of zeros; returns its length.
-    std::int64_t skipZeros()
-    {
-        const char* const start = m_pos;
-        while (m_pos != m_end && *m_pos == '0') {
-            ++m_pos;
-        }
-        return m_pos - start;
-    }
-    // Appends a run of digits to `mantissa`, modulo 2^64 (the caller refuses
-    // numbers with more digits than an exact integer holds); returns its length.
-    std::int64_t appendDigits(std::uint64_t& mantissa)
-    {
-        const char* const start = m_pos;
-        while (m_pos != m_end && isDigit(*m_pos)) {
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*m_pos - '0');
-            ++m_pos;
-        }
-        return m_pos - start;
-    }
-
-private:
-    const char* m_pos;
-    const char* m_end;
+    std::string_view m_text;
+    std::size_t m_pos = 0;
 };
 
 } // namespace
@@ -107,27 +63,27 @@ namespace {
 // The exponent at the cursor: "E" or "e", an optional sign, digits. It counts
 // only when digits follow the sign. Its size saturates: any exponent that
 // large is out of a double's range anyway.
-template <typename Cursor> bool atExponent(const Cursor& cur)
+bool atExponent(const FieldCursor& cur)
 {
-    return cur.peek() == 'E' || cur.peek() == 'e';
+    return !cur.atEnd() && (cur.peek() == 'E' || cur.peek() == 'e');
 }
 
-template <typename Cursor> std::optional<long long> readExponent(Cursor cur)
+std::optional<long long> readExponent(FieldCursor cur)
 {
     if (!atExponent(cur)) {
         return std::nullopt;
     }
     cur.advance();
     bool negative = false;
-    if (cur.peek() == '+' || cur.peek() == '-') {
+    if (!cur.atEnd() && (cur.peek() == '+' || cur.peek() == '-')) {
         negative = cur.peek() == '-';
         cur.advance();
     }
-    if (!isDigit(cur.peek())) {
+    if (cur.atEnd() || !isDigit(cur.peek())) {
         return std::nullopt;
     }
     long long exponent = 0;
-    while (isDigit(cur.peek())) {
+    while (!cur.atEnd() && isDigit(cur.peek())) {
         if (exponent < 1'000'000'000) {
             exponent = exponent * 10 + (cur.peek() - '0');
         }
@@ -141,43 +97,58 @@ constexpr double ExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// The common case without building a string: a text without blanks, at most
-// 15 significant digits and a resulting power of ten within +-22. The digits
-// then form an exact integer below 2^53 and one multiplication or division by
-// an exact power of ten is correctly rounded, so the value equals
-// std::from_chars' to the bit. Returns false when the number needs the
-// general reader.
-bool readSimpleNumber(std::string_view text, double& value)
+// The common case without building a string: at most 15 significant digits
+// and a resulting power of ten within +-22. The digits then form an exact
+// integer below 2^53 and one multiplication or division by an exact power of
+// ten is correctly rounded, so the value equals std::from_chars' to the bit.
+// Returns false when the number needs the general reader.
+bool readSimpleNumber(std::string_view field, double& value)
 {
-    constexpr std::int64_t MaxDigits = 15;
-    UnblankedCursor cur(text);
+    constexpr int MaxDigits = 15;
+    FieldCursor cur(field);
     bool negative = false;
-    if (cur.peek() == '+' || cur.peek() == '-') {
+    if (!cur.atEnd() && (cur.peek() == '+' || cur.peek() == '-')) {
         negative = cur.peek() == '-';
         cur.advance();
     }
+    // Leading zeros after the point lower exp10 one by one; past this bound no
+    // exponent of the fast path (at most 1000) brings the value back within
+    // 10^-22, so the general reader takes over before the counter can overflow.
+    constexpr int MinExp10 = -1100;
     std::uint64_t mantissa = 0;
-    // Leading zeros are no significant digits; after the point they lower
-    // the power of ten all the same.
-    std::int64_t digits = cur.skipZeros();
-    std::int64_t significant = cur.appendDigits(mantissa);
-    std::int64_t exp10 = 0;
-    if (cur.peek() == '.') {
-        cur.advance();
-        if (significant == 0) {
-            const std::int64_t zeros = cur.skipZeros();
-            digits += zeros;
-            exp10 -= zeros;
+    int digits = 0;
+    int exp10 = 0;
+    bool anyDigit = false;
+    // Adds the digit under the cursor to the mantissa; false when the number
+    // has more significant digits than the exact integer can hold.
+    const auto takeDigit = [&] {
+        const int d = cur.peek() - '0';
+        if (digits > 0 || d != 0) {
+            if (digits == MaxDigits) {
+                return false;
+            }
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(d);
+            ++digits;
         }
-        const std::int64_t fraction = cur.appendDigits(mantissa);
-        significant += fraction;
-        exp10 -= fraction;
+        anyDigit = true;
+        cur.advance();
+        return true;
+    };
+    while (!cur.atEnd() && isDigit(cur.peek())) {
+        if (!takeDigit()) {
+            return false;
+        }
     }
-    digits += significant;
-    if (significant > MaxDigits) {
-        return false;
+    if (!cur.atEnd() && cur.peek() == '.') {
+        cur.advance();
+        while (!cur.atEnd() && isDigit(cur.peek())) {
+            if (exp10 == MinExp10 || !takeDigit()) {
+                return false;
+            }
+            --exp10;
+        }
     }
-    if (digits == 0) {
+    if (!anyDigit) {
         value = 0;
         return true;
     }
@@ -187,7 +158,7 @@ bool readSimpleNumber(std::string_view text, double& value)
         if (*exponent > 1000 || *exponent < -1000) {
             return false;
         }
-        exp10 += *exponent;
+        exp10 += static_cast<int>(*exponent);
     }
     if (mantissa == 0) {
         value = 0;
@@ -202,14 +173,21 @@ bool readSimpleNumber(std::string_view text, double& value)
     return true;
 }
 
-// The general case: the significant digits and the decimal exponent of the
-// leading one, written as "d.ddd" "e" exponent for std::from_chars. Counts
-// of digits saturate at CountCap, far above any exponent a double can use,
-// so no run of digits overflows them. Digits past MaxKept only matter as
-// "something non-zero follows": a double's halfway points have at most
-// 767 significant digits, so one sticky digit 1 gives the same rounding.
-std::optional<double> readGeneralNumber(std::string_view field)
+} // namespace
+
+std::optional<double> readLenientNumber(std::string_view field)
 {
+    double simple = 0;
+    if (readSimpleNumber(field, simple)) {
+        return simple;
+    }
+
+    // The general case: the significant digits and the decimal exponent of the
+    // leading one, written as "d.ddd" "e" exponent for std::from_chars. Counts
+    // of digits saturate at CountCap, far above any exponent a double can use,
+    // so no run of digits overflows them. Digits past MaxKept only matter as
+    // "something non-zero follows": a double's halfway points have at most
+    // 767 significant digits, so one sticky digit 1 gives the same rounding.
     constexpr std::int64_t CountCap = 1'000'000'000'000;
     constexpr std::size_t MaxKept = 800;
     const auto countUp = [](std::int64_t& n) {
@@ -228,14 +206,14 @@ std::optional<double> readGeneralNumber(std::string_view field)
     };
     FieldCursor cur(field);
     bool negative = false;
-    if (cur.peek() == '+' || cur.peek() == '-') {
+    if (!cur.atEnd() && (cur.peek() == '+' || cur.peek() == '-')) {
         negative = cur.peek() == '-';
         cur.advance();
     }
     std::int64_t integerDigits = 0; // from the first significant one
     std::int64_t leadingZeros = 0;  // after the point, before the first significant digit
     bool anyDigit = false;
-    while (isDigit(cur.peek())) {
+    while (!cur.atEnd() && isDigit(cur.peek())) {
         if (!kept.empty() || cur.peek() != '0') {
             keep(cur.peek());
             countUp(integerDigits);
@@ -243,9 +221,9 @@ std::optional<double> readGeneralNumber(std::string_view field)
         anyDigit = true;
         cur.advance();
     }
-    if (cur.peek() == '.') {
+    if (!cur.atEnd() && cur.peek() == '.') {
         cur.advance();
-        while (isDigit(cur.peek())) {
+        while (!cur.atEnd() && isDigit(cur.peek())) {
             if (!kept.empty() || cur.peek() != '0') {
                 keep(cur.peek());
             } else {
@@ -299,52 +277,6 @@ std::optional<double> readGeneralNumber(std::string_view field)
     return negative ? -value : value;
 }
 
-std::string_view trimBlanks(std::string_view field)
-{
-    std::size_t first = 0;
-    std::size_t last = field.size();
-    while (first < last && isBlank(field[first])) {
-        ++first;
-    }
-    while (last > first && isBlank(field[last - 1])) {
-        --last;
-    }
-    return field.substr(first, last - first);
-}
-
-bool holdsBlank(std::string_view text)
-{
-    for (const char c : text) {
-        if (isBlank(c)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// readLenientNumber() of a field that holds no blank.
-std::optional<double> readUnblankedNumber(std::string_view field)
-{
-    double simple = 0;
-    if (readSimpleNumber(field, simple)) {
-        return simple;
-    }
-    return readGeneralNumber(field);
-}
-
-} // namespace
-
-std::optional<double> readLenientNumber(std::string_view field)
-{
-    // Blanks around the number change nothing; one between its characters
-    // takes the general reader.
-    const std::string_view trimmed = trimBlanks(field);
-    if (!holdsBlank(trimmed)) {
-        return readUnblankedNumber(trimmed);
-    }
-    return readGeneralNumber(field);
-}
-
 SurveyReadResult readSurvey(std::string_view text, SurveyStations& stations)
 {
     stations.md.clear();
@@ -352,7 +284,7 @@ SurveyReadResult readSurvey(std::string_view text, SurveyStations& stations)
     stations.azi.clear();
 
     SurveyReadResult result;
-    std::string_view rest = skipLeadingSpaces(text);
+    std::string_view rest = trimSpaces(text);
     // Only the stations the store can compute are kept, whatever the length
     // of the text; later lines are still read and checked.
     const auto kept = static_cast<std::size_t>(MaxStations);
@@ -362,11 +294,15 @@ SurveyReadResult readSurvey(std::string_view text, SurveyStations& stations)
     bool haveStation = false;
     double lastDepth = 0;
     while (!rest.empty()) {
-        const SurveyLine scanned = takeSurveyLine(rest);
-        const std::string_view line = scanned.text;
-        const auto readNumber = [&scanned](std::string_view field) {
-            return scanned.holdsBlanks ? readLenientNumber(field) : readUnblankedNumber(field);
-        };
+        std::string_view line;
+        const std::size_t br = rest.find("\r\n");
+        if (br != std::string_view::npos) {
+            line = trimSpaces(rest.substr(0, br));
+            rest = trimSpaces(rest.substr(br + 2));
+        } else {
+            line = rest;
+            rest = {};
+        }
         const auto bad = [&result](SurveyLineFault fault) {
             result.fault = fault;
             return result;
@@ -376,19 +312,18 @@ SurveyReadResult readSurvey(std::string_view text, SurveyStations& stations)
             return bad(SurveyLineFault::TooManyStations);
         }
         ++result.lineNo;
-        if (!scanned.readable) {
-            return bad(utf8CharacterCount(line) > MaxSurveyLineChars
-                           ? SurveyLineFault::LineTooLong
-                           : SurveyLineFault::ForeignCharacter);
+        if (!isReadableSurveyLine(line)) {
+            return bad(utf8CharacterCount(line) > MaxSurveyLineChars ? SurveyLineFault::LineTooLong
+                                                                     : SurveyLineFault::ForeignCharacter);
         }
 
-        const std::size_t c1 = scanned.firstComma;
+        const std::size_t c1 = line.find(',');
         if (c1 == std::string_view::npos) {
             return bad(line.find_first_not_of(" \t\r\n") == std::string_view::npos
                            ? SurveyLineFault::EmptyLine
                            : SurveyLineFault::NotThreeNumbers);
         }
-        const std::size_t c2 = scanned.secondComma;
+        const std::size_t c2 = line.find(',', c1 + 1);
         if (c2 == std::string_view::npos) {
             return bad(SurveyLineFault::NotThreeNumbers);
         }
@@ -398,21 +333,21 @@ SurveyReadResult readSurvey(std::string_view text, SurveyStations& stations)
         if (f1.empty() || f2.empty() || f3.empty()) {
             return bad(SurveyLineFault::NotThreeNumbers);
         }
-        const std::optional<double> md = readNumber(f1);
+        const std::optional<double> md = readLenientNumber(f1);
         if (!md) {
             return bad(SurveyLineFault::NumberTooLarge);
         }
         if (haveStation && !(*md > lastDepth)) {
             return bad(SurveyLineFault::DepthNotIncreasing);
         }
-        const std::optional<double> incl = readNumber(f2);
+        const std::optional<double> incl = readLenientNumber(f2);
         if (!incl) {
             return bad(SurveyLineFault::NumberTooLarge);
         }
         if (*incl < 0 || *incl > 180) {
             return bad(SurveyLineFault::InclinationOutOfRange);
         }
-        const std::optional<double> azi = readNumber(f3);
+        const std::optional<double> azi = readLenientNumber(f3);
         if (!azi) {
             return bad(SurveyLineFault::NumberTooLarge);
         }
