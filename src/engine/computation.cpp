@@ -5,7 +5,6 @@
 #include "survey_methods.h"
 #include "survey_parser.h"
 
-#include <utility>
 
 namespace norvessa {
 
@@ -49,15 +48,15 @@ ComputeResult js(WellData& data, CalculationState& state, std::string_view surve
     }
 
     // A bad line leaves the previous survey and results in place.
-    SurveyStations stations;
+    SurveyStations& stations = state.reading;
     const SurveyReadResult read = readSurvey(surveyText, stations);
     if (!read.ok) {
         return failed(read.lineNo, read.fault);
     }
 
-    data.md = std::move(stations.md);
-    data.incl = std::move(stations.incl);
-    data.azi = std::move(stations.azi);
+    data.md.swap(stations.md);
+    data.incl.swap(stations.incl);
+    data.azi.swap(stations.azi);
     // Every line read is a station, also those past MaxStations that the
     // reader counted without keeping: computeStations stops at the first of them.
     data.stationCount = read.lineNo;

@@ -5,6 +5,7 @@
 // shows `message` when the outcome is Failed.
 
 #include "survey_line_fault.h"
+#include "survey_parser.h"
 #include "well_data.h"
 
 #include <cstdint>
@@ -36,9 +37,13 @@ struct ComputeResult {
 };
 
 // State of the computation that lives beside the store: the azimuth change of
-// the current segment, kept from one computation to the next.
+// the current segment, kept from one computation to the next, and the
+// vectors the survey is read into. A survey read without error changes
+// places with the store's, whose vectors then take the next reading: after
+// the first computation none allocates.
 struct CalculationState {
     double aziDelta = 0;
+    SurveyStations reading{};
 };
 
 // Runs the computation on `surveyText` (lines separated by CR LF, UTF-8) with

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 #include <system_error>
 
@@ -60,17 +61,13 @@ std::string nonFiniteText(double value)
 
 } // namespace
 
-std::string formatFixed2(double value)
-{
-    if (!std::isfinite(value)) {
-        return nonFiniteText(value);
-    }
-    if (value == 0) {
-        return "0.00";
-    }
-    const Decimal15 d = toDecimal15(value);
+namespace {
 
-    // Hundredths as a digit string: the digits down to the 10^-2 place.
+// The magnitude of a finite non-zero value rounded half away from zero to
+// hundredths, as the digits of its number of hundredths: the digits down to
+// the 10^-2 place, at least three ("005" for 0.05).
+std::string hundredths(const Decimal15& d)
+{
     const int keep = d.exponent + 3; // digits at or above the 10^-2 place
     std::string cents;
     bool roundUp = false;
@@ -101,16 +98,40 @@ std::string formatFixed2(double value)
     if (cents.size() < 3) {
         cents.insert(0, 3 - cents.size(), '0');
     }
-    const bool isZero = cents.find_first_not_of('0') == std::string::npos;
+    return cents;
+}
+
+bool allZeros(const std::string& digits)
+{
+    return digits.find_first_not_of('0') == std::string::npos;
+}
+
+// "0.00" of hundredths() (no "-0.00").
+std::string fixed2Text(bool negative, const std::string& cents)
+{
     std::string out;
     out.reserve(cents.size() + 2);
-    if (d.negative && !isZero) {
+    if (negative && !allZeros(cents)) {
         out.push_back('-');
     }
     out.append(cents, 0, cents.size() - 2);
     out.push_back('.');
     out.append(cents, cents.size() - 2, 2);
     return out;
+}
+
+} // namespace
+
+std::string formatFixed2(double value)
+{
+    if (!std::isfinite(value)) {
+        return nonFiniteText(value);
+    }
+    if (value == 0) {
+        return "0.00";
+    }
+    const Decimal15 d = toDecimal15(value);
+    return fixed2Text(d.negative, hundredths(d));
 }
 
 std::string formatReport(double value)
@@ -125,7 +146,24 @@ double roundTo2(double value)
     if (!std::isfinite(value)) {
         return value;
     }
-    const std::string text = formatFixed2(value);
+    if (value == 0) {
+        return 0.0; // "0.00", also for -0
+    }
+    const Decimal15 d = toDecimal15(value);
+    const std::string cents = hundredths(d);
+    // Up to 15 digits the hundredths are an exact integer below 2^53, and one
+    // division by 100 rounds their quotient correctly, as std::from_chars
+    // rounds the text "0.00": the same double, without the text.
+    constexpr std::size_t ExactDigits = 15;
+    if (cents.size() <= ExactDigits) {
+        std::uint64_t count = 0;
+        for (const char digit : cents) {
+            count = count * 10 + static_cast<std::uint64_t>(digit - '0');
+        }
+        const double magnitude = static_cast<double>(count) / 100;
+        return d.negative && count != 0 ? -magnitude : magnitude;
+    }
+    const std::string text = fixed2Text(d.negative, cents);
     double result = 0;
     std::from_chars(text.data(), text.data() + text.size(), result);
     return result;

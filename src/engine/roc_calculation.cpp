@@ -75,6 +75,11 @@ StationResult firstStation(double md, double i0, const StationTrig& t)
 
 SegmentCase segmentCase(double i1, double a1, double i2, double a2)
 {
+    // Nearly every segment of a survey is the general one: asked first, it
+    // takes one test where the list below takes six (none of them holds).
+    if (i2 != i1 && a2 != a1 && i2 != 0 && i1 != 0) {
+        return SegmentCase::F;
+    }
     if (i2 == i1 && a2 != a1) {
         return SegmentCase::A;
     }

@@ -12,14 +12,16 @@ namespace {
 // Rounding goes through the decimal text and costs more than the rest of the
 // pass, so it is put off: while a station's value lies clearly above or below
 // the unrounded candidate, the comparison with its rounded value cannot differ
-// and the rounding is not needed. |roundTo2(x) - x| stays below 0.005 plus
-// the 15-digit rounding (5e-15 |x|), well inside the margin.
+// and the rounding is not needed. |roundTo2(x) - x| is at most 0.005 (the
+// hundredths) plus the 15-digit rounding (5e-15 |x|) and the reading back
+// (1.2e-16 |x|): the margin leaves 0.001 and 9e-14 |x| to spare, enough for
+// the rounding of m_raw + margin itself. (Each rounding saved is a to_chars.)
 class RoundedMaximum {
 public:
     bool takesOver(double value)
     {
         if (m_pending) {
-            const double margin = 0.01 + std::abs(m_raw) * 1e-13;
+            const double margin = 0.006 + std::abs(m_raw) * 1e-13;
             if (value > m_raw + margin) {
                 return true;
             }
