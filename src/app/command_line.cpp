@@ -27,12 +27,13 @@ bool listed(const char* const* first, const char* const* last, const std::string
 ProgramCommandLine parseProgramCommandLine(const std::vector<std::string>& args)
 {
     ProgramCommandLine line;
-    const auto usageError = [&](const std::string& error) {
-        line.action = ProgramCommandLine::Action::UsageError;
-        line.error = error;
-        line.file.reset();
-        line.qtArguments.clear();
-        return line;
+    // A fresh result rather than `line` emptied: copying `line` out of the
+    // loop makes GCC 12 at -O3 warn that its optional may be uninitialised.
+    const auto usageError = [](const std::string& error) {
+        ProgramCommandLine failed;
+        failed.action = ProgramCommandLine::Action::UsageError;
+        failed.error = error;
+        return failed;
     };
     bool onlyFiles = false;
     bool help = false;
