@@ -9,10 +9,51 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QtGlobal>
 
 namespace norvessa {
 
 namespace {
+
+// Qt's Windows print engine tells of a failed EndPage or EndDoc at the end of
+// the document, and of drawing calls that failed, only in its log:
+// QPainter::end() still succeeds and the printer's state goes back to Idle,
+// although the spooler took no job (a queue that refuses jobs, a printer gone
+// meanwhile). While one of these is alive, the engine's warnings (its
+// messages name QWin32PrintEngine, Win32PrintEngine or QWin32PaintEngine)
+// are noted, and still logged as before.
+class PrintEngineWarnings {
+public:
+    PrintEngineWarnings() : m_previous(qInstallMessageHandler(&PrintEngineWarnings::note))
+    {
+        s_current = this;
+    }
+    ~PrintEngineWarnings()
+    {
+        s_current = nullptr;
+        qInstallMessageHandler(m_previous);
+    }
+    PrintEngineWarnings(const PrintEngineWarnings&) = delete;
+    PrintEngineWarnings& operator=(const PrintEngineWarnings&) = delete;
+
+    bool any() const { return m_seen; }
+
+private:
+    static void note(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        PrintEngineWarnings* current = s_current;
+        if (current && type != QtDebugMsg && type != QtInfoMsg &&
+            (text.contains(QLatin1String("Win32PrintEngine")) ||
+             text.contains(QLatin1String("Win32PaintEngine"))))
+            current->m_seen = true;
+        if (current && current->m_previous)
+            current->m_previous(type, context, text);
+    }
+
+    static inline PrintEngineWarnings* s_current = nullptr;
+    QtMessageHandler m_previous;
+    bool m_seen = false;
+};
 
 // The default printer, set to A4 portrait with its own smallest margins
 // (the printable area); false with the reason when there is none.
@@ -64,6 +105,7 @@ bool printOnDefaultPrinter(const QString& title, const RenderPages& render, QStr
     printer.setDocName(title);
     printer.setCreator(QStringLiteral("Norvessa"));
     const QString name = printer.printerName();
+    PrintEngineWarnings engineWarnings;
     {
         ReportSurface surface(&printer, pageMetricsOf(printer.pageLayout()));
         QString error;
@@ -72,7 +114,7 @@ bool printOnDefaultPrinter(const QString& title, const RenderPages& render, QStr
             return fail(QStringLiteral("打印机 %1：%2").arg(name, error));
         }
     }
-    if (printer.printerState() == QPrinter::Error)
+    if (printer.printerState() == QPrinter::Error || engineWarnings.any())
         return fail(QStringLiteral("打印机 %1：打印作业未能送出").arg(name));
     if (printer.printerState() == QPrinter::Aborted)
         return fail(QStringLiteral("打印机 %1：打印作业被取消").arg(name));

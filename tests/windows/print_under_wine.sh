@@ -105,3 +105,16 @@ sys.exit(1 if problems else 0)
 PY
 [ $? -eq 0 ] || exit 1
 echo "PASS   : the data table printed from the preview under Wine: 2 A4 pages, 40 + 5 rows 0.4 cm apart"
+
+# A queue that refuses jobs: the preview says "打印失败" and nothing comes out.
+bash "$fixture" reject "$cups" "不接受作业" >/dev/null
+refused=NVWINEREFUSED$(date +%s%N)
+CUPS_SERVER=$cups/cups.sock NORVESSA_WINEPREFIX=$copy NORVESSA_PRINT_WELL_NO=$refused NORVESSA_PRINT_REFUSED=1 \
+    "$run" "$program" -silent printsTheTableOnTheDefaultPrinter ||
+    { echo "FAIL!  : the refused print was not reported as failed"; exit 1; }
+sleep 2
+if find "$cups/out" -maxdepth 1 -name "$refused*" | grep -q .; then
+    echo "FAIL!  : the refusing queue printed the job"
+    exit 1
+fi
+echo "PASS   : a queue that refuses jobs: \"打印失败：打印机 PDF：打印作业未能送出\", nothing printed"

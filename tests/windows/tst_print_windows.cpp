@@ -60,11 +60,14 @@ private slots:
     }
 
     // NORVESSA_PRINT_WELL_NO names the job, so that the script finds its PDF.
+    // With NORVESSA_PRINT_REFUSED set the queue refuses jobs: the spooler
+    // takes none, and the preview must say so rather than report nothing.
     void printsTheTableOnTheDefaultPrinter()
     {
         const QString wellNo = qEnvironmentVariable("NORVESSA_PRINT_WELL_NO");
         if (wellNo.isEmpty())
             QSKIP("no printer of the CUPS fixture (run by print_under_wine.sh)");
+        const bool refused = qEnvironmentVariableIsSet("NORVESSA_PRINT_REFUSED");
         QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), QStringLiteral("PDF"));
 
         WellData data = test::computedWell(fortyFiveStations(), wellNo.toStdString());
@@ -72,10 +75,17 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(window.hasDefaultPrinter());
-        test::ModalAnswers answers; // a "打印失败" message fails the test
-        window.findChild<QAction*>(QStringLiteral("k200"))->trigger();
-        window.findChild<QAction*>(QStringLiteral("print"))->trigger();
+        test::MessageSeen message;
+        {
+            test::ModalAnswers answers; // any other message fails the test
+            if (refused)
+                answers.expect(test::readAndAnswerMessage(&message));
+            window.findChild<QAction*>(QStringLiteral("k200"))->trigger();
+            window.findChild<QAction*>(QStringLiteral("print"))->trigger();
+        }
         QVERIFY(window.isVisible());
+        if (refused)
+            QCOMPARE(message.text, QStringLiteral("打印失败：打印机 PDF：打印作业未能送出"));
     }
 };
 
