@@ -6,9 +6,10 @@
 #   3. every fuzz target, each for its share of a bounded time;
 #   4. the Debian package, built and installed into a scratch root;
 #   5. the Windows build (scripts/windows.sh): its tests under Wine and its
-#      installer installed, run and uninstalled there. Qt for Windows is built
-#      once into a cache outside the clone; when there is none yet, that build
-#      starts at once at the lowest priority, beside the stages above.
+#      installer installed, run and uninstalled there. The build (and Qt for
+#      Windows, built once into a cache outside the clone) starts at once at
+#      the lowest priority, beside the stages above, which leave cores idle
+#      while their tests wait.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -16,11 +17,11 @@ jobs=$(nproc)
 
 bash scripts/setup.sh
 
-windows_qt_log=$root/build/windows-qt.log
+windows_build_log=$root/build/windows-build.log
 bash scripts/windows.sh packages
-setsid nice -n 19 bash scripts/windows-qt.sh >"$windows_qt_log" 2>&1 &
-windows_qt=$!
-trap 'kill -TERM -- "-$windows_qt" 2>/dev/null || true' EXIT
+NORVESSA_JOBS=$jobs setsid nice -n 19 bash scripts/windows.sh build >"$windows_build_log" 2>&1 &
+windows_build=$!
+trap 'kill -TERM -- "-$windows_build" 2>/dev/null || true' EXIT
 
 echo "== tests"
 ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 600
@@ -72,13 +73,13 @@ fi
 
 echo "== Windows build, tests under Wine and the installer"
 status=0
-wait "$windows_qt" || status=$?
+wait "$windows_build" || status=$?
 trap - EXIT
 if [ "$status" -eq 77 ]; then
-    echo "skipped: Qt for Windows cannot be built here: $(tail -n 1 "$windows_qt_log")"
+    echo "skipped: Qt for Windows cannot be built here: $(grep '^windows-qt: ' "$windows_build_log" | tail -n 1)"
 elif [ "$status" -ne 0 ]; then
-    tail -n 60 "$windows_qt_log"
-    echo "building Qt for Windows failed (the whole log: $windows_qt_log)"
+    tail -n 60 "$windows_build_log"
+    echo "the Windows build failed (the whole log: $windows_build_log)"
     exit 1
 else
     NORVESSA_JOBS=$jobs bash scripts/windows.sh test
