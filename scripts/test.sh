@@ -14,6 +14,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 jobs=$(nproc)
+# Each stage's heading shows the seconds since the start.
+stage() { echo "== $* (at ${SECONDS} s)"; }
 
 bash scripts/setup.sh
 
@@ -23,28 +25,42 @@ NORVESSA_JOBS=$jobs setsid nice -n 19 bash scripts/windows.sh build >"$windows_b
 windows_build=$!
 trap 'kill -TERM -- "-$windows_build" 2>/dev/null || true' EXIT
 
-echo "== tests"
+stage "tests"
 ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 600
 
-echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNORVESSA_BUILD_BENCH=OFF \
+stage "tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+# Line tables are all the sanitizers' reports need (-g1: functions, files and
+# lines); full debug information makes this build a fifth slower.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DNORVESSA_BUILD_BENCH=OFF \
     -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
 cmake --build build-asan --parallel
+# These tests spend much of their time waiting for the programs they start and
+# for CUPS: one more than the cores keeps the cores busy.
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
 LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-    ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --timeout 900 -LE 'e2e|packaging'
+    ctest --test-dir build-asan --output-on-failure --parallel "$((jobs + 1))" --timeout 900 -LE 'e2e|packaging'
 
-echo "== fuzzing the readers and writers"
+stage "fuzzing the readers and writers"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DNORVESSA_BUILD_GUI=OFF -DNORVESSA_BUILD_TESTS=OFF -DNORVESSA_BUILD_BENCH=OFF -DNORVESSA_BUILD_FUZZ=ON
 cmake --build build-fuzz --parallel
 # Every target the fuzz build made gets its share of NORVESSA_FUZZ_SECONDS
-# (60 s in all by default, at least 1 s each). A target's seeds are
+# (120 s in all by default, at least 1 s each). A target's seeds are
 # fuzz/corpus/<name>/ (the survey reader's: the files of fuzz/corpus); what
 # it finds besides is kept in build-fuzz/corpus/<name>.
+# A fuzzer runs on one core: as many run at once as there are cores, each
+# still for its whole share.
 mapfile -t fuzzers < <(find build-fuzz/fuzz -maxdepth 1 -type f -name 'fuzz_*' -perm -u+x | sort)
+# The fuzzers are counted by their own processes: the Windows build runs in
+# the background too.
+fuzz_pids=()
+running_fuzzers() {
+    local n=0 pid
+    for pid in "${fuzz_pids[@]}"; do kill -0 "$pid" 2>/dev/null && n=$((n + 1)); done
+    echo "$n"
+}
 if [ "${#fuzzers[@]}" -gt 0 ]; then
     share=$(( ${NORVESSA_FUZZ_SECONDS:-120} / ${#fuzzers[@]} ))
     [ "$share" -ge 1 ] || share=1
@@ -53,11 +69,23 @@ if [ "${#fuzzers[@]}" -gt 0 ]; then
         seeds=fuzz/corpus/$name
         [ -d "$seeds" ] || seeds=fuzz/corpus
         mkdir -p "build-fuzz/corpus/$name"
+        while [ "$(running_fuzzers)" -ge "$jobs" ]; do sleep 0.2; done
+        # The fuzzer's progress lines go to a log, its exit status to a file.
+        (
+            status=0
+            "$fuzzer" -max_total_time="$share" -max_len=4096 -print_final_stats=1 \
+                -artifact_prefix="build-fuzz/$name-" "build-fuzz/corpus/$name" "$seeds" \
+                >"build-fuzz/fuzz-$name.log" 2>&1 || status=$?
+            echo "$status" >"build-fuzz/fuzz-$name.status"
+        ) &
+        fuzz_pids+=("$!")
+    done
+    wait "${fuzz_pids[@]}"
+    # Each one's verdict and final stats, in order.
+    for fuzzer in "${fuzzers[@]}"; do
+        name=${fuzzer##*/fuzz_}
         echo "-- $name, ${share} s"
-        # The fuzzer's progress lines go to a log; its verdict and final stats are shown.
-        if ! "$fuzzer" -max_total_time="$share" -max_len=4096 -print_final_stats=1 \
-            -artifact_prefix="build-fuzz/$name-" "build-fuzz/corpus/$name" "$seeds" \
-            >"build-fuzz/fuzz-$name.log" 2>&1; then
+        if [ "$(cat "build-fuzz/fuzz-$name.status")" != 0 ]; then
             tail -n 60 "build-fuzz/fuzz-$name.log"
             echo "fuzzing $name found a fault (the input is saved as build-fuzz/$name-crash-*)"
             exit 1
@@ -67,11 +95,11 @@ if [ "${#fuzzers[@]}" -gt 0 ]; then
 fi
 
 if [ -f scripts/check-package.sh ]; then
-    echo "== Debian package"
+    stage "Debian package"
     bash scripts/check-package.sh
 fi
 
-echo "== Windows build, tests under Wine and the installer"
+stage "Windows build, tests under Wine and the installer"
 status=0
 wait "$windows_build" || status=$?
 trap - EXIT
@@ -84,4 +112,4 @@ elif [ "$status" -ne 0 ]; then
 else
     NORVESSA_JOBS=$jobs bash scripts/windows.sh test
 fi
-echo "== all tests passed"
+stage "all tests passed"

@@ -177,7 +177,8 @@ int runReportWriter(const ReportRequest& request, std::string& error)
         error = "cannot run the report writer " + writer + ": " + std::strerror(spawned);
         return 2;
     }
-    const Clock::time_point deadline = Clock::now() + ReportWriterTimeLimit;
+    const std::chrono::seconds limit = reportWriterTimeLimit();
+    const Clock::time_point deadline = Clock::now() + limit;
     // A short send (the writer ended early) shows in the writer's status.
     const bool sent = sendBefore(fds[1], encodeReportRequest(request), deadline);
     ::close(fds[1]);
@@ -188,7 +189,7 @@ int runReportWriter(const ReportRequest& request, std::string& error)
         while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
         error = "the report writer did not finish within " +
-                std::to_string(ReportWriterTimeLimit.count()) + " s and was stopped";
+                std::to_string(limit.count()) + " s and was stopped";
         return 2;
     }
     if (!error.empty()) {

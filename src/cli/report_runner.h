@@ -17,10 +17,16 @@ namespace norvessa::cli {
 // hangs (waiting for a display, say) and is killed.
 constexpr std::chrono::seconds ReportWriterTimeLimit{60};
 
+// The time limit in force: ReportWriterTimeLimit, or the whole number of
+// seconds (1 to 3600) in the environment variable
+// NORVESSA_REPORT_WRITER_TIME_LIMIT. The tests set it small, so that a
+// writer that hangs does not keep them waiting a minute.
+std::chrono::seconds reportWriterTimeLimit();
+
 // Runs the report writer on `request`. Returns the exit status for
 // norvessa-compute: 0 written; 2 not written, with the reason on standard
 // error (from the writer itself, or `error` set when the writer could not be
-// run, ended abnormally or was killed after ReportWriterTimeLimit).
+// run, ended abnormally or was killed after reportWriterTimeLimit()).
 int runReportWriter(const ReportRequest& request, std::string& error);
 
 } // namespace norvessa::cli

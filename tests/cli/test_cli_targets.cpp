@@ -394,7 +394,8 @@ void TestCliTargets::badRequests()
 // request larger than a pipe holds: the sending waits too) and one that
 // reads it and then hangs. Both are the real thing, small shell scripts in
 // place of norvessa-report beside a copy of norvessa-compute. The tool
-// stops each after its time limit of 60 s, says so and exits 2.
+// stops each after its time limit, says so and exits 2. The limit is set to
+// 2 s through the environment here rather than waiting out the default 60 s.
 void TestCliTargets::hangingWriterIsStopped()
 {
     const struct {
@@ -409,6 +410,7 @@ void TestCliTargets::hangingWriterIsStopped()
     QVERIFY(dir.isValid());
     const QString input = writeTestFile(dir, QStringLiteral("long.txt"), longWell);
     std::vector<std::unique_ptr<QProcess>> runs;
+    std::vector<QElapsedTimer> runTimes;
     QStringList pidFiles;
     for (const auto& w : writers) {
         const QString bin = dir.filePath(QString::fromLatin1(w.name));
@@ -422,9 +424,13 @@ void TestCliTargets::hangingWriterIsStopped()
         QVERIFY(QFile::setPermissions(fake, QFile::ReadOwner | QFile::ExeOwner));
         pidFiles << fake + QStringLiteral(".pid");
         auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("NORVESSA_REPORT_WRITER_TIME_LIMIT"), QStringLiteral("2"));
+        p->setProcessEnvironment(env);
         p->start(compute,
                  {QStringLiteral("--report"), QStringLiteral("plot"), QStringLiteral("--pdf"),
                   bin + QStringLiteral("/r.pdf"), QStringLiteral("--well"), input});
+        runTimes.emplace_back().start();
         QVERIFY(p->waitForStarted());
         runs.push_back(std::move(p));
     }
@@ -434,7 +440,9 @@ void TestCliTargets::hangingWriterIsStopped()
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 2);
         const QByteArray err = p.readAllStandardError();
-        QVERIFY2(err.contains("the report writer did not finish within 60 s"), err.constData());
+        QVERIFY2(err.contains("the report writer did not finish within 2 s"), err.constData());
+        // Stopped at the limit, not before it.
+        QVERIFY2(runTimes[i].elapsed() >= 2000, writers[i].name);
         // The hanging writer itself has been ended (and reaped: no zombie left).
         const pid_t writer = static_cast<pid_t>(fileBytes(pidFiles[int(i)]).trimmed().toInt());
         QVERIFY(writer > 0);
