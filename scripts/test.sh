@@ -24,7 +24,7 @@ bash scripts/windows.sh packages
 # In a session of its own (so that it can be stopped whole), which the
 # scheduler makes a group of its own that competes as an equal unless the
 # group itself is given the lowest priority too.
-NORVESSA_JOBS=$jobs setsid bash -c 'echo 19 >/proc/self/autogroup 2>/dev/null
+NORVESSA_JOBS=$jobs setsid bash -c 'echo 19 2>/dev/null >/proc/self/autogroup
     exec nice -n 19 bash scripts/windows.sh build' >"$windows_build_log" 2>&1 &
 windows_build=$!
 trap 'kill -TERM -- "-$windows_build" 2>/dev/null || true' EXIT
