@@ -188,8 +188,8 @@ int runReportWriter(const ReportRequest& request, std::string& error)
         ::kill(pid, SIGKILL);
         while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
-        error = "the report writer did not finish within " +
-                std::to_string(limit.count()) + " s and was stopped";
+        error = "the report writer did not finish within " + std::to_string(limit.count()) +
+                " s and was stopped";
         return 2;
     }
     if (!error.empty()) {

@@ -137,16 +137,16 @@ int runReportWriter(const ReportRequest& request, std::string& error)
         ::CloseHandle(writeEnd);
     });
     const std::chrono::seconds limit = reportWriterTimeLimit();
-    const DWORD limitMs = static_cast<DWORD>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(limit).count());
+    const DWORD limitMs =
+        static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(limit).count());
     const DWORD waited = ::WaitForSingleObject(process.hProcess, limitMs);
     if (waited != WAIT_OBJECT_0) {
         ::TerminateProcess(process.hProcess, 1);
         ::WaitForSingleObject(process.hProcess, INFINITE);
         sender.join();
         ::CloseHandle(process.hProcess);
-        error = "the report writer did not finish within " +
-                std::to_string(limit.count()) + " s and was stopped";
+        error = "the report writer did not finish within " + std::to_string(limit.count()) +
+                " s and was stopped";
         return 2;
     }
     sender.join();

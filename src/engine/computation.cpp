@@ -5,7 +5,6 @@
 #include "survey_methods.h"
 #include "survey_parser.h"
 
-
 namespace norvessa {
 
 std::string inputErrorMessage(std::int32_t lineNo)

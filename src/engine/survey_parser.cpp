@@ -313,8 +313,9 @@ SurveyReadResult readSurvey(std::string_view text, SurveyStations& stations)
         }
         ++result.lineNo;
         if (!isReadableSurveyLine(line)) {
-            return bad(utf8CharacterCount(line) > MaxSurveyLineChars ? SurveyLineFault::LineTooLong
-                                                                     : SurveyLineFault::ForeignCharacter);
+            return bad(utf8CharacterCount(line) > MaxSurveyLineChars
+                           ? SurveyLineFault::LineTooLong
+                           : SurveyLineFault::ForeignCharacter);
         }
 
         const std::size_t c1 = line.find(',');

@@ -90,7 +90,7 @@ private:
     // Moves `path` to the front of the history (adding it when it is not
     // listed) and rebuilds the menu.
     void rememberRecentFile(const QString& path);
-    void showQuery();                // menu 选项, 查询…
+    void showQuery(); // menu 选项, 查询…
     // Puts the method and dogleg base into the store and the labels that
     // name them; a user's choice is also saved and the readouts recomputed.
     void applyOptions(const ProgramOptions& options, bool chosenByUser);

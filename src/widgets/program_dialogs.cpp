@@ -5,8 +5,8 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
-#include "save_file_dialog.h"
 #include "message_box_fit.h"
+#include "save_file_dialog.h"
 
 namespace norvessa {
 

@@ -269,9 +269,9 @@ void SaveTargetsTest::existingTargets()
     }
     const QString targetPath = m_dir->filePath(target);
     if (folder) {
-        QCOMPARE(message.text,
-                 QStringLiteral("无法保存文件：") + QDir::toNativeSeparators(targetPath) +
-                     QStringLiteral("\n不是普通文件"));
+        QCOMPARE(message.text, QStringLiteral("无法保存文件：") +
+                                   QDir::toNativeSeparators(targetPath) +
+                                   QStringLiteral("\n不是普通文件"));
         QCOMPARE(message.buttonCount, 1);
         QCOMPARE(readBytes(existingPath + QStringLiteral("/inside")), OldBytes);
     } else if (answer == QMessageBox::No) {

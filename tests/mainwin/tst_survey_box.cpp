@@ -155,9 +155,10 @@ void SurveyBoxTest::pasteWithCtrlV_data()
         << ExampleLines << QString();
     // A character of another script after a number makes its line bad
     // instead of ending the number unseen.
-    QTest::newRow("Chinese after a number") << QStringLiteral("300,1.5,345.56\n400米,4.5,245.56")
-                                            << QStringLiteral("300,1.5,345.56\n400米,4.5,245.56")
-                                            << QStringLiteral("输入错误：第2行有错\n含有无法识别的字符");
+    QTest::newRow("Chinese after a number")
+        << QStringLiteral("300,1.5,345.56\n400米,4.5,245.56")
+        << QStringLiteral("300,1.5,345.56\n400米,4.5,245.56")
+        << QStringLiteral("输入错误：第2行有错\n含有无法识别的字符");
 }
 
 void SurveyBoxTest::pasteWithCtrlV()

@@ -9,8 +9,8 @@
 
 #include "../support/computed_well.h"
 #include "../support/modal_answers.h"
-#include "reports/print_preview.h"
 #include "reports/print_job.h"
+#include "reports/print_preview.h"
 #include "widgets/fonts.h"
 
 using namespace norvessa;
@@ -22,8 +22,8 @@ QByteArray fortyFiveStations()
 {
     QByteArray text;
     for (int k = 0; k < 45; ++k)
-        text += QByteArray::number(100 + 30 * k) + ',' + QByteArray::number(0.5 * k, 'f', 2) +
-                ',' + QByteArray::number((k * 13) % 360) + '\n';
+        text += QByteArray::number(100 + 30 * k) + ',' + QByteArray::number(0.5 * k, 'f', 2) + ',' +
+                QByteArray::number((k * 13) % 360) + '\n';
     return text;
 }
 
