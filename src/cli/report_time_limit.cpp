@@ -1,7 +1,9 @@
 #include "report_runner.h"
 
+#include <charconv>
 #include <cstdlib>
-#include <string>
+#include <cstring>
+#include <system_error>
 
 namespace norvessa::cli {
 
@@ -11,14 +13,11 @@ std::chrono::seconds reportWriterTimeLimit()
     if (text == nullptr) {
         return ReportWriterTimeLimit;
     }
-    // Only a plain whole number counts; anything else leaves the default.
-    const std::string digits(text);
-    if (digits.empty() || digits.size() > 4 ||
-        digits.find_first_not_of("0123456789") != std::string::npos) {
-        return ReportWriterTimeLimit;
-    }
-    const int seconds = std::stoi(digits);
-    if (seconds < 1 || seconds > 3600) {
+    // Only a whole number in range counts; anything else leaves the default.
+    const char* end = text + std::strlen(text);
+    int seconds = 0;
+    const auto [stop, error] = std::from_chars(text, end, seconds);
+    if (error != std::errc() || stop != end || seconds < 1 || seconds > 3600) {
         return ReportWriterTimeLimit;
     }
     return std::chrono::seconds(seconds);

@@ -59,10 +59,6 @@ std::string nonFiniteText(double value)
     return value < 0 ? "-Infinity" : "Infinity";
 }
 
-} // namespace
-
-namespace {
-
 // The magnitude of a finite non-zero value rounded half away from zero to
 // hundredths, as the digits of its number of hundredths: the digits down to
 // the 10^-2 place, at least three ("005" for 0.05).
