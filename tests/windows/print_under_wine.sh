@@ -14,12 +14,16 @@ done
 [ -f "$prefix/system.reg" ] || { echo "FAIL!  : no Wine prefix at $prefix"; exit 1; }
 
 mkdir -p "$dir"
-cups=$dir/cups
+# The server's filters run as the user lp, which must reach the spool: the
+# fixture lives in /tmp, not in a build folder that may sit below a private one.
+cups=$(mktemp -d /tmp/norvessa-wine-cups.XXXXXX)
+chmod 0755 "$cups"
 copy=$dir/wine-prefix
 cleanup() {
     WINEPREFIX=$copy wineserver -k 2>/dev/null || true
     rm -rf "$copy"
     bash "$fixture" stop "$cups" >/dev/null 2>&1 || true
+    rm -rf "$cups"
 }
 trap cleanup EXIT
 bash "$fixture" start "$cups" >/dev/null || { echo "FAIL!  : the CUPS fixture did not start"; exit 1; }
@@ -43,6 +47,7 @@ for _ in $(seq 1 450); do
     sleep 0.2
 done
 [ -n "$pdf" ] || { echo "FAIL!  : no PDF of the job $well came out of the printer"; exit 1; }
+cp "$pdf" "$dir/printed.pdf"
 
 # Two A4 pages. Wine's PostScript driver draws the glyphs as outlines, so
 # the pages are read as pictures (144 dpi): the thirteen vertical rules of the
