@@ -163,10 +163,11 @@ void jjj(WellData& data, std::int32_t j)
 
 std::int32_t computeStations(WellData& data, CalculationState& state)
 {
+    sizeResults(data);
     StationTrig prev;
     for (std::int32_t j = 0; j < data.stationCount; ++j) {
         if (j >= MaxStations) {
-            return j; // the result arrays hold stations 0 to 200
+            return j; // more stations than a survey may have
         }
         const auto k = static_cast<std::size_t>(j);
         StationResult s;

@@ -98,10 +98,11 @@ Increment averageAngle(const Segment& s)
 
 template <typename Method> std::int32_t computeEach(WellData& data, Method method, bool directions)
 {
+    sizeResults(data);
     StationTrig prev;
     for (std::int32_t j = 0; j < data.stationCount; ++j) {
         if (j >= MaxStations) {
-            return j; // the result arrays hold stations 0 to 200
+            return j; // more stations than a survey may have
         }
         const auto k = static_cast<std::size_t>(j);
         Segment s;

@@ -7,17 +7,20 @@
 
 #include "survey_method.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace norvessa {
 
-// Capacity of the per-station result arrays: stations 0 to 200.
-constexpr int MaxStations = 201;
+// The most stations a survey may have: stations 0 to 99,999. The results of
+// a longer survey are not computed.
+constexpr int MaxStations = 100000;
 
-using StationArray = std::array<double, MaxStations>;
+// One per-station result, indexed by station. It holds at least the stations
+// of the last computation (sizeResults); slots past them keep the values of
+// an earlier, longer survey.
+using StationArray = std::vector<double>;
 
 struct WellData {
     std::string wellNo;              // well number (UTF-8), copied at every computation
@@ -50,5 +53,10 @@ struct WellData {
     SurveyMethod method = DefaultSurveyMethod;
     DoglegBase doglegBase = DefaultDoglegBase;
 };
+
+// Gives every per-station result room for stations 0 to stationCount - 1 (at
+// most MaxStations). The results only grow: slots past a shorter survey keep
+// what an earlier one left there, as no reader looks past stationCount.
+void sizeResults(WellData& data);
 
 } // namespace norvessa

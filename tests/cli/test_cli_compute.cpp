@@ -248,10 +248,10 @@ void TestCliCompute::inputError_data()
         << QStringList{"--summary"} << QByteArray("100,5,0\n200,5,360\n300,5,10\n")
         << "输入错误：第2行有错\n无法计算这一段";
     QByteArray many;
-    for (int i = 1; i <= 202; ++i)
+    for (int i = 1; i <= 100'001; ++i)
         many += QByteArray::number(i * 10) + ",1,2\n";
     QTest::newRow("too many stations")
-        << QStringList{} << many << "输入错误：第202行有错\n测点超过201个";
+        << QStringList{} << many << "输入错误：第100001行有错\n测点超过100000个";
     QTest::newRow("bare survey file")
         << QStringList{"--well"} << QByteArray("300,1.5,345.56\r\n\r\n400,2,3\r\n")
         << "输入错误：第2行有错\n空行";
