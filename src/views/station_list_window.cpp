@@ -3,14 +3,17 @@
 #include <algorithm>
 
 #include <QFont>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
+#include <QStyle>
+#include <QTableView>
 
 #include "reports/print_preview.h"
 #include "views/station_line.h"
+#include "views/station_list_model.h"
 #include "views/station_table_export.h"
 #include "widgets/assets.h"
 #include "widgets/edge_anchors.h"
@@ -57,12 +60,34 @@ Form2::Form2(WellData& wellData, QWidget* parent) : QDialog(parent), m_data(well
     setColors(Text10, QColor(192, 255, 192), QColor(255, 0, 0));
     Text10->installEventFilter(this);
 
-    List1 = new QListWidget(this);
+    // A list of lines: no grid, no headings, rows of one height (the view
+    // then never asks the model about rows it does not show), the line's
+    // column at least as wide as a whole line.
+    stationModel = new StationListModel(m_data, this);
+    List1 = new QTableView(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(twipsRect(240, 720, 8055, 5250));
     List1->setFont(listFont());
-    List1->setUniformItemSizes(true);
+    List1->setModel(stationModel);
+    List1->setShowGrid(false);
+    List1->setWordWrap(false);
+    List1->setTabKeyNavigation(false);
     List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    List1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    List1->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    List1->verticalHeader()->hide();
+    List1->horizontalHeader()->hide();
+    List1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    List1->verticalHeader()->setMinimumSectionSize(1);
+    List1->verticalHeader()->setDefaultSectionSize(QFontMetrics(List1->font()).height() + 2);
+    const int textMargin =
+        List1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List1) + 1;
+    const int lineWidth =
+        QFontMetrics(List1->font()).horizontalAdvance(QString::fromStdString(stationListHeader()));
+    List1->horizontalHeader()->setMinimumSectionSize(
+        std::max(lineWidth, QFontMetrics(List1->font()).horizontalAdvance(QString(56, u'0'))) +
+        2 * textMargin);
+    List1->horizontalHeader()->setStretchLastSection(true);
     setColors(List1, QColor(192, 255, 255), palette().color(QPalette::WindowText));
     List1->installEventFilter(this);
 
@@ -139,22 +164,7 @@ void Form2::rebuild()
 {
     Text10->setText(QString::fromStdString(stationListHeader()));
     Text10->setCursorPosition(0);
-    List1->clear();
-    QStringList lines;
-    const int count = listedStations();
-    lines.reserve(count);
-    for (int i = 0; i < count; ++i)
-        lines.append(QString::fromStdString(stationLine(m_data, i)));
-    List1->addItems(lines);
-}
-
-int Form2::listedStations() const
-{
-    // Never past the result arrays or the survey, whatever the count says.
-    const int count =
-        std::min({m_data.stationCount, MaxStations, static_cast<int>(m_data.md.size()),
-                  static_cast<int>(m_data.incl.size()), static_cast<int>(m_data.azi.size())});
-    return std::max(count, 0);
+    stationModel->reset();
 }
 
 void Form2::copySelectedRows()
@@ -170,7 +180,7 @@ void Form2::copySelectedRows()
 
 void Form2::copyAllRows()
 {
-    std::vector<std::size_t> rows(static_cast<std::size_t>(listedStations()));
+    std::vector<std::size_t> rows(static_cast<std::size_t>(stationModel->stations()));
     for (std::size_t k = 0; k < rows.size(); ++k)
         rows[k] = k;
     copyStationRows(m_data, rows);

@@ -1,7 +1,9 @@
 #pragma once
 
 // Form2: the station list window. A header line and one text line per
-// computed station; "打印" previews the data table report, "退出" closes.
+// computed station, made as the list shows it (StationListModel), so the
+// list opens at once whatever the survey's length; "打印" previews the data
+// table report, "退出" closes.
 // Ctrl+C copies the selected stations for a spreadsheet; the list's context
 // menu copies all of them or exports the table as CSV.
 
@@ -12,12 +14,13 @@
 
 class QAction;
 class QLineEdit;
-class QListWidget;
 class QPoint;
+class QTableView;
 
 namespace norvessa {
 
 class MyButton;
+class StationListModel;
 
 class Form2 : public QDialog {
     Q_OBJECT
@@ -25,11 +28,12 @@ public:
     explicit Form2(WellData& wellData, QWidget* parent = nullptr);
 
     QLineEdit* Text10 = nullptr;        // column header, read-only
-    QListWidget* List1 = nullptr;       // one line per station
+    QTableView* List1 = nullptr;        // one line per station
     MyButton* MyButton5 = nullptr;      // "打印"
     MyButton* MyButton1 = nullptr;      // "退出"
     QAction* copyAllAction = nullptr;   // "复制全部"
     QAction* exportCsvAction = nullptr; // "导出 CSV…"
+    StationListModel* stationModel = nullptr;
 
 protected:
     bool event(QEvent* e) override;
@@ -41,7 +45,6 @@ private:
     void copySelectedRows();
     void copyAllRows();
     void showListMenu(const QPoint& pos);
-    int listedStations() const;
 
     WellData& m_data;
     ActivationTracker m_activation;

@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QScreen>
 #include <QStyle>
+#include <QTableView>
 #include <QtTest>
 
 #include "../support/required_fonts.h"
@@ -14,6 +14,7 @@
 #include "reports/print_preview.h"
 #include "view_test_support.h"
 #include "views/station_line.h"
+#include "views/station_list_model.h"
 #include "widgets/fonts.h"
 #include "widgets/my_button.h"
 
@@ -52,6 +53,7 @@ private slots:
     void headerSwallowsTyping();
     void headerClickFocusesList();
     void exitCloses();
+    void hundredThousandStations();
 };
 
 void StationListTest::initTestCase()
@@ -148,7 +150,7 @@ void StationListTest::headerTitlesOverFields()
     Form2 form(well);
     showActive(form);
     const QString header = form.Text10->text();
-    const QString line = form.List1->item(0)->text();
+    const QString line = form.List1->model()->index(0, 0).data().toString();
     QCOMPARE(line, QStringLiteral("   1       300.00         1.50       345.56       299.97"));
 
     const auto headerX = [&form](int index) {
@@ -159,7 +161,7 @@ void StationListTest::headerTitlesOverFields()
     // Item views draw their text one focus-frame margin and a pixel in.
     const int textMargin =
         form.List1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, form.List1) + 1;
-    const QRect item = form.List1->visualItemRect(form.List1->item(0));
+    const QRect item = form.List1->visualRect(form.List1->model()->index(0, 0));
     const double lineOrigin =
         form.List1->viewport()->mapTo(&form, QPoint(item.left() + textMargin, 0)).x();
     const QFontMetricsF metrics(form.List1->font());
@@ -213,9 +215,9 @@ void StationListTest::showsHeaderAndStations()
     showActive(form);
 
     QCOMPARE(form.Text10->text(), Header);
-    QCOMPARE(form.List1->count(), count);
+    QCOMPARE(form.List1->model()->rowCount(), count);
     for (int i = 0; i < count; ++i)
-        QCOMPARE(form.List1->item(i)->text(), lines.at(i));
+        QCOMPARE(form.List1->model()->index(i, 0).data().toString(), lines.at(i));
 }
 
 void StationListTest::windowChrome()
@@ -270,7 +272,7 @@ void StationListTest::rebuiltAfterPreview()
     well.reportMode = 1;
     Form2 form(well);
     showActive(form);
-    QCOMPARE(form.List1->count(), 45);
+    QCOMPARE(form.List1->model()->rowCount(), 45);
 
     ModalAnswers answers;
     int modeInPreview = -1;
@@ -289,8 +291,8 @@ void StationListTest::rebuiltAfterPreview()
     QCOMPARE(modeInPreview, 0);
     QCOMPARE(pagesShown, 2);
     QCOMPARE(redOnPage1, 0);
-    QTRY_COMPARE(form.List1->count(), 1);
-    QCOMPARE(form.List1->item(0)->text(),
+    QTRY_COMPARE(form.List1->model()->rowCount(), 1);
+    QCOMPARE(form.List1->model()->index(0, 0).data().toString(),
              QStringLiteral("   1       123.00         1.50       345.56       299.97"));
     QCOMPARE(form.Text10->text(), Header);
 }
@@ -343,6 +345,43 @@ void StationListTest::exitCloses()
     QVERIFY(!form.isVisible());
     QCOMPARE(answers.seen(), 0);
     QCOMPARE(well.reportMode, 1);
+}
+
+// A survey of 100,000 stations: the list has a row for each, but the model
+// makes only the lines the window shows, at the top and after a jump to the
+// end; copying all of them puts every row on the clipboard.
+void StationListTest::hundredThousandStations()
+{
+    std::string text;
+    for (int k = 1; k <= 100'000; ++k)
+        text += std::to_string(10 * k) + ",0,0\r\n";
+    WellData well;
+    CalculationState state;
+    QCOMPARE(js(well, state, text, "H").outcome, Outcome::Completed);
+    Form2 form(well);
+    showActive(form);
+    QAbstractItemModel* model = form.List1->model();
+    QCOMPARE(model->rowCount(), 100'000);
+    const int shown = form.List1->viewport()->height() / form.List1->rowHeight(0) + 1;
+    QVERIFY(shown > 10);
+    QTRY_VERIFY(form.List1->rowAt(0) == 0);
+    // Each shown line is asked for a few times (painting, accessibility).
+    QVERIFY2(form.stationModel->linesMade() < std::size_t(20 * shown),
+             qPrintable(QString::number(form.stationModel->linesMade())));
+
+    form.List1->setFocus();
+    QTest::keyClick(form.List1, Qt::Key_End, Qt::ControlModifier);
+    QTRY_COMPARE(form.List1->rowAt(form.List1->viewport()->height() - 1), 99'999);
+    QCOMPARE(model->index(99'999, 0).data().toString(),
+             QStringLiteral("100000   1000000.00         0.00         0.00   1000000.00"));
+    QVERIFY2(form.stationModel->linesMade() < std::size_t(40 * shown),
+             qPrintable(QString::number(form.stationModel->linesMade())));
+
+    form.copyAllAction->trigger();
+    const QString copied = QGuiApplication::clipboard()->text();
+    QCOMPARE(copied.count(QLatin1Char('\n')), 100'001); // the heading row and every station
+    QVERIFY(copied.endsWith(QStringLiteral("100000\t1000000.00\t0.00\t0.00\t10.00\t0.00\t0.00\t"
+                                           "0.00\t0.00\t0.00\t1000000.00\t0.00\r\n")));
 }
 
 QTEST_MAIN(StationListTest)

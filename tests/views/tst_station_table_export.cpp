@@ -13,11 +13,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -193,13 +193,13 @@ void StationTableExportTest::ctrlCCopiesSelectedRows()
     Form2 form(well);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTRY_COMPARE(form.List1->count(), 4);
+    QTRY_COMPARE(form.List1->model()->rowCount(), 4);
 
     // Stations 4 and 2 picked with Ctrl in that order: copied in list order.
     QTest::mouseClick(form.List1->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      form.List1->visualItemRect(form.List1->item(3)).center());
+                      form.List1->visualRect(form.List1->model()->index(3, 0)).center());
     QTest::mouseClick(form.List1->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                      form.List1->visualItemRect(form.List1->item(1)).center());
+                      form.List1->visualRect(form.List1->model()->index(1, 0)).center());
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(form.List1, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), tsv({1, 3}));
