@@ -8,7 +8,8 @@
 //   (bench/support/plain_table_pages.h) onto one white QImage of a page's
 //   size at the same scale.
 //
-// Before timing, every page the window keeps is compared with the
+// The window draws only the pages in view and next to it, so it draws fewer
+// than the reference. Before timing, every page the window keeps is compared with the
 // reference's drawing of that page on a white picture of its own, pixel by
 // pixel: the run stops when they differ (more than a few pixels of text
 // antialiasing). The two are then timed turn about, REPEATS times each in
@@ -32,6 +33,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/computation.h"
@@ -130,7 +132,8 @@ void untilPainted(QWidget* view)
 // Opens the window and returns the time to its first painted frame, ms.
 // With `at200` the window is open already and the time is that of choosing
 // "200%" until the frame after it.
-double openPreview(WellData& data, bool at200, std::vector<QImage>* pages = nullptr)
+double openPreview(WellData& data, bool at200,
+                   std::vector<std::pair<std::int32_t, QImage>>* pages = nullptr)
 {
     QElapsedTimer timer;
     if (!at200)
@@ -145,8 +148,8 @@ double openPreview(WellData& data, bool at200, std::vector<QImage>* pages = null
     }
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     if (pages)
-        for (std::int32_t n = 1; n <= window->imageCount(); ++n)
-            pages->push_back(window->pageImage(n));
+        for (std::int32_t n : window->heldPages())
+            pages->emplace_back(n, window->pageImage(n));
     delete window;
     QCoreApplication::processEvents();
     return ms;
@@ -199,15 +202,16 @@ Difference compare(const QImage& a, const QImage& b)
 bool samePages(WellData& data, const plainref::Table& t, bool at200)
 {
     const double scale = at200 ? Scale200 : Scale100;
-    std::vector<QImage> pages;
+    std::vector<std::pair<std::int32_t, QImage>> pages;
     openPreview(data, at200, &pages);
     const int expected = plainref::pageCountOf(t);
-    bool same = int(pages.size()) == expected;
+    bool same = !pages.empty() && pages.front().first == 1 && pages.back().first <= expected;
     if (!same)
-        std::fprintf(stderr, "the window keeps %zu pages, the reference draws %d\n", pages.size(),
+        std::fprintf(stderr, "the window keeps %zu pages, not from page 1 of %d\n", pages.size(),
                      expected);
-    for (int n = 1; same && n <= expected; ++n) {
-        const Difference d = compare(pages[std::size_t(n - 1)], plainPages(t, scale, n));
+    for (std::size_t k = 0; same && k < pages.size(); ++k) {
+        const int n = pages[k].first;
+        const Difference d = compare(pages[k].second, plainPages(t, scale, n));
         std::printf("scale %.1f page %d: %ld pixels differ (largest component difference %d)\n",
                     scale, n, d.pixels, d.largest);
         if (d.pixels > 0)
@@ -216,7 +220,7 @@ bool samePages(WellData& data, const plainref::Table& t, bool at200)
         if (d.pixels != 0) {
             same = false;
             const QString stem = QStringLiteral("/tmp/bench_reports_page%1_%2").arg(n).arg(scale);
-            pages[std::size_t(n - 1)].save(stem + QStringLiteral("_program.png"));
+            pages[k].second.save(stem + QStringLiteral("_program.png"));
             plainPages(t, scale, n).save(stem + QStringLiteral("_plain.png"));
         }
     }

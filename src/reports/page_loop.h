@@ -64,4 +64,12 @@ bool PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd, con
                  const PageMargins& margins, const PageMetrics& printerMetrics,
                  const PageSink& keepPage, QString* error = nullptr);
 
+// The page loop onto the preview picture `dest` for pages `first` to `last`
+// only (from 1, clamped to the report's pages), each drawn exactly as
+// PrintResult draws it and handed to `keepPage`: the preview renders the
+// pages it shows, not the whole report.
+void renderPreviewPages(ReportSurface& dest, std::int32_t zoom, const WellData& data,
+                        const PageMargins& margins, const PageMetrics& printerMetrics,
+                        std::int32_t first, std::int32_t last, const PageSink& keepPage);
+
 } // namespace norvessa

@@ -140,7 +140,6 @@ yl::yl(WellData& wellData, QWidget* parent)
     m_printerMetrics = a4PageMetrics();
     m_hasPrinter = defaultPrinterMetrics(&m_printerMetrics);
 
-    createPageImage();
     mlngZoom = 80;
     tupian();
     RefreshPages();
@@ -186,17 +185,74 @@ QImage yl::pageImage(std::int32_t n) const
     return view ? view->image() : QImage();
 }
 
-PageImageView* yl::createPageImage()
+std::vector<std::int32_t> yl::heldPages() const
 {
+    std::vector<std::int32_t> pages;
+    for (std::size_t k = 0; k < m_imgView.size(); ++k)
+        if (m_imgView[k])
+            pages.push_back(static_cast<std::int32_t>(k + 1));
+    return pages;
+}
+
+PageImageView* yl::createPageImage(std::int32_t page)
+{
+    // The strip under the image takes the mouse: the wheel reaches the
+    // window's filter there, whatever page images come and go meanwhile.
     auto* view = new PageImageView(frameA);
     view->setObjectName(QStringLiteral("imgView"));
-    view->setProperty("index", static_cast<int>(m_imgView.size() + 1));
-    view->installEventFilter(this);
-    view->setGeometry(pixelRect(QRectF(0, 0, A4WidthTwips, A4HeightTwips)));
+    view->setProperty("index", page);
+    view->setAttribute(Qt::WA_TransparentForMouseEvents);
+    view->setGeometry(pixelRect(m_pageRects[static_cast<std::size_t>(page - 1)]));
     view->show();
-    m_imgView.push_back(view);
-    m_pageRects.emplace_back(0, 0, A4WidthTwips, A4HeightTwips);
+    m_imgView[static_cast<std::size_t>(page - 1)] = view;
     return view;
+}
+
+void yl::dropPageImage(std::int32_t page)
+{
+    PageImageView*& view = m_imgView[static_cast<std::size_t>(page - 1)];
+    delete view;
+    view = nullptr;
+}
+
+std::pair<std::int32_t, std::int32_t> yl::pagesNearView(double reach) const
+{
+    if (mlngImageCount < 1 || m_pageRects.empty())
+        return {1, 0};
+    // Pages stand one pitch apart from the strip's top; the view shows the
+    // strip from -top down by the visible height.
+    const double pitch = m_pageRects.front().height() + PageGapTwips;
+    const double visible = std::max(visibleHeightTwips(), 1.0);
+    const double from = -m_strip.top() - reach * visible;
+    const double to = -m_strip.top() + (1 + reach) * visible;
+    const auto pageAt = [&](double y) {
+        return static_cast<std::int32_t>(
+            std::clamp(std::floor(y / pitch) + 1, 1.0, static_cast<double>(mlngImageCount)));
+    };
+    return {pageAt(from), pageAt(to)};
+}
+
+void yl::showPagesInView()
+{
+    if (m_imgView.empty())
+        return;
+    // Pages far from the view are dropped; those in view or a view's height
+    // from it are drawn, so the next step of scrolling finds them ready.
+    const auto [keepFirst, keepLast] = pagesNearView(3);
+    for (std::int32_t n = 1; n <= mlngImageCount; ++n)
+        if ((n < keepFirst || n > keepLast) && m_imgView[static_cast<std::size_t>(n - 1)])
+            dropPageImage(n);
+    const auto [first, last] = pagesNearView(1);
+    const PageMargins margins{glngLeftMargin, glngTopMargin, glngRightMargin, glngBottomMargin};
+    for (std::int32_t n = first; n <= last; ++n) {
+        if (m_imgView[static_cast<std::size_t>(n - 1)])
+            continue;
+        createPageImage(n);
+        renderPreviewPages(picPrint, mlngRenderZoom, m_data, margins, m_printerMetrics, n, n,
+                           [this](std::int32_t page, std::int32_t count, const QImage& image) {
+                               keepPage(page, count, image);
+                           });
+    }
 }
 
 bool yl::PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd, QString* error)
@@ -210,16 +266,13 @@ bool yl::PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd,
         error);
 }
 
-void yl::keepPage(std::int32_t page, std::int32_t pageCount, const QImage& image)
+void yl::keepPage(std::int32_t page, std::int32_t /*pageCount*/, const QImage& image)
 {
     // The page loop hands over the picture it drew; the page image shows
-    // that very picture.
+    // that very picture. Pages the window does not hold are not kept.
     const auto index = static_cast<std::size_t>(page - 1);
-    if (index < m_imgView.size())
+    if (index < m_imgView.size() && m_imgView[index])
         m_imgView[index]->setImage(image);
-    // The next page gets an image of its own, like the first one.
-    if (page < pageCount && m_imgView.size() < static_cast<std::size_t>(page + 1))
-        createPageImage();
 }
 
 void yl::sj(ReportSurface& dest, double& hj, std::int32_t& i)
@@ -272,17 +325,23 @@ void yl::setPageSteps()
 void yl::RefreshPages()
 {
     if (blnRePrint) {
+        // Every page is drawn again at the new scale, as it comes into view.
         mlngRenderZoom = mlngZoom;
-        QString error;
-        PrintResult(picPrint, mlngRenderZoom, mlngPageCount, &error);
-        mlngImageCount = static_cast<std::int32_t>(m_imgView.size());
+        mlngPageCount = reportPageCount(m_data);
+        for (std::int32_t n = 1; n <= static_cast<std::int32_t>(m_imgView.size()); ++n)
+            if (m_imgView[static_cast<std::size_t>(n - 1)])
+                dropPageImage(n);
+        mlngImageCount = mlngPageCount;
+        m_imgView.assign(static_cast<std::size_t>(mlngImageCount), nullptr);
     }
     const double w = roundHalfEven(mlngZoom / 100.0 * A4WidthTwips);
     const double h = w * PageAspect;
+    m_pageRects.resize(static_cast<std::size_t>(mlngImageCount));
     for (std::int32_t n = 1; n <= mlngImageCount; ++n) {
         const QRectF rect(0, (h + PageGapTwips) * (n - 1), w, h);
         m_pageRects[static_cast<std::size_t>(n - 1)] = rect;
-        m_imgView[static_cast<std::size_t>(n - 1)]->setGeometry(pixelRect(rect));
+        if (PageImageView* view = m_imgView[static_cast<std::size_t>(n - 1)])
+            view->setGeometry(pixelRect(rect));
     }
     const QRectF first = m_pageRects.front();
     m_strip = QRectF(0, 0, first.width(), (first.height() + PageGapTwips) * mlngImageCount);
@@ -337,6 +396,7 @@ void yl::placeStrip()
 {
     frameA->setGeometry(pixelRect(m_strip));
     frameA->lower();
+    showPagesInView();
 }
 
 double yl::visibleWidthTwips() const

@@ -1,10 +1,13 @@
 #pragma once
 
 // yl: the print preview window of the report chosen by WellData::reportMode.
-// It renders every page with the page loop PrintResult into the hidden
-// picture picPrint, keeps each page as an image imgView(n) and shows the
-// images as one column (the strip frameA, 100 twips between pages) at one of
-// four scales; it jumps to a page, prints the report at the printed size on
+// It lays out every page of the report as one column (the strip frameA, 100
+// twips between pages) at one of four scales, and renders with the page loop
+// into the hidden picture picPrint only the pages in view and those next to
+// them: each such page is a page image imgView(n); a page that scrolls far
+// out of view is dropped, and drawn again when it comes back. A report of
+// thousands of pages thus opens, scrolls and changes scale as fast as one of
+// a few. The window jumps to a page, prints the report at the printed size on
 // the default printer and saves it as a PDF file.
 //
 // The scroll bars run 0 to 10000 over the strip's whole travel: from its
@@ -31,6 +34,7 @@
 #include <QRectF>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -75,14 +79,19 @@ public:
     std::int32_t zoomValue() const { return mlngZoom; }
     std::int32_t renderZoom() const { return mlngRenderZoom; }
     std::int32_t pageCount() const { return mlngPageCount; }
+    // The pages of the strip: the report's page count.
     std::int32_t imageCount() const { return mlngImageCount; }
     // The strip's rectangle inside the page area, twips.
     QRectF stripRectTwips() const { return m_strip; }
-    // Page image n (from 1) inside the strip, twips.
+    // Page n (from 1) inside the strip, twips.
     QRectF pageImageRectTwips(std::int32_t n) const;
+    // The page image of page n while the window holds it (the page is in
+    // view or next to it), else nullptr.
     PageImageView* imgView(std::int32_t n) const;
-    // The page image's picture as rendered.
+    // The page image's picture as rendered; null while the page is not held.
     QImage pageImage(std::int32_t n) const;
+    // The pages the window holds an image of, in page order.
+    std::vector<std::int32_t> heldPages() const;
     // Inner size of the window (the page area under the menu row), twips.
     double innerWidthTwips() const;
     double innerHeightTwips() const;
@@ -110,7 +119,12 @@ private:
     void printReport();
     void savePdf();
     void keepPage(std::int32_t page, std::int32_t pageCount, const QImage& image);
-    PageImageView* createPageImage();
+    PageImageView* createPageImage(std::int32_t page);
+    void dropPageImage(std::int32_t page);
+    // The pages whose images the window should hold: those within `reach`
+    // times the visible height above and below what it shows.
+    std::pair<std::int32_t, std::int32_t> pagesNearView(double reach) const;
+    void showPagesInView();
     void placeStrip();
     void layOutWindow();
     void setPageSteps();
@@ -138,7 +152,7 @@ private:
 
     QWidget* m_pageArea = nullptr;
     QWidget* frameA = nullptr;
-    std::vector<PageImageView*> m_imgView; // imgView(1..n)
+    std::vector<PageImageView*> m_imgView; // imgView(1..n); nullptr where not held
     QScrollBar* VScroll1 = nullptr;
     QScrollBar* HScroll1 = nullptr;
     ReportSurface picPrint;

@@ -120,14 +120,17 @@ void press(yl& w, Qt::Key key, Qt::KeyboardModifiers mods = {})
     QTest::keyClick(target, key, mods);
 }
 
-// One notch of the wheel over the first page image (it passes the event on).
+// One notch of the wheel over the pages in view, where the strip under the
+// page images takes it.
 void wheel(yl& w, QPoint angle, Qt::KeyboardModifiers mods = {})
 {
-    PageImageView* page = w.imgView(1);
-    const QPoint inside = page->rect().center();
-    QWheelEvent event(inside, page->mapToGlobal(inside), QPoint(), angle, Qt::NoButton, mods,
+    auto* strip = w.findChild<QWidget*>(QStringLiteral("frameA"));
+    const QPoint inside = strip->mapFrom(&w, w.rect().center());
+    QVERIFY(strip->childAt(inside) == nullptr ||
+            strip->childAt(inside)->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QWheelEvent event(inside, strip->mapToGlobal(inside), QPoint(), angle, Qt::NoButton, mods,
                       Qt::NoScrollPhase, false);
-    QApplication::sendEvent(page, &event);
+    QApplication::sendEvent(strip, &event);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -102,8 +103,12 @@ private slots:
         QCOMPARE(w->renderZoom(), zoom);
         QCOMPARE(w->pageCount(), 6);
         QCOMPARE(w->imageCount(), 6);
+        // Only the pages in view and next to it are drawn: at the top the
+        // first one or two (a page is more than the view's height).
         const auto views = w->findChildren<PageImageView*>(QStringLiteral("imgView"));
-        QCOMPARE(views.size(), 6);
+        const std::vector<std::int32_t> held = w->heldPages();
+        QCOMPARE(views.size(), qsizetype(held.size()));
+        QVERIFY(!held.empty() && held.front() == 1 && held.back() <= 2);
 
         const double h = pageWidth * 1.4142857142857144;
         for (int n = 1; n <= 6; ++n) {
@@ -112,6 +117,10 @@ private slots:
             QCOMPARE(r.width(), pageWidth);
             QVERIFY(std::abs(r.height() - h) < 1e-6);
             QVERIFY(std::abs(r.top() - (h + 100) * (n - 1)) < 1e-6);
+            QCOMPARE(w->imgView(n) != nullptr,
+                     std::find(held.begin(), held.end(), n) != held.end());
+            if (!w->imgView(n))
+                continue;
             // The picture is the sheet at the scale, 15 twips a display pixel.
             const QImage page = w->pageImage(n);
             QCOMPARE(page.devicePixelRatio(), w->devicePixelRatioF());
@@ -237,6 +246,7 @@ private slots:
                 qPrintable(QStringLiteral("%1: %2").arg(value).arg(w->stripRectTwips().top())));
         }
         // At the end the last page's bottom edge is in view just above the bar.
+        QVERIFY(w->imgView(6));
         const int lastPageBottom = frameA->y() + w->imgView(6)->geometry().bottom() + 1;
         QVERIFY2(lastPageBottom <= hbar->y() && lastPageBottom >= hbar->y() - 10,
                  qPrintable(QStringLiteral("%1 %2").arg(lastPageBottom).arg(hbar->y())));
@@ -390,6 +400,52 @@ private slots:
                  qPrintable(shown));
         QVERIFY(okOnly);
         QVERIFY(w->isVisible());
+    }
+
+    // 2,500 pages of 100,000 stations: the window holds the few pages near
+    // the view, wherever it is scrolled to, and draws a page as it comes
+    // into view; a new scale drops every page drawn at the old one.
+    void hundredThousandStations()
+    {
+        QByteArray survey;
+        for (int k = 1; k <= 100'000; ++k)
+            survey += QByteArray::number(10 * k) + ",0,0\n";
+        WellData data = test::computedWell(survey, "NV-H", 0);
+        auto w = openPreview(data);
+        QCOMPARE(w->pageCount(), 2500);
+        QCOMPARE(w->imageCount(), 2500);
+        const auto heldNear = [&w](int page) {
+            const std::vector<std::int32_t> held = w->heldPages();
+            const auto views = w->findChildren<PageImageView*>(QStringLiteral("imgView"));
+            return int(views.size()) == int(held.size()) && !held.empty() && held.size() <= 8 &&
+                   held.front() <= page && held.back() >= page && held.back() - held.front() < 8;
+        };
+        QVERIFY(heldNear(1));
+
+        auto* v = w->findChild<QScrollBar*>(QStringLiteral("VScroll1"));
+        v->setValue(5000);
+        const double pitch = w->pageImageRectTwips(2).top();
+        const int middle = int(std::floor(-w->stripRectTwips().top() / pitch)) + 1;
+        QVERIFY(middle > 1200 && middle < 1300);
+        QVERIFY(heldNear(middle));
+        QVERIFY(!w->imgView(1));
+
+        ModalAnswers answers;
+        answers.expect<QInputDialog>([](QInputDialog* dialog) {
+            dialog->setTextValue(QStringLiteral("2500"));
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        command(*w, "xz")->trigger();
+        QCOMPARE(answers.seen(), 1);
+        QVERIFY(heldNear(2500));
+        const QImage last = w->pageImage(2500);
+        QVERIFY(!last.isNull());
+        QVERIFY(v->value() > 9990); // the bar follows, near its end
+
+        command(*w, "k200")->trigger();
+        QCOMPARE(w->renderZoom(), 120);
+        QVERIFY(heldNear(1));
+        QVERIFY(w->pageImage(1).width() > last.width());
     }
 
     void exitCloses()
