@@ -48,7 +48,8 @@ namespace {
 // Pages first to last of a run of pageCount pages onto `dest`.
 bool runPages(ReportSurface& dest, float scale, const WellData& data, const PageMargins& margins,
               const PageMetrics& printerMetrics, std::int32_t pageCount, std::int32_t first,
-              std::int32_t last, const PageSink& keepPage, QString* error)
+              std::int32_t last, const PageSink& keepPage, QString* error,
+              const PageProgress& progress)
 {
     const bool preview = !dest.isPrinter();
     double hj = static_cast<double>(scale) * 567;
@@ -102,9 +103,12 @@ bool runPages(ReportSurface& dest, float scale, const WellData& data, const Page
         if (preview) {
             if (keepPage)
                 keepPage(i, pageCount, dest.takeImage());
-        } else if (i < last && !dest.newPage(error)) {
-            return false;
+            continue;
         }
+        if (progress)
+            progress(i, pageCount);
+        if (i < last && !dest.newPage(error))
+            return false;
     }
     return true;
 }
@@ -113,7 +117,7 @@ bool runPages(ReportSurface& dest, float scale, const WellData& data, const Page
 
 bool PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd, const WellData& data,
                  const PageMargins& margins, const PageMetrics& printerMetrics,
-                 const PageSink& keepPage, QString* error)
+                 const PageSink& keepPage, QString* error, const PageProgress& progress)
 {
     const bool preview = !dest.isPrinter();
     const float scale = preview ? previewScale(zoom) : 1.0f;
@@ -123,7 +127,7 @@ bool PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd, con
     if (!preview && !dest.beginDocument(error))
         return false;
     if (!runPages(dest, scale, data, margins, printerMetrics, pageCount, 1, pageCount, keepPage,
-                  error)) {
+                  error, progress)) {
         dest.endDocument(nullptr);
         return false;
     }
@@ -142,7 +146,7 @@ void renderPreviewPages(ReportSurface& dest, std::int32_t zoom, const WellData& 
     if (dest.isPrinter() || first > last)
         return;
     runPages(dest, previewScale(zoom), data, margins, printerMetrics, pageCount, first, last,
-             keepPage, nullptr);
+             keepPage, nullptr, {});
 }
 
 } // namespace norvessa

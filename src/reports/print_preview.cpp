@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPalette>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -255,7 +256,8 @@ void yl::showPagesInView()
     }
 }
 
-bool yl::PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd, QString* error)
+bool yl::PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd, QString* error,
+                     const PageProgress& progress)
 {
     const PageMargins margins{glngLeftMargin, glngTopMargin, glngRightMargin, glngBottomMargin};
     return norvessa::PrintResult(
@@ -263,7 +265,7 @@ bool yl::PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd,
         [this](std::int32_t page, std::int32_t count, const QImage& image) {
             keepPage(page, count, image);
         },
-        error);
+        error, progress);
 }
 
 void yl::keepPage(std::int32_t page, std::int32_t /*pageCount*/, const QImage& image)
@@ -498,17 +500,40 @@ void yl::choosePage()
     ShowPage(static_cast<std::int32_t>(value));
 }
 
+PageProgress yl::progressShown(std::unique_ptr<QProgressDialog>& dialog, const QString& doing)
+{
+    if (reportPageCount(m_data) <= ProgressFromPages)
+        return {};
+    // Modal over the preview: its value steps let the windows paint.
+    dialog = std::make_unique<QProgressDialog>(this);
+    dialog->setWindowTitle(windowTitle());
+    dialog->setCancelButton(nullptr);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setMinimumDuration(0);
+    dialog->setAutoClose(false);
+    dialog->setAutoReset(false);
+    QProgressDialog* shown = dialog.get();
+    return [shown, doing](std::int32_t page, std::int32_t count) {
+        shown->setMaximum(count);
+        shown->setLabelText(doing + QStringLiteral("第 %1 页，共 %2 页").arg(page).arg(count));
+        shown->setValue(page);
+    };
+}
+
 void yl::printReport()
 {
     const QString title = reportDocumentTitle(m_data);
     QString failure;
+    std::unique_ptr<QProgressDialog> dialog;
+    const PageProgress progress = progressShown(dialog, QStringLiteral("正在打印"));
     // Printing is always at the printed size; zoom is not read on a printer.
     const bool printed = printOnDefaultPrinter(
         title,
-        [this](ReportSurface& surface, QString* error) {
-            return PrintResult(surface, mlngRenderZoom, mlngPageCount, error);
+        [this, &progress](ReportSurface& surface, QString* error) {
+            return PrintResult(surface, mlngRenderZoom, mlngPageCount, error, progress);
         },
         &failure);
+    dialog.reset();
     if (!printed)
         showMessage(QStringLiteral("打印失败：") + failure);
 }
@@ -522,7 +547,11 @@ void yl::savePdf()
     if (path.isEmpty())
         return;
     QString error;
-    if (!writeReportPdf(m_data, path, &error))
+    std::unique_ptr<QProgressDialog> dialog;
+    const PageProgress progress = progressShown(dialog, QStringLiteral("正在存为PDF："));
+    const bool written = writeReportPdf(m_data, path, &error, progress);
+    dialog.reset();
+    if (!written)
         showMessage(saveFailedMessage(path, error));
 }
 

@@ -34,10 +34,12 @@
 #include <QRectF>
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
 class QAction;
+class QProgressDialog;
 class QMenuBar;
 class QScrollBar;
 class QWheelEvent;
@@ -68,7 +70,7 @@ public:
     // The page loop of this window: renders into picPrint (keeping every page
     // as a page image) or prints onto a paged device.
     bool PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd,
-                     QString* error = nullptr);
+                     QString* error = nullptr, const PageProgress& progress = {});
     // The two page routines, reading mlngPageCount.
     void sj(ReportSurface& dest, double& hj, std::int32_t& i);
     void sp(ReportSurface& dest, double& hj, std::int32_t& i);
@@ -98,6 +100,11 @@ public:
     // The page area less the scroll bars: what of the strip can be seen, twips.
     double visibleWidthTwips() const;
     double visibleHeightTwips() const;
+    // A report of more pages than this shows how far printing or saving it
+    // has come, "正在打印第 N 页，共 M 页" ("正在存为PDF…" for a PDF), and
+    // the windows keep painting meanwhile.
+    static constexpr std::int32_t ProgressFromPages = 50;
+
     // Page metrics the preview renders with (the default printer's, or an A4
     // sheet without unprintable border when there is no printer).
     const PageMetrics& printerMetrics() const { return m_printerMetrics; }
@@ -137,6 +144,9 @@ private:
     double horizontalTravel() const;
     void followStripWithBars();
     void showMessage(const QString& text);
+    // The progress of a print or PDF of a long report, shown in `dialog`;
+    // nothing for a short one.
+    PageProgress progressShown(std::unique_ptr<QProgressDialog>& dialog, const QString& doing);
 
     WellData& m_data;
 

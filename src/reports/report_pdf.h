@@ -6,11 +6,14 @@
 // Needs a QGuiApplication (the offscreen platform will do).
 
 #include "engine/well_data.h"
+#include "page_loop.h"
 
 #include <QString>
 
 namespace norvessa {
 
-bool writeReportPdf(const WellData& data, const QString& pdfPath, QString* errorMessage);
+// `progress` hears of every page drawn.
+bool writeReportPdf(const WellData& data, const QString& pdfPath, QString* errorMessage,
+                    const PageProgress& progress = {});
 
 } // namespace norvessa
