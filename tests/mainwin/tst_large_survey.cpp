@@ -15,6 +15,8 @@
 #include "views/station_list_window.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -60,6 +62,7 @@ private slots:
     void init() { openWindow(); }
     void cleanup() { m_window.reset(); }
     void computeShowSaveAndReadBack();
+    void pasteFromSpreadsheet();
 };
 
 void LargeSurveyTest::computeShowSaveAndReadBack()
@@ -168,6 +171,25 @@ void LargeSurveyTest::computeShowSaveAndReadBack()
     if (!reread.endsWith(QLatin1Char('\n')))
         reread += QLatin1Char('\n');
     QCOMPARE(reread, text);
+    click("Command2");
+    QVERIFY(!m_window->isInputError());
+    QCOMPARE(box("Text5")->text(), lastDisplacement());
+}
+
+// 100,000 rows of a spreadsheet pasted into the survey box: the tabs become
+// commas and the rows compute.
+void LargeSurveyTest::pasteFromSpreadsheet()
+{
+    QString rows;
+    for (int k = 1; k <= Stations; ++k)
+        rows += QString::number(10 * k) + QStringLiteral("\t60\t90\n");
+    QGuiApplication::clipboard()->setText(rows);
+    survey()->setFocus();
+    QTest::keyClick(survey(), Qt::Key_V, Qt::ControlModifier);
+    QString pasted = survey()->toPlainText();
+    if (!pasted.endsWith(QLatin1Char('\n')))
+        pasted += QLatin1Char('\n');
+    QCOMPARE(pasted, largeSurvey());
     click("Command2");
     QVERIFY(!m_window->isInputError());
     QCOMPARE(box("Text5")->text(), lastDisplacement());
