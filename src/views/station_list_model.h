@@ -1,7 +1,8 @@
 #pragma once
 
 // The rows of the station list as an item model over WellData: one text line
-// per station (views/station_line.h), made when a view asks for it, so a list
+// per station (stationListLine, views/station_line.h), made when a view asks
+// for it, so a list
 // of any length costs only the rows on screen. The model holds no copy of the
 // store; reset() tells the views that the store has changed.
 

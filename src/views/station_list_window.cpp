@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
+#include <QSizeGrip>
 #include <QStyle>
 #include <QTableView>
 
@@ -33,6 +35,25 @@ QFont listFont()
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
     return font;
+}
+
+// The header as the window shows it: each title in the list's face ends as
+// near as blanks can put it to the end of its field, so that it stands over
+// its field whatever width the face gives a Chinese character.
+QString fittedHeader(const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    const double digit = metrics.horizontalAdvance(QLatin1Char('0'));
+    QString header;
+    for (std::size_t k = 0; k < ListFieldCount; ++k) {
+        const QString title = QString::fromUtf8(stationListTitles()[k]);
+        const double end = digit * double(listFieldEnd(k));
+        int blanks = 0;
+        while (metrics.horizontalAdvance(header + QString(blanks + 1, u' ') + title) <= end)
+            ++blanks;
+        header += QString(std::max(blanks, k == 0 ? 0 : 1), u' ') + title;
+    }
+    return header;
 }
 
 void setColors(QWidget* widget, const QColor& base, const QColor& text)
@@ -83,11 +104,15 @@ Form2::Form2(WellData& wellData, QWidget* parent) : QDialog(parent), m_data(well
     const int textMargin =
         List1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List1) + 1;
     const int lineWidth =
-        QFontMetrics(List1->font()).horizontalAdvance(QString::fromStdString(stationListHeader()));
+        QFontMetrics(List1->font()).horizontalAdvance(fittedHeader(List1->font()));
     List1->horizontalHeader()->setMinimumSectionSize(
-        std::max(lineWidth, QFontMetrics(List1->font()).horizontalAdvance(QString(56, u'0'))) +
+        std::max(lineWidth,
+                 QFontMetrics(List1->font()).horizontalAdvance(QString(int(ListLineWidth), u'0'))) +
         2 * textMargin);
     List1->horizontalHeader()->setStretchLastSection(true);
+    // The header's titles stay over their fields when the list scrolls across.
+    connect(List1->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int value) { Text10->setTextMargins(-value, 0, 0, 0); });
     setColors(List1, QColor(192, 255, 255), palette().color(QPalette::WindowText));
     List1->installEventFilter(this);
 
@@ -105,8 +130,22 @@ Form2::Form2(WellData& wellData, QWidget* parent) : QDialog(parent), m_data(well
                                   twipsRect(7440, 6120, 855, 315), QColor(0, 0, 255));
     createDefaultSkinPicture(this, twipsRect(1200, 240, 2250, 315));
 
+    MyButton2 = makeCommandButton(this, QStringLiteral("MyButton2"), QStringLiteral("复制"),
+                                  twipsRect(240, 6120, 825, 315), QColor(0, 0, 255));
+    MyButton3 = makeCommandButton(this, QStringLiteral("MyButton3"), QStringLiteral("导出CSV…"),
+                                  twipsRect(1185, 6120, 1095, 315), QColor(0, 0, 255));
+
     connect(MyButton5, &MyButton::Click, this, &Form2::printReport);
     connect(MyButton1, &MyButton::Click, this, &QDialog::close);
+    connect(MyButton2, &MyButton::Click, this, &Form2::copyChosenRows);
+    connect(MyButton3, &MyButton::Click, this, [this] { exportStationTableCsv(this, m_data); });
+
+    // Dragged at its corner, the window grows (or shrinks) like a framed one.
+    auto* grip = new QSizeGrip(this);
+    grip->setObjectName(QStringLiteral("sizeGrip"));
+    const QSize gripSize = grip->sizeHint();
+    grip->setGeometry(width() - gripSize.width(), height() - gripSize.height(), gripSize.width(),
+                      gripSize.height());
 
     // Maximised, the header and the list take the room; the buttons keep to
     // the bottom-right corner.
@@ -115,6 +154,9 @@ Form2::Form2(WellData& wellData, QWidget* parent) : QDialog(parent), m_data(well
     anchors->add(List1, EdgeAnchors::GrowWidth | EdgeAnchors::GrowHeight);
     anchors->add(MyButton5, EdgeAnchors::FollowRight | EdgeAnchors::FollowBottom);
     anchors->add(MyButton1, EdgeAnchors::FollowRight | EdgeAnchors::FollowBottom);
+    anchors->add(MyButton2, EdgeAnchors::FollowBottom);
+    anchors->add(MyButton3, EdgeAnchors::FollowBottom);
+    anchors->add(grip, EdgeAnchors::FollowRight | EdgeAnchors::FollowBottom);
 }
 
 bool Form2::event(QEvent* e)
@@ -162,7 +204,7 @@ bool Form2::eventFilter(QObject* watched, QEvent* e)
 
 void Form2::rebuild()
 {
-    Text10->setText(QString::fromStdString(stationListHeader()));
+    Text10->setText(fittedHeader(Text10->font()));
     Text10->setCursorPosition(0);
     stationModel->reset();
 }
@@ -176,6 +218,14 @@ void Form2::copySelectedRows()
         return;
     std::sort(rows.begin(), rows.end());
     copyStationRows(m_data, rows);
+}
+
+void Form2::copyChosenRows()
+{
+    if (List1->selectionModel()->hasSelection())
+        copySelectedRows();
+    else
+        copyAllRows();
 }
 
 void Form2::copyAllRows()
