@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that need Debian packages (setup.sh, windows.sh,
 # windows-qt.sh); it defines
 #
