@@ -3,7 +3,7 @@
 //
 // - the program: creating the window yl until its first frame has been
 //   painted, at the scale it opens at (0.8, the "100%" item), and choosing
-//   "200%" (1.2) in an open window until the next frame has been painted;
+//   "150%" (1.2) in an open window until the next frame has been painted;
 // - the reference: the six pages drawn once each with plain QPainter calls
 //   (bench/support/plain_table_pages.h) onto one white QImage of a page's
 //   size at the same scale.
@@ -131,7 +131,7 @@ void untilPainted(QWidget* view)
 
 // Opens the window and returns the time to its first painted frame, ms.
 // With `at200` the window is open already and the time is that of choosing
-// "200%" until the frame after it.
+// "150%" (1.2) until the frame after it.
 double openPreview(WellData& data, bool at200,
                    std::vector<std::pair<std::int32_t, QImage>>* pages = nullptr)
 {
@@ -143,7 +143,7 @@ double openPreview(WellData& data, bool at200,
     untilPainted(window->imgView(1));
     if (at200) {
         timer.start();
-        window->findChild<QAction*>(QStringLiteral("k200"))->trigger();
+        window->findChild<QAction*>(QStringLiteral("k150"))->trigger();
         untilPainted(window->imgView(1));
     }
     const double ms = double(timer.nsecsElapsed()) / 1e6;
@@ -274,7 +274,7 @@ int main(int argc, char** argv)
     int repeats = 15;
     bool check = false;
     int programOnly = 0;       // for a profiler: open the preview this many times, nothing else
-    bool programAt200 = false; // and choose "200%" each time
+    bool programAt200 = false; // and choose "150%" (1.2) each time
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--check") == 0)
             check = true;
@@ -319,6 +319,6 @@ int main(int argc, char** argv)
                 seriesCount, repeats);
     std::printf("%-40s %11s %11s\n", "", "yl", "plain");
     print("open the preview at 0.8 (\"100%\")", opening, check ? "" : "goal <= 1.3");
-    print("choose \"200%\" (1.2)", at200, check ? "" : "(information)");
+    print("choose \"150%\" (1.2)", at200, check ? "" : "(information)");
     return 0;
 }

@@ -104,10 +104,12 @@ yl::yl(WellData& wellData, QWidget* parent)
     print = addCommand("print", QStringLiteral("打印"));
     savePdfAction = addCommand("savePdf", QStringLiteral("存为PDF"));
     exit1 = addCommand("exit1", QStringLiteral("退出"));
-    connect(k75, &QAction::triggered, this, [this] { chooseZoom(50); });
+    // Each caption tells the size against "100%", the scale the window
+    // opens at: 0.8 of the printed size.
+    connect(k75, &QAction::triggered, this, [this] { chooseZoom(60); });
     connect(k100, &QAction::triggered, this, [this] { chooseZoom(80); });
-    connect(k150, &QAction::triggered, this, [this] { chooseZoom(100); });
-    connect(k200, &QAction::triggered, this, [this] { chooseZoom(120); });
+    connect(k150, &QAction::triggered, this, [this] { chooseZoom(120); });
+    connect(k200, &QAction::triggered, this, [this] { chooseZoom(160); });
     connect(xz, &QAction::triggered, this, [this] { choosePage(); });
     connect(print, &QAction::triggered, this, [this] { printReport(); });
     connect(savePdfAction, &QAction::triggered, this, [this] { savePdf(); });

@@ -214,7 +214,7 @@ private slots:
         WellData data = sixPages();
         auto w = openPreview(data);
         const Parts p = partsOf(*w);
-        command(*w, "k200")->trigger(); // 14288 twips wide: scrolls across too
+        command(*w, "k150")->trigger(); // 14288 twips wide: scrolls across too
         p.v->setValue(5000);
         p.h->setValue(5000);
         const double top = w->stripRectTwips().top();
@@ -283,8 +283,8 @@ private slots:
         QCOMPARE(p.v->value(), 0);
         QCOMPARE(top(), 0.0);
 
-        // Across at "200%": the pages are wider than the window.
-        command(*w, "k200")->trigger();
+        // Across at "150%": the pages are wider than the window.
+        command(*w, "k150")->trigger();
         const double visibleW = p.v->x() * 15.0;
         const double travelW = 14288 - visibleW;
         const auto left = [&] { return w->stripRectTwips().left(); };
@@ -324,7 +324,7 @@ private slots:
         wheel(*w, QPoint(0, -60));
         QCOMPARE(p.v->value(), notch);
 
-        command(*w, "k200")->trigger();
+        command(*w, "k150")->trigger();
         QCOMPARE(p.v->value(), 0);
         const int across = std::min(lines * 200, p.h->pageStep());
         wheel(*w, QPoint(0, -120), Qt::ShiftModifier);

@@ -41,6 +41,25 @@ WellData computedWell(int stations, int reportMode)
     return test::computedWell(spiralSurvey(stations), "NV-P", reportMode);
 }
 
+// The length in pixels of the data table's top rule (3.6 cm down, from 3.05
+// to 18.35 cm across at the printed size) on a page picture drawn at `scale`.
+double topRuleLength(const QImage& page, double scale, double ratio)
+{
+    const double px = scale * 567 / 15 * ratio; // pixels a centimetre
+    for (int y = int(std::floor(3.6 * px)) - 1; y <= int(std::ceil(3.6 * px)) + 1; ++y) {
+        int first = -1, last = -1;
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 100) {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+        if (first >= 0 && last - first > 14 * px)
+            return last - first + 1;
+    }
+    return -1;
+}
+
 QAction* command(yl& window, const char* name)
 {
     return window.findChild<QAction*>(QString::fromLatin1(name));
@@ -85,10 +104,12 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<int>("zoom");
         QTest::addColumn<double>("pageWidth");
-        QTest::newRow("75%") << QStringLiteral("k75") << 50 << 5954.0;
+        // The caption is the size against "100%", which is 0.8 of the
+        // printed size.
+        QTest::newRow("75%") << QStringLiteral("k75") << 60 << 7144.0;
         QTest::newRow("100%") << QStringLiteral("k100") << 80 << 9526.0;
-        QTest::newRow("150%") << QStringLiteral("k150") << 100 << 11907.0;
-        QTest::newRow("200%") << QStringLiteral("k200") << 120 << 14288.0;
+        QTest::newRow("150%") << QStringLiteral("k150") << 120 << 14288.0;
+        QTest::newRow("200%") << QStringLiteral("k200") << 160 << 19051.0;
     }
     void scalesAndStrip()
     {
@@ -98,7 +119,14 @@ private slots:
         WellData data = computedWell(201, 0);
         auto w = openPreview(data);
         QCOMPARE(w->zoomValue(), 80); // opens at "100%"
+        const double rule100 = topRuleLength(w->pageImage(1), 0.8, w->devicePixelRatioF());
         command(*w, item.toLatin1().constData())->trigger();
+        // The table's top rule, measured on the picture, is as long against
+        // its length at "100%" as the caption says.
+        const double caption = QByteArray(QTest::currentDataTag()).chopped(1).toDouble() / 100;
+        const double rule = topRuleLength(w->pageImage(1), zoom / 100.0, w->devicePixelRatioF());
+        QVERIFY2(std::abs(rule / rule100 - caption) < 0.01,
+                 qPrintable(QStringLiteral("%1 / %2").arg(rule).arg(rule100)));
         QCOMPARE(w->zoomValue(), zoom);
         QCOMPARE(w->renderZoom(), zoom);
         QCOMPARE(w->pageCount(), 6);
@@ -156,9 +184,9 @@ private slots:
     {
         WellData data = computedWell(45, 0);
         auto w = openPreview(data);
-        command(*w, "k150")->trigger(); // scale 1: 15 twips a display pixel
+        command(*w, "k150")->trigger(); // scale 1.2: 12.5 twips a display pixel
         const QImage page = w->pageImage(1);
-        const double px = w->devicePixelRatioF() / 15;
+        const double px = 1.2 * w->devicePixelRatioF() / 15;
         // The dotted grey margin frame at 567 twips from the sheet's left edge.
         const int frameX = int(std::floor(567 * px));
         int grey = 0;
@@ -201,10 +229,10 @@ private slots:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<double>("pageWidth");
-        QTest::newRow("75%") << QStringLiteral("k75") << 5954.0;
+        QTest::newRow("75%") << QStringLiteral("k75") << 7144.0;
         QTest::newRow("100%") << QStringLiteral("k100") << 9526.0;
-        QTest::newRow("150%") << QStringLiteral("k150") << 11907.0;
-        QTest::newRow("200%") << QStringLiteral("k200") << 14288.0;
+        QTest::newRow("150%") << QStringLiteral("k150") << 14288.0;
+        QTest::newRow("200%") << QStringLiteral("k200") << 19051.0;
     }
     void scrollBars()
     {
@@ -443,7 +471,7 @@ private slots:
         QVERIFY(v->value() > 9990); // the bar follows, near its end
 
         command(*w, "k200")->trigger();
-        QCOMPARE(w->renderZoom(), 120);
+        QCOMPARE(w->renderZoom(), 160);
         QVERIFY(heldNear(1));
         QVERIFY(w->pageImage(1).width() > last.width());
     }
