@@ -122,7 +122,8 @@ yl::yl(WellData& wellData, QWidget* parent)
 
     frameA = new QWidget(m_pageArea);
     frameA->setObjectName(QStringLiteral("frameA"));
-    setBackground(frameA, bgr(0x00FF00));
+    // The gaps between the pages show the window's own background.
+    setBackground(frameA, bgr(0xFFC0FF));
     frameA->installEventFilter(this);
 
     // The scroll bars keep their designed distances from the right and bottom

@@ -91,9 +91,10 @@ private slots:
         QCOMPARE(texts,
                  QStringList({"k75=75%", "k100=100%", "k150=150%", "k200=200%", "xz=页数选择",
                               "print=打印", "savePdf=存为PDF", "exit1=退出"}));
+        // The gaps between and under the pages show the window's background.
         QCOMPARE(
             w->findChild<QWidget*>(QStringLiteral("frameA"))->palette().color(QPalette::Window),
-            QColor(0, 255, 0));
+            QColor(255, 192, 255));
         // No printer here: the preview uses an A4 sheet without unprintable border.
         QVERIFY(!w->hasDefaultPrinter());
         QCOMPARE(w->printerMetrics().printableWidth, 11907.0);
@@ -279,6 +280,15 @@ private slots:
         QVERIFY2(lastPageBottom <= hbar->y() && lastPageBottom >= hbar->y() - 10,
                  qPrintable(QStringLiteral("%1 %2").arg(lastPageBottom).arg(hbar->y())));
         QVERIFY(std::abs(frameA->geometry().bottom() + 1 - hbar->y()) <= 1);
+        // No bright green under the last page (nor anywhere).
+        const QImage shot = w->grab().toImage();
+        int green = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                green += c.green() > 200 && c.red() < 80 && c.blue() < 80;
+            }
+        QCOMPARE(green, 0);
 
         const double inner = std::round(w->innerWidthTwips());
         if (pageWidth < inner) {
