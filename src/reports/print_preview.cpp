@@ -48,6 +48,13 @@ constexpr int ScrollMax = 10000;
 constexpr int VScrollLeft = 8760, VScrollWidth = 375;
 constexpr int HScrollHeight = 375;
 
+// The window opens wide enough for a whole page at the scale it opens at
+// ("100%", 0.8: 9526 twips), centred clear of the vertical bar's band on
+// either side with a page gap beside it, as far as the screen allows.
+constexpr int OpenPageWidthTwips = 9526;
+constexpr int OpenClientWidthTwips =
+    OpenPageWidthTwips + 2 * (ClientWidthTwips - VScrollLeft) + 2 * 100 + 4;
+
 QColor bgr(unsigned value) // a stored colour value &HBBGGRR
 {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
@@ -81,7 +88,7 @@ yl::yl(WellData& wellData, QWidget* parent)
     // the user give the pages more room (no minimise button: it is modal).
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
-    resize(twipsToPixels(ClientWidthTwips), twipsToPixels(ClientHeightTwips));
+    resize(twipsToPixels(OpenClientWidthTwips), twipsToPixels(ClientHeightTwips));
     setMinimumSize(twipsToPixels(ClientWidthTwips) / 2, twipsToPixels(ClientHeightTwips) / 2);
     setBackground(this, bgr(0xFFC0FF));
     QFont windowFont(QStringLiteral("宋体"));
@@ -565,6 +572,9 @@ void yl::showEvent(QShowEvent* event)
         m_centred = true;
         if (QScreen* s = screen()) {
             const QRect avail = s->availableGeometry();
+            const QSize frame = frameGeometry().size() - size();
+            resize(std::clamp(avail.width() - frame.width(), minimumWidth(), width()),
+                   std::clamp(avail.height() - frame.height(), minimumHeight(), height()));
             move(avail.center() - QPoint(width() / 2, height() / 2));
         }
     }

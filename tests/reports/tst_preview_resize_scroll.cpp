@@ -133,6 +133,16 @@ void wheel(yl& w, QPoint angle, Qt::KeyboardModifiers mods = {})
     QApplication::sendEvent(strip, &event);
 }
 
+// The size the preview opens at: 683 x 451 pixels (a page's width at
+// "100%" and the bars' bands), or less where the screen is smaller.
+QSize openedSize(const QWidget& w)
+{
+    const QRect avail = w.screen()->availableGeometry();
+    const QSize frame = w.frameGeometry().size() - w.size();
+    return {std::min(683, avail.width() - frame.width()),
+            std::min(451, avail.height() - frame.height())};
+}
+
 } // namespace
 
 class TestPreviewResizeScroll final : public QObject {
@@ -141,9 +151,9 @@ class TestPreviewResizeScroll final : public QObject {
 private slots:
     void initTestCase() { installFontSubstitutions(); }
 
-    // Opened: the designed size (9015 x 6765 twips inside the frame); then
-    // larger, smaller and maximised, the page area follows and the bars
-    // stay at the edges.
+    // Opened: wide enough for a page at "100%" (10245 x 6765 twips inside
+    // the frame, within the screen); then larger, smaller and maximised,
+    // the page area follows and the bars stay at the edges.
     void layoutAtEverySize_data()
     {
         QTest::addColumn<QSize>("size"); // empty: maximised
@@ -157,7 +167,8 @@ private slots:
         QFETCH(QSize, size);
         WellData data = sixPages();
         auto w = openPreview(data);
-        QCOMPARE(w->size(), QSize(601, 451));
+        const QSize opened = openedSize(*w);
+        QCOMPARE(w->size(), opened);
         checkLayout(*w);
         if (size.isEmpty()) {
             w->showMaximized();
@@ -201,9 +212,9 @@ private slots:
             w->showNormal();
             QTRY_VERIFY(!w->isMaximized());
         } else {
-            w->resize(601, 451);
+            w->resize(opened);
         }
-        QTRY_COMPARE(w->size(), QSize(601, 451));
+        QTRY_COMPARE(w->size(), opened);
         checkLayout(*w);
     }
 
@@ -218,7 +229,7 @@ private slots:
         p.v->setValue(5000);
         p.h->setValue(5000);
         const double top = w->stripRectTwips().top();
-        QVERIFY(std::abs(top + travelOf((14288.0 * 99 / 70 + 100) * 6, 409) / 2) < 0.5);
+        QVERIFY(std::abs(top + travelOf((14288.0 * 99 / 70 + 100) * 6, p.h->y()) / 2) < 0.5);
 
         w->resize(760, 580);
         QTRY_COMPARE(w->size(), QSize(760, 580));
@@ -243,7 +254,7 @@ private slots:
     void troughAndKeys_data()
     {
         QTest::addColumn<QSize>("size");
-        QTest::newRow("opened") << QSize(601, 451);
+        QTest::newRow("designed") << QSize(601, 451);
         QTest::newRow("resized") << QSize(700, 560);
     }
     void troughAndKeys()

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -95,6 +96,16 @@ private slots:
         QCOMPARE(
             w->findChild<QWidget*>(QStringLiteral("frameA"))->palette().color(QPalette::Window),
             QColor(255, 192, 255));
+        // It opens wide enough for a page's whole width at "100%", within
+        // the screen.
+        const QRect avail = w->screen()->availableGeometry();
+        QVERIFY(w->frameGeometry().width() <= avail.width());
+        QVERIFY(w->frameGeometry().height() <= avail.height());
+        if (avail.width() >= 700) {
+            const QRectF strip = w->stripRectTwips();
+            QVERIFY(strip.left() >= 0 && strip.right() <= w->visibleWidthTwips());
+            QCOMPARE(strip.width(), 9526.0);
+        }
         // No printer here: the preview uses an A4 sheet without unprintable border.
         QVERIFY(!w->hasDefaultPrinter());
         QCOMPARE(w->printerMetrics().printableWidth, 11907.0);
@@ -255,10 +266,14 @@ private slots:
         QCOMPARE(v->value(), 0);
         QCOMPARE(hbar->value(), 0);
 
-        // Visible: left of the vertical bar (left 8760) and above the
-        // horizontal one (top 7155 - 375 - 650 = 6130).
-        const double visibleW = 8760;
-        const double visibleH = 6130;
+        // Visible: left of the vertical bar (255 twips from the right edge;
+        // the window opens 683 pixels wide where the screen has room) and
+        // above the horizontal one (at the designed height, top 7155 - 375 -
+        // 650 = 6130, 335 twips above the page area's bottom).
+        const double visibleW = w->width() * 15 - 255;
+        const double visibleH = (w->height() - 20) * 15 - 335;
+        if (w->height() == 451)
+            QCOMPARE(visibleH, 6130.0);
         QVERIFY(std::abs(v->x() * 15 - visibleW) <= 15);
         QVERIFY(std::abs(hbar->y() * 15 - visibleH) <= 15);
         const double pageH = pageWidth * 99 / 70;
