@@ -77,7 +77,18 @@ QRect pixelRect(const QRectF& twips)
     return {left, top, width, height};
 }
 
+PreviewStateStore& stateStore()
+{
+    static PreviewStateStore store;
+    return store;
+}
+
 } // namespace
+
+void yl::setStateStore(PreviewStateStore store)
+{
+    stateStore() = std::move(store);
+}
 
 yl::yl(WellData& wellData, QWidget* parent)
     : QDialog(parent), m_data(wellData), picPrint(devicePixelRatioF())
@@ -154,6 +165,10 @@ yl::yl(WellData& wellData, QWidget* parent)
     mlngZoom = 80;
     tupian();
     RefreshPages();
+
+    // Maximised when it was last closed maximised.
+    if (stateStore().wasMaximised && stateStore().wasMaximised())
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 yl::~yl() = default;
@@ -579,6 +594,14 @@ void yl::showEvent(QShowEvent* event)
         }
     }
     tupian();
+}
+
+void yl::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    // Closed (not minimised with its opener): the next opening starts so.
+    if (!event->spontaneous() && stateStore().keepMaximised)
+        stateStore().keepMaximised(isMaximized());
 }
 
 void yl::resizeEvent(QResizeEvent* event)

@@ -34,6 +34,7 @@
 #include <QRectF>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -49,11 +50,22 @@ namespace norvessa {
 
 class PageImageView;
 
+// Where the preview keeps, from one opening to the next, whether it was
+// maximised when it closed. The program gives it its settings store once
+// (yl::setStateStore); without one every opening starts at its own size.
+struct PreviewStateStore {
+    std::function<bool()> wasMaximised;
+    std::function<void(bool)> keepMaximised;
+};
+
 class yl : public QDialog {
     Q_OBJECT
 public:
     explicit yl(WellData& wellData, QWidget* parent = nullptr);
     ~yl() override;
+
+    // The store every later preview reads and keeps its maximised state in.
+    static void setStateStore(PreviewStateStore store);
 
     // Outer size of the window and the nominal frame around its client, twips.
     static constexpr int OuterWidthTwips = 9105;
@@ -112,6 +124,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
