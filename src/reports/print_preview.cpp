@@ -340,6 +340,9 @@ void yl::setPageSteps()
     // A click in a bar's trough (and PageUp/PageDown) moves the strip by what
     // the window shows of it; a strip that does not move gets a slider that
     // fills the bar.
+    const auto [vertical, horizontal] = barsNeeded();
+    VScroll1->setVisible(vertical);
+    HScroll1->setVisible(horizontal);
     constexpr double LargestStep = 1000.0 * ScrollMax;
     const auto stepFor = [=](double visible, double travel) {
         const double step = travel > 0 ? std::round(visible / travel * ScrollMax) : LargestStep;
@@ -426,13 +429,31 @@ void yl::placeStrip()
     showPagesInView();
 }
 
+std::pair<bool, bool> yl::barsNeeded() const
+{
+    // A bar shows only when there is something to scroll its way: the strip
+    // is not centred (held whole) and is longer than what the window shows
+    // of it, with the other bar or without it.
+    const double innerW = std::round(innerWidthTwips());
+    const double innerH = std::round(innerHeightTwips());
+    const double vLeft = VScroll1->x() * double(TwipsPerPixel);
+    const double hTop = HScroll1->y() * double(TwipsPerPixel);
+    bool vertical = true;
+    bool horizontal = true;
+    for (int pass = 0; pass < 2; ++pass) {
+        vertical = m_strip.height() >= innerH && m_strip.height() > (horizontal ? hTop : innerH);
+        horizontal = m_strip.width() >= innerW && m_strip.width() > (vertical ? vLeft : innerW);
+    }
+    return {vertical, horizontal};
+}
+
 double yl::visibleWidthTwips() const
 {
-    return VScroll1->x() * double(TwipsPerPixel);
+    return barsNeeded().first ? VScroll1->x() * double(TwipsPerPixel) : innerWidthTwips();
 }
 double yl::visibleHeightTwips() const
 {
-    return HScroll1->y() * double(TwipsPerPixel);
+    return barsNeeded().second ? HScroll1->y() * double(TwipsPerPixel) : innerHeightTwips();
 }
 
 double yl::verticalTravel() const

@@ -109,7 +109,9 @@ public:
     // Inner size of the window (the page area under the menu row), twips.
     double innerWidthTwips() const;
     double innerHeightTwips() const;
-    // The page area less the scroll bars: what of the strip can be seen, twips.
+    // The page area less the scroll bars that show: what of the strip can be
+    // seen, twips. A bar shows only when there is something to scroll its
+    // way.
     double visibleWidthTwips() const;
     double visibleHeightTwips() const;
     // A report of more pages than this shows how far printing or saving it
@@ -152,6 +154,8 @@ private:
     void scrollByWheel(QWheelEvent* event);
     void onVScroll(int value);
     void onHScroll(int value);
+    // Whether the vertical and the horizontal bar show.
+    std::pair<bool, bool> barsNeeded() const;
     // How far the bars move the strip: 0 when the window holds it whole.
     double verticalTravel() const;
     double horizontalTravel() const;

@@ -72,7 +72,20 @@ void checkLayout(yl& w)
     const int areaH = w.height() - 20;
     QCOMPARE(p.v->geometry(), QRect(areaW - 17, 0, 17, areaH - 22));
     QCOMPARE(p.h->geometry(), QRect(0, areaH - 22, areaW - 17, 22));
-    QVERIFY(p.v->isVisible() && p.h->isVisible());
+    // A bar shows only when the strip is longer its way than what shows.
+    QCOMPARE(p.v->isVisible(), w.stripRectTwips().height() > w.visibleHeightTwips() + 0.5);
+    QCOMPARE(p.h->isVisible(), w.stripRectTwips().width() > w.visibleWidthTwips() + 0.5);
+}
+
+// What the window shows of the strip down and across, pixels: the page area
+// less the bars that show.
+int shownDown(const yl& w)
+{
+    return int(std::lround(w.visibleHeightTwips() / 15));
+}
+int shownAcross(const yl& w)
+{
+    return int(std::lround(w.visibleWidthTwips() / 15));
 }
 
 // Where the strip stands for a bar value: 0 to 10000 over its whole travel.
@@ -185,11 +198,11 @@ private slots:
 
         // The bars' rule at this size: at 10000 the last page's bottom edge
         // meets the horizontal bar.
-        const double travel = travelOf(Strip100, p.h->y());
+        const double travel = travelOf(Strip100, shownDown(*w));
         p.v->setValue(10000);
         QVERIFY(std::abs(w->stripRectTwips().top() + travel) < 0.5);
         auto* frameA = w->findChild<QWidget*>(QStringLiteral("frameA"));
-        QVERIFY(std::abs(frameA->geometry().bottom() + 1 - p.h->y()) <= 1);
+        QVERIFY(std::abs(frameA->geometry().bottom() + 1 - shownDown(*w)) <= 1);
         p.v->setValue(0);
         QCOMPARE(w->stripRectTwips().top(), 0.0);
 
@@ -203,8 +216,9 @@ private slots:
             QVERIFY(!sliderFillsGroove(p.h));
             QCOMPARE(w->stripRectTwips().left(), 0.0);
             p.h->setValue(10000);
-            QVERIFY(std::abs(w->stripRectTwips().left() + travelOf(PageW100, p.v->x())) < 0.5);
-            QVERIFY(std::abs(frameA->geometry().right() + 1 - p.v->x()) <= 1);
+            QVERIFY(std::abs(w->stripRectTwips().left() + travelOf(PageW100, shownAcross(*w))) <
+                    0.5);
+            QVERIFY(std::abs(frameA->geometry().right() + 1 - shownAcross(*w)) <= 1);
         }
 
         // Back to normal: the designed first state again.
@@ -229,12 +243,12 @@ private slots:
         p.v->setValue(5000);
         p.h->setValue(5000);
         const double top = w->stripRectTwips().top();
-        QVERIFY(std::abs(top + travelOf((14288.0 * 99 / 70 + 100) * 6, p.h->y()) / 2) < 0.5);
+        QVERIFY(std::abs(top + travelOf((14288.0 * 99 / 70 + 100) * 6, shownDown(*w)) / 2) < 0.5);
 
         w->resize(760, 580);
         QTRY_COMPARE(w->size(), QSize(760, 580));
         QCOMPARE(w->stripRectTwips().top(), top);
-        const double travel = travelOf((14288.0 * 99 / 70 + 100) * 6, p.h->y());
+        const double travel = travelOf((14288.0 * 99 / 70 + 100) * 6, shownDown(*w));
         QCOMPARE(p.v->value(), int(std::lround(-top / travel * 10000)));
         // 760 - 17 pixels leave 11145 of the 14288 twips in sight across.
         QCOMPARE(p.h->value(),
@@ -267,7 +281,7 @@ private slots:
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         const Parts p = partsOf(*w);
-        const double visible = p.h->y() * 15.0;
+        const double visible = shownDown(*w) * 15.0;
         const double travel = Strip100 - visible;
         const double unit = travel / 10000; // twips per bar unit
         QCOMPARE(p.v->pageStep(), int(std::lround(visible / travel * 10000)));
@@ -296,7 +310,7 @@ private slots:
 
         // Across at "150%": the pages are wider than the window.
         command(*w, "k150")->trigger();
-        const double visibleW = p.v->x() * 15.0;
+        const double visibleW = shownAcross(*w) * 15.0;
         const double travelW = 14288 - visibleW;
         const auto left = [&] { return w->stripRectTwips().left(); };
         press(*w, Qt::Key_Right);
@@ -324,8 +338,8 @@ private slots:
 
         wheel(*w, QPoint(0, -120));
         QCOMPARE(p.v->value(), notch);
-        QVERIFY(std::abs(w->stripRectTwips().top() + travelOf(Strip100, p.h->y()) * notch / 10000) <
-                0.5);
+        QVERIFY(std::abs(w->stripRectTwips().top() +
+                         travelOf(Strip100, shownDown(*w)) * notch / 10000) < 0.5);
         wheel(*w, QPoint(0, 120));
         QCOMPARE(p.v->value(), 0);
         wheel(*w, QPoint(0, 120)); // nothing above the top

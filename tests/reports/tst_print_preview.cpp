@@ -276,13 +276,19 @@ private slots:
             QCOMPARE(visibleH, 6130.0);
         QVERIFY(std::abs(v->x() * 15 - visibleW) <= 15);
         QVERIFY(std::abs(hbar->y() * 15 - visibleH) <= 15);
+        // The bars show only where there is something to scroll: down at
+        // every scale, across only where the pages are wider than the window.
+        QVERIFY(v->isVisible());
+        QCOMPARE(hbar->isVisible(), pageWidth > std::round(w->innerWidthTwips()));
+        const double shownH = hbar->isVisible() ? hbar->y() * 15.0 : w->innerHeightTwips();
+        const int shownBottom = int(std::lround(shownH / 15));
         const double pageH = pageWidth * 99 / 70;
         const double stripH = (pageH + 100) * 6;
         auto* frameA = w->findChild<QWidget*>(QStringLiteral("frameA"));
 
-        const double travelH = stripH - hbar->y() * 15.0;
+        const double travelH = stripH - shownH;
         // A page step is what the window shows of the strip.
-        QCOMPARE(v->pageStep(), int(std::lround(hbar->y() * 15.0 / travelH * 10000)));
+        QCOMPARE(v->pageStep(), int(std::lround(shownH / travelH * 10000)));
         for (int value : {0, 200, 5000, 9800, 10000}) {
             v->setValue(value);
             QVERIFY2(
@@ -292,9 +298,9 @@ private slots:
         // At the end the last page's bottom edge is in view just above the bar.
         QVERIFY(w->imgView(6));
         const int lastPageBottom = frameA->y() + w->imgView(6)->geometry().bottom() + 1;
-        QVERIFY2(lastPageBottom <= hbar->y() && lastPageBottom >= hbar->y() - 10,
-                 qPrintable(QStringLiteral("%1 %2").arg(lastPageBottom).arg(hbar->y())));
-        QVERIFY(std::abs(frameA->geometry().bottom() + 1 - hbar->y()) <= 1);
+        QVERIFY2(lastPageBottom <= shownBottom && lastPageBottom >= shownBottom - 10,
+                 qPrintable(QStringLiteral("%1 %2").arg(lastPageBottom).arg(shownBottom)));
+        QVERIFY(std::abs(frameA->geometry().bottom() + 1 - shownBottom) <= 1);
         // No bright green under the last page (nor anywhere).
         const QImage shot = w->grab().toImage();
         int green = 0;
@@ -422,8 +428,7 @@ private slots:
             QCOMPARE(w->stripRectTwips().left(), before.x());
             // The bar follows the strip: page 2 of two at (h + 100) down a
             // travel of the strip's height less what is visible.
-            auto* hbar = w->findChild<QScrollBar*>(QStringLiteral("HScroll1"));
-            const double travel = (h + 100) * 2 - hbar->y() * 15.0;
+            const double travel = (h + 100) * 2 - w->visibleHeightTwips();
             QCOMPARE(v->value(), int(std::lround((h + 100) * (page - 1) / travel * 10000)));
         }
     }
