@@ -257,10 +257,22 @@ private slots:
                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
             return 0;
         };
+        {
+            // Whether this system refuses such a flush at all, asked beside the writer.
+            const QString probe = dir.filePath(QStringLiteral("probe"));
+            put(probe, "x");
+            const HANDLE h =
+                ::CreateFileW(reinterpret_cast<LPCWSTR>(probe.utf16()), GENERIC_READ, 0, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            const bool flushed = ::FlushFileBuffers(h);
+            ::CloseHandle(h);
+            QVERIFY(QFile::remove(probe));
+            if (flushed)
+                QSKIP("this system flushes a handle open for reading only");
+        }
         std::string given;
         // Nothing to write: the flush is the first call that needs write access.
-        if (atomic_write::writeFile(calls.table, native(path), "", &given))
-            QSKIP("this system flushes a handle open for reading only");
+        QVERIFY(!atomic_write::writeFile(calls.table, native(path), "", &given));
         QVERIFY(!given.empty());
         QCOMPARE(contents(path), QByteArray("old bytes"));
         QCOMPARE(strays(dir.path(), {QStringLiteral("well.txt")}), QStringList());
