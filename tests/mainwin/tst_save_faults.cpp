@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -31,6 +30,7 @@
 
 using namespace norvessa;
 using norvessa::test::Call;
+using norvessa::test::chooseFile;
 using norvessa::test::FailingCalls;
 using norvessa::test::MessageSeen;
 using norvessa::test::ModalAnswers;
@@ -40,22 +40,6 @@ using norvessa::test::writeBytes;
 namespace {
 
 const QByteArray OldFile("\"OLD\",\"d\",\"o\"\r\n300,1,2\r\n");
-
-ModalAnswers::Answer chooseFile(const QString& path)
-{
-    return [path](QWidget* window) {
-        auto* dialog = qobject_cast<QFileDialog*>(window);
-        if (!dialog) {
-            ModalAnswers::dismiss(window);
-            QFAIL("a file dialog was expected");
-        }
-        norvessa::test::chooseInFileDialog(dialog, path);
-        if (dialog->isVisible()) {
-            dialog->reject();
-            QFAIL("the dialog did not accept the file name");
-        }
-    };
-}
 
 ModalAnswers::Answer replaceIt()
 {
