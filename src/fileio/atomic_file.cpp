@@ -70,11 +70,7 @@ const SystemCalls& systemCalls()
     static const SystemCalls calls = [] {
         SystemCalls c;
         c.locate = [](const std::string& requested) {
-            Target t;
-            t.path = resolvedTarget(requested);
-            t.folder = folderOf(t.path);
-            t.name = nameOf(t.path);
-            return t;
+            return targetAt(resolvedTarget(requested), folderOf, nameOf);
         };
         c.look = [](const Target& target, bool again) {
             Found found;

@@ -159,12 +159,9 @@ const SystemCalls& systemCalls()
     static const SystemCalls calls = [] {
         SystemCalls c;
         c.locate = [](const std::string& requested) {
-            Target t;
             // "\\.\..." names a device: it stays as it is, to be refused.
-            t.path = isDeviceName(requested) ? requested : resolvedTarget(requested);
-            t.folder = folderOf(t.path);
-            t.name = nameOf(t.path);
-            return t;
+            return targetAt(isDeviceName(requested) ? requested : resolvedTarget(requested),
+                            folderOf, nameOf);
         };
         c.look = [](const Target& target, bool) {
             Found found;

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <random>
+#include <utility>
 
 namespace norvessa {
 
@@ -46,6 +47,16 @@ Error createTemporary(const SystemCalls& calls, const Target& target, std::strin
 }
 
 } // namespace
+
+Target targetAt(std::string path, std::string (*folderOf)(const std::string&),
+                std::string (*nameOf)(const std::string&))
+{
+    Target t;
+    t.folder = folderOf(path);
+    t.name = nameOf(path);
+    t.path = std::move(path);
+    return t;
+}
 
 const SystemCalls& callsInUse()
 {

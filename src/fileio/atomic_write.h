@@ -36,6 +36,10 @@ struct Target {
     Handle heldFolder = -1; // the folder held open while writing (POSIX), set by openFolder
 };
 
+// The target at `path` (links already followed), split by the system's rules.
+Target targetAt(std::string path, std::string (*folderOf)(const std::string&),
+                std::string (*nameOf)(const std::string&));
+
 // What stands at a target now.
 struct Found {
     WriteRefusal refusal = WriteRefusal::None;

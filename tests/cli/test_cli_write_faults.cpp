@@ -5,12 +5,12 @@
 // standard output into a file. Each failure ends with a non-zero status and
 // the reason, leaves an earlier PDF byte for byte and no temporary; short
 // writes and signals are survived.
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "../fileio/file_bytes.h"
 #include "cli_process.h"
 
 using namespace norvessa::test;
@@ -47,18 +47,6 @@ CliRun runWithFault(const QStringList& args, const Fault& fault, const QString& 
         env.insert(QStringLiteral("NORVESSA_FAULT_FILES"), fault.files);
     };
     return runCompute(args, setup);
-}
-
-QStringList entries(const QString& dir)
-{
-    return QDir(dir).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
 } // namespace
@@ -113,12 +101,12 @@ void TestCliWriteFaults::failedReportKeepsTheOldPdf()
     QCOMPARE(r.exitCode, 2);
     QVERIFY2(QString::fromUtf8(r.err).contains(reason), r.err.constData());
     if (swap.isEmpty())
-        QCOMPARE(contents(pdf), OldPdf);
+        QCOMPARE(fileContents(pdf), OldPdf);
     else
         QVERIFY(swap == QLatin1String("fifo")
                     ? QFileInfo(pdf).isFile() == false && QFileInfo(pdf).exists()
                     : QFileInfo(pdf).isDir());
-    QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("well.pdf")});
+    QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("well.pdf")});
 }
 
 // Short writes (4 KiB at a time, the PDF being larger) and a signal in
@@ -133,11 +121,11 @@ void TestCliWriteFaults::reportSurvivesShortWritesAndSignals()
     const CliRun r = runWithFault(
         args, Fault{QStringLiteral("write"), 2, QStringLiteral("EINTR"), 4096, QString()});
     QCOMPARE(r.exitCode, 0);
-    const QByteArray written = contents(pdf);
+    const QByteArray written = fileContents(pdf);
     QVERIFY(written.size() > 3 * 4096);
     QVERIFY(written.startsWith("%PDF-"));
     QVERIFY(written.trimmed().endsWith("%%EOF"));
-    QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("well.pdf")});
+    QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("well.pdf")});
 }
 
 void TestCliWriteFaults::standardOutputIntoAFile_data()
@@ -174,7 +162,7 @@ void TestCliWriteFaults::standardOutputIntoAFile()
     plain.stdinBytes = Survey;
     plain.stdoutFile = expectedFile;
     QCOMPARE(runCompute({}, plain).exitCode, 0);
-    const QByteArray expected = contents(expectedFile);
+    const QByteArray expected = fileContents(expectedFile);
     QVERIFY(expected.size() > 3 * 16);
 
     const QString out = dir.filePath(QStringLiteral("out.csv"));
@@ -184,11 +172,11 @@ void TestCliWriteFaults::standardOutputIntoAFile()
     QVERIFY(r.finished);
     if (reason.isEmpty()) {
         QCOMPARE(r.exitCode, 0);
-        QCOMPARE(contents(out), expected);
+        QCOMPARE(fileContents(out), expected);
     } else {
         QCOMPARE(r.exitCode, 2);
         QCOMPARE(QString::fromUtf8(r.err).trimmed(), QStringLiteral("norvessa-compute: ") + reason);
-        QVERIFY(contents(out).size() < expected.size());
+        QVERIFY(fileContents(out).size() < expected.size());
     }
 }
 

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <string>
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,11 +16,14 @@
 
 #include "../support/file_state.h"
 #include "failing_calls.h"
+#include "file_bytes.h"
 #include "fileio/atomic_write.h"
 
 using namespace norvessa;
 using norvessa::test::Call;
 using norvessa::test::FailingCalls;
+using norvessa::test::fileContents;
+using norvessa::test::folderEntries;
 
 namespace {
 
@@ -36,23 +38,11 @@ std::string newFile()
     return bytes;
 }
 
-QStringList entries(const QString& dir)
-{
-    return QDir(dir).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 void put(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
         qFatal("cannot prepare %s", qPrintable(path));
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
 } // namespace
@@ -117,14 +107,14 @@ void TestAtomicFileFaults::failedCallKeepsTheOldFile()
     QCOMPARE(refusal, WriteRefusal::None);
     QCOMPARE(calls.uses(static_cast<Call>(call)), at); // it was reached, and not retried
     QCOMPARE(test::describePath(path), before);
-    QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("well.txt")});
+    QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("well.txt")});
     // A new file is not created either.
     const QString fresh = dir.filePath(QStringLiteral("new.txt"));
     FailingCalls again(static_cast<Call>(call), at, error);
     again.shortWrite = 100;
     QVERIFY(!atomic_write::writeFile(again.table, fresh.toStdString(), newFile(), &given));
     QCOMPARE(QString::fromStdString(given), reason);
-    QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("well.txt")});
+    QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("well.txt")});
 }
 
 void TestAtomicFileFaults::survivedCalls_data()
@@ -158,8 +148,8 @@ void TestAtomicFileFaults::survivedCalls()
     std::string given;
     QVERIFY2(atomic_write::writeFile(calls.table, path.toStdString(), newFile(), &given),
              given.c_str());
-    QCOMPARE(contents(path), QByteArray::fromStdString(newFile()));
-    QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("well.txt")});
+    QCOMPARE(fileContents(path), QByteArray::fromStdString(newFile()));
+    QCOMPARE(folderEntries(dir.path()), QStringList{QStringLiteral("well.txt")});
     if (shortWrite > 0) {
         const int least = static_cast<int>((newFile().size() + shortWrite - 1) / shortWrite);
         QVERIFY(calls.uses(Call::Write) >= least);
@@ -216,8 +206,8 @@ void TestAtomicFileFaults::targetSwappedBeforeTheRename()
     else if (swap == QLatin1String("folder"))
         QVERIFY(S_ISDIR(st.st_mode));
     else
-        QCOMPARE(contents(path), OldFile);
-    QCOMPARE(entries(dir.path()),
+        QCOMPARE(fileContents(path), OldFile);
+    QCOMPARE(folderEntries(dir.path()),
              (QStringList{QStringLiteral("kept"), QStringLiteral("report.pdf")}));
 }
 
@@ -237,7 +227,7 @@ void TestAtomicFileFaults::descriptorWrites()
         QVERIFY(writeAllToDescriptor(out.handle(), newFile()));
         QVERIFY(calls.uses(Call::Write) > 2);
     }
-    QCOMPARE(contents(path), QByteArray::fromStdString(newFile()));
+    QCOMPARE(fileContents(path), QByteArray::fromStdString(newFile()));
     {
         FailingCalls calls(Call::Write, 3, EIO);
         calls.shortWrite = 5;
@@ -264,9 +254,9 @@ void TestAtomicFileFaults::replacedCallsServeTheProgram()
         QVERIFY(!writeFileAtomically(path.toStdString(), newFile(), &given));
         QCOMPARE(QString::fromStdString(given), QStringLiteral("Input/output error"));
     }
-    QCOMPARE(contents(path), OldFile);
+    QCOMPARE(fileContents(path), OldFile);
     QVERIFY2(writeFileAtomically(path.toStdString(), newFile(), &given), given.c_str());
-    QCOMPARE(contents(path), QByteArray::fromStdString(newFile()));
+    QCOMPARE(fileContents(path), QByteArray::fromStdString(newFile()));
 }
 
 QTEST_GUILESS_MAIN(TestAtomicFileFaults)

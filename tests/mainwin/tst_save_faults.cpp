@@ -7,6 +7,7 @@
 // and no temporary.
 
 #include "../fileio/failing_calls.h"
+#include "../fileio/file_bytes.h"
 #include "../support/computed_well.h"
 #include "../support/modal_answers.h"
 #include "main_window_test.h"
@@ -32,6 +33,7 @@ using namespace norvessa;
 using norvessa::test::Call;
 using norvessa::test::chooseFile;
 using norvessa::test::FailingCalls;
+using norvessa::test::folderEntries;
 using norvessa::test::MessageSeen;
 using norvessa::test::ModalAnswers;
 using norvessa::test::readBytes;
@@ -71,12 +73,6 @@ void exportFromListMenu(Form2& form)
     const QPoint at(20, 10);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, form.List1->viewport()->mapToGlobal(at));
     QApplication::sendEvent(form.List1->viewport(), &event);
-}
-
-QStringList entries(const QString& dir)
-{
-    return QDir(dir).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 } // namespace
@@ -179,7 +175,7 @@ void SaveFaultsTest::failedWriteKeepsTheOldFile()
         QCOMPARE(readBytes(path), OldFile);
     else
         QVERIFY(swap == QLatin1String("fifo") ? S_ISFIFO(st.st_mode) : S_ISDIR(st.st_mode));
-    QCOMPARE(entries(dir.path()), QStringList{QFileInfo(path).fileName()});
+    QCOMPARE(folderEntries(dir.path()), QStringList{QFileInfo(path).fileName()});
 }
 
 QTEST_MAIN(SaveFaultsTest)
