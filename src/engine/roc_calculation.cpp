@@ -71,7 +71,59 @@ StationResult firstStation(double md, double i0, const StationTrig& t)
     return s;
 }
 
+// sinD and cosD of north, typed 360: not 0 and 1, since P is not pi.
+const StationTrig North360 = stationTrig(0, 360);
+
+// The changes sinD(A2) - sinD(A1) and cosD(A1) - cosD(A2) of a turning
+// segment. One that crosses north the short way turns to north and on from
+// north: 360 on the side above it, 0 on the side below, so the sines match
+// the turn and a station at north splits the segment without a trace.
+struct AzimuthSines {
+    double dSin = 0;
+    double dCos = 0;
+};
+
+AzimuthSines azimuthSines(const StationTrig& t1, const StationTrig& t2, NorthCrossing crossing)
+{
+    const StationTrig zero{0, 1, 0, 1}; // sinD(0) and cosD(0)
+    switch (crossing) {
+    case NorthCrossing::Upwards: // A1 to 360, then 0 to A2
+        return {(North360.sinA - t1.sinA) + (t2.sinA - zero.sinA),
+                (t1.cosA - North360.cosA) + (zero.cosA - t2.cosA)};
+    case NorthCrossing::Downwards: // A1 to 0, then 360 to A2
+        return {(zero.sinA - t1.sinA) + (t2.sinA - North360.sinA),
+                (t1.cosA - zero.cosA) + (North360.cosA - t2.cosA)};
+    case NorthCrossing::None:
+    case NorthCrossing::SameDirection:
+        break;
+    }
+    return {t2.sinA - t1.sinA, t1.cosA - t2.cosA};
+}
+
 } // namespace
+
+NorthCrossing northCrossing(double i1, double a1, double i2, double a2)
+{
+    if (i1 == 0 || i2 == 0) {
+        return NorthCrossing::None; // a vertical end: no turn, the azimuths as typed
+    }
+    const double d = a2 - a1;
+    if (d == 360 || d == -360) {
+        return NorthCrossing::SameDirection;
+    }
+    if (d < -180) {
+        return NorthCrossing::Upwards;
+    }
+    if (d > 180) {
+        return NorthCrossing::Downwards;
+    }
+    return NorthCrossing::None;
+}
+
+double azimuthAsTurnedTo(double i1, double a1, double i2, double a2)
+{
+    return northCrossing(i1, a1, i2, a2) == NorthCrossing::SameDirection ? a1 : a2;
+}
 
 SegmentCase segmentCase(double i1, double a1, double i2, double a2)
 {
@@ -181,7 +233,11 @@ std::int32_t computeStations(WellData& data, CalculationState& state)
             const double i1 = data.incl[k - 1];
             const double i2 = data.incl[k];
             const double a1 = data.azi[k - 1];
-            const double a2 = data.azi[k];
+            const NorthCrossing crossing = northCrossing(i1, a1, i2, data.azi[k]);
+            // 0 and 360 typed for one direction: the segment does not turn.
+            const bool sameDirection = crossing == NorthCrossing::SameDirection;
+            const double a2 = sameDirection ? a1 : data.azi[k];
+            const StationTrig& at2 = sameDirection ? prev : t; // the trig of a2
             avgInclRad = (i2 + i1) * R / 2;
             segLength = data.md[k] - data.md[k - 1];
             const double l = segLength;
@@ -189,8 +245,9 @@ std::int32_t computeStations(WellData& data, CalculationState& state)
             // Two vertical stations: their azimuths mean nothing, the hole runs straight down.
             const bool vertical = i1 == 0 && i2 == 0;
             if ((c == SegmentCase::A || c == SegmentCase::F) && dA == 0 && !vertical) {
-                return j; // azimuths 360 apart: the turn formulas divide by 0
+                return j; // no turn to divide by (azimuths 720 apart, never read from a survey)
             }
+            const AzimuthSines turn = azimuthSines(prev, t, crossing);
             double dTvd = 0;
             double dNorth = 0;
             double dEast = 0;
@@ -200,15 +257,15 @@ std::int32_t computeStations(WellData& data, CalculationState& state)
                 if (vertical) {
                     break;
                 }
-                dNorth = l * t.sinI * (t.sinA - prev.sinA) * 180 / P / dA;
-                dEast = l * t.sinI * (prev.cosA - t.cosA) * 180 / P / dA;
+                dNorth = l * t.sinI * turn.dSin * 180 / P / dA;
+                dEast = l * t.sinI * turn.dCos * 180 / P / dA;
                 break;
             case SegmentCase::B:
             case SegmentCase::D:
             case SegmentCase::E: {
                 // The segment runs along the azimuth of its inclined end: a
                 // vertical station's azimuth reading means nothing.
-                const StationTrig& along = c == SegmentCase::D ? prev : t;
+                const StationTrig& along = c == SegmentCase::D ? prev : at2;
                 dTvd = 180 * l * (t.sinI - prev.sinI) / P / (i2 - i1);
                 dNorth = l * along.cosA * 180 * (prev.cosI - t.cosI) / P / (i2 - i1);
                 dEast = l * along.sinA * 180 * (prev.cosI - t.cosI) / P / (i2 - i1);
@@ -219,15 +276,13 @@ std::int32_t computeStations(WellData& data, CalculationState& state)
                 if (vertical) {
                     break;
                 }
-                dNorth = l * t.cosA * t.sinI;
-                dEast = l * t.sinA * t.sinI;
+                dNorth = l * at2.cosA * t.sinI;
+                dEast = l * at2.sinA * t.sinI;
                 break;
             case SegmentCase::F:
                 dTvd = 180 * l * (t.sinI - prev.sinI) / P / (i2 - i1);
-                dNorth = l * 32400 * (t.sinA - prev.sinA) * (prev.cosI - t.cosI) / (P * P) /
-                         (i2 - i1) / dA;
-                dEast = l * 32400 * (prev.cosA - t.cosA) * (prev.cosI - t.cosI) / (P * P) /
-                        (i2 - i1) / dA;
+                dNorth = l * 32400 * turn.dSin * (prev.cosI - t.cosI) / (P * P) / (i2 - i1) / dA;
+                dEast = l * 32400 * turn.dCos * (prev.cosI - t.cosI) / (P * P) / (i2 - i1) / dA;
                 break;
             }
             const double dIncl = i2 * R - i1 * R;

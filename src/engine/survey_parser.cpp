@@ -355,6 +355,9 @@ SurveyReadResult readSurvey(std::string_view text, SurveyStations& stations)
         if (*azi > 360) {
             return bad(SurveyLineFault::AzimuthAbove360);
         }
+        if (*azi < 0) {
+            return bad(SurveyLineFault::AzimuthNegative);
+        }
         haveStation = true;
         lastDepth = *md;
         if (stations.md.size() < kept) {
