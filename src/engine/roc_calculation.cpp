@@ -6,15 +6,15 @@
 namespace norvessa {
 namespace {
 
-constexpr double R = P / 180; // radians per degree
+constexpr double R = ApproximatePi / 180; // radians per degree
 
 double sinD(double x)
 {
-    return std::sin(x * P / 180);
+    return std::sin(x * ApproximatePi / 180);
 }
 double cosD(double x)
 {
-    return std::cos(x * P / 180);
+    return std::cos(x * ApproximatePi / 180);
 }
 
 bool allFinite(std::initializer_list<double> values)
@@ -53,7 +53,7 @@ StationTrig stationTrig(double incl, double azi)
 double inclinationDogleg(double i1, double i2, double l)
 {
     const double dIncl = i2 * R - i1 * R;
-    return std::sqrt(dIncl * dIncl) * 180 * 100 / l / P;
+    return std::sqrt(dIncl * dIncl) * 180 * 100 / l / ApproximatePi;
 }
 
 StationResult firstStation(double md, double i0, const StationTrig& t)
@@ -65,9 +65,9 @@ StationResult firstStation(double md, double i0, const StationTrig& t)
         s.tvd = md;
         return s;
     }
-    s.tvd = md * 180 * t.sinI / P / i0;
-    s.north = t.cosA * 180 * md * (1 - t.cosI) / P / i0;
-    s.east = t.sinA * 180 * md * (1 - t.cosI) / P / i0;
+    s.tvd = md * 180 * t.sinI / ApproximatePi / i0;
+    s.north = t.cosA * 180 * md * (1 - t.cosI) / ApproximatePi / i0;
+    s.east = t.sinA * 180 * md * (1 - t.cosI) / ApproximatePi / i0;
     return s;
 }
 
@@ -173,18 +173,18 @@ double closureAzimuth(double north, double east)
     const double n = north;
     const double e = east;
     if (n > 0 && e > 0) {
-        return std::atan(e / n) * 180 / P;
+        return std::atan(e / n) * 180 / ApproximatePi;
     }
     if (n > 0 && e < 0) {
         // Just west of north the sum rounds to 360 itself, which is north: 0.
-        const double azimuth = std::atan(e / n) * 180 / P + 360;
+        const double azimuth = std::atan(e / n) * 180 / ApproximatePi + 360;
         return azimuth < 360 ? azimuth : 0;
     }
     if (n < 0 && e < 0) {
-        return std::atan(e / n) * 180 / P + 180;
+        return std::atan(e / n) * 180 / ApproximatePi + 180;
     }
     if (n < 0 && e > 0) {
-        return std::atan(e / n) * 180 / P + 180;
+        return std::atan(e / n) * 180 / ApproximatePi + 180;
     }
     if (n == 0 && e > 0) {
         return 90;
@@ -257,8 +257,8 @@ std::int32_t computeStations(WellData& data, CalculationState& state)
                 if (vertical) {
                     break;
                 }
-                dNorth = l * t.sinI * turn.dSin * 180 / P / dA;
-                dEast = l * t.sinI * turn.dCos * 180 / P / dA;
+                dNorth = l * t.sinI * turn.dSin * 180 / ApproximatePi / dA;
+                dEast = l * t.sinI * turn.dCos * 180 / ApproximatePi / dA;
                 break;
             case SegmentCase::B:
             case SegmentCase::D:
@@ -266,9 +266,9 @@ std::int32_t computeStations(WellData& data, CalculationState& state)
                 // The segment runs along the azimuth of its inclined end: a
                 // vertical station's azimuth reading means nothing.
                 const StationTrig& along = c == SegmentCase::D ? prev : at2;
-                dTvd = 180 * l * (t.sinI - prev.sinI) / P / (i2 - i1);
-                dNorth = l * along.cosA * 180 * (prev.cosI - t.cosI) / P / (i2 - i1);
-                dEast = l * along.sinA * 180 * (prev.cosI - t.cosI) / P / (i2 - i1);
+                dTvd = 180 * l * (t.sinI - prev.sinI) / ApproximatePi / (i2 - i1);
+                dNorth = l * along.cosA * 180 * (prev.cosI - t.cosI) / ApproximatePi / (i2 - i1);
+                dEast = l * along.sinA * 180 * (prev.cosI - t.cosI) / ApproximatePi / (i2 - i1);
                 break;
             }
             case SegmentCase::C:
@@ -280,9 +280,11 @@ std::int32_t computeStations(WellData& data, CalculationState& state)
                 dEast = l * at2.sinA * t.sinI;
                 break;
             case SegmentCase::F:
-                dTvd = 180 * l * (t.sinI - prev.sinI) / P / (i2 - i1);
-                dNorth = l * 32400 * turn.dSin * (prev.cosI - t.cosI) / (P * P) / (i2 - i1) / dA;
-                dEast = l * 32400 * turn.dCos * (prev.cosI - t.cosI) / (P * P) / (i2 - i1) / dA;
+                dTvd = 180 * l * (t.sinI - prev.sinI) / ApproximatePi / (i2 - i1);
+                dNorth = l * 32400 * turn.dSin * (prev.cosI - t.cosI) /
+                         (ApproximatePi * ApproximatePi) / (i2 - i1) / dA;
+                dEast = l * 32400 * turn.dCos * (prev.cosI - t.cosI) /
+                        (ApproximatePi * ApproximatePi) / (i2 - i1) / dA;
                 break;
             }
             const double dIncl = i2 * R - i1 * R;
@@ -293,8 +295,8 @@ std::int32_t computeStations(WellData& data, CalculationState& state)
             } else {
                 const double sinAvg = std::sin(avgInclRad);
                 const double dAzi = dA * R;
-                s.dogleg =
-                    std::sqrt(dIncl * dIncl + sinAvg * sinAvg * (dAzi * dAzi)) * 180 * 100 / l / P;
+                s.dogleg = std::sqrt(dIncl * dIncl + sinAvg * sinAvg * (dAzi * dAzi)) * 180 * 100 /
+                           l / ApproximatePi;
             }
             s.tvd = data.tvd[k - 1] + dTvd;
             s.north = data.north[k - 1] + dNorth;
@@ -314,7 +316,8 @@ std::int32_t computeStations(WellData& data, CalculationState& state)
             data.avgInclRad[k] = avgInclRad;
         }
         jjj(data, j);
-        data.projDisplacement[k] = displacement * std::cos((0 - data.closureAzi[k]) * P / 180);
+        data.projDisplacement[k] =
+            displacement * std::cos((0 - data.closureAzi[k]) * ApproximatePi / 180);
         prev = t;
     }
     return -1;

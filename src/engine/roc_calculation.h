@@ -2,10 +2,10 @@
 
 // Radius-of-curvature calculation of every station.
 //
-// P = 3.14159 stands for pi in every degree/radian conversion and in every
-// 180/P factor, and the order of operations is kept as written below (x * P is
-// formed before / 180; atan(E/N) * 180 before / P), so results are the same
-// to the last bit on every run. sinD(x) = sin(x * P / 180), r = P / 180.
+// P = ApproximatePi = 3.14159, the design's approximation of pi, stands for
+// pi in every degree/radian conversion and in every 180/P factor, and the order of operations is
+// kept as written below (x * P is formed before / 180; atan(E/N) * 180 before / P), so results are
+// the same to the last bit on every run. sinD(x) = sin(x * P / 180), r = P / 180.
 //
 // Station 0 (from the wellhead, taken as vertical at md 0):
 //   incl 0:  tvd = md, north = east = 0
@@ -64,8 +64,9 @@
 
 namespace norvessa {
 
-// 3.14159, the program's value of pi.
-constexpr double P = 3.14159;
+// The design's approximation of pi, 3.14159: P in the formulas above. The
+// other methods take pi itself (Pi, survey_methods.h).
+constexpr double ApproximatePi = 3.14159;
 
 enum class SegmentCase { A, B, C, D, E, F };
 

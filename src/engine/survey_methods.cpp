@@ -143,10 +143,11 @@ template <typename Method> std::int32_t computeEach(WellData& data, Method metho
         data.displacement[k] = displacement;
         if (j > 0) {
             data.segLength[k] = s.l;
-            data.avgInclRad[k] = (s.i2 + s.i1) * (P / 180) / 2;
+            data.avgInclRad[k] = (s.i2 + s.i1) * (ApproximatePi / 180) / 2;
         }
         jjj(data, j);
-        data.projDisplacement[k] = displacement * std::cos((0 - data.closureAzi[k]) * P / 180);
+        data.projDisplacement[k] =
+            displacement * std::cos((0 - data.closureAzi[k]) * ApproximatePi / 180);
         prev = s.t2;
     }
     return -1;

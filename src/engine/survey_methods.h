@@ -40,6 +40,7 @@
 
 namespace norvessa {
 
+// Pi itself, for the three methods; radius of curvature takes ApproximatePi.
 constexpr double Pi = 3.14159265358979323846;
 
 // Dogleg angle of the segment from (i1, a1) to (i2, a2), degrees in, radians out.

@@ -44,7 +44,7 @@ double deg(double radians)
 // The cosine radius of curvature takes, with its own value of pi.
 double cosP(double degrees)
 {
-    return std::cos(degrees * P / 180);
+    return std::cos(degrees * ApproximatePi / 180);
 }
 
 Direction direction(double incl, double azi)
@@ -459,7 +459,7 @@ PointQuery pointAtTvd(const WellData& data, double tvd)
 
 double pointSection(const WellPoint& point, double azimuthDeg)
 {
-    return point.displacement * std::cos((azimuthDeg - point.closureAzi) * P / 180);
+    return point.displacement * std::cos((azimuthDeg - point.closureAzi) * ApproximatePi / 180);
 }
 
 std::optional<double> parseDepth(std::string_view text)

@@ -376,7 +376,7 @@ void TestRocCalculation::tracesOfP()
     QVERIFY(std::abs(d.north[1]) < 1e-3);
     const double c = closureAzimuth(1, 1);
     QVERIFY(c > 45 && c < 45.0001);
-    QCOMPARE(P, 3.14159);
+    QCOMPARE(ApproximatePi, 3.14159);
 }
 
 // A segment across north turns by the short way, and its sines match the
