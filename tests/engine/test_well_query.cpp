@@ -100,6 +100,8 @@ private slots:
     void handWorkedPoints();
     void turningPoints_data();
     void turningPoints();
+    void projectedPointAppended_data();
+    void projectedPointAppended();
     void projectionTurnsOnTheArc_data();
     void projectionTurnsOnTheArc();
     void refusals_data();
@@ -348,6 +350,47 @@ void TestWellQuery::turningPoints()
     QVERIFY2(near(q.point.tvd, tvd, 1e-8), show(q.point.tvd));
     QVERIFY2(near(q.point.north, north, 1e-8), show(q.point.north));
     QVERIFY2(near(q.point.east, east, 1e-8), show(q.point.east));
+}
+
+// A point projected ahead of the last station and appended to the survey as
+// a station computes to the same place, by every method.
+void TestWellQuery::projectedPointAppended_data()
+{
+    QTest::addColumn<SurveyMethod>("method");
+    QTest::addColumn<QByteArray>("survey");
+    QTest::addColumn<double>("md");
+    for (SurveyMethod m : AllSurveyMethods) {
+        const std::string name = methodKey(m);
+        const char* key = name.c_str();
+        QTest::addRow("%s build and turn", key)
+            << m << QByteArray("100,20,340\r\n200,30,40") << 260.0;
+        QTest::addRow("%s turning towards north", key)
+            << m << QByteArray("100,20,60\r\n200,30,20") << 250.0;
+        QTest::addRow("%s turning across north", key)
+            << m << QByteArray("100,20,60\r\n200,30,20") << 330.0;
+        QTest::addRow("%s dropping", key) << m << QByteArray("100,30,200\r\n200,20,220") << 240.0;
+    }
+}
+
+void TestWellQuery::projectedPointAppended()
+{
+    QFETCH(SurveyMethod, method);
+    QFETCH(QByteArray, survey);
+    QFETCH(double, md);
+    const WellData before = computed(survey.toStdString(), method);
+    const PointQuery q = pointAtMd(before, md);
+    QVERIFY(q.ok());
+    QCOMPARE(q.point.kind, PointKind::Projected);
+    const std::string text = withStation(before, q.point) + formatRoundTrip(q.point.md) + "," +
+                             formatRoundTrip(q.point.incl) + "," + formatRoundTrip(q.point.azi);
+    const WellData after = computed(text, method);
+    const auto k = static_cast<std::size_t>(after.stationCount - 1);
+    QVERIFY2(near(after.tvd[k], q.point.tvd, 1e-9),
+             qPrintable(QString::number(after.tvd[k] - q.point.tvd)));
+    QVERIFY2(near(after.north[k], q.point.north, 1e-9),
+             qPrintable(QString::number(after.north[k] - q.point.north)));
+    QVERIFY2(near(after.east[k], q.point.east, 1e-9),
+             qPrintable(QString::number(after.east[k] - q.point.east)));
 }
 
 // A quarter turn at horizontal (north to east, R = 63.66198 m) projected
