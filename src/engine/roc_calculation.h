@@ -52,7 +52,9 @@
 //                           east  += L 180^2 (cosD(A1) - cosD(A2)) (cosD(I1) - cosD(I2))
 //                                    / P^2 / (I2 - I1) / dA
 //   dogleg of a and f (degrees per 100 m):
-//     sqrt((I2 r - I1 r)^2 + sin^2(avgInclRad) (dA r)^2) 180 100 / L / P
+//     sqrt((I2 r - I1 r)^2 + sin^2(avgInclRad) (dA r)^2) 180 100 / L / P,
+//     the curve's own turning: above the angle between the two end
+//     directions where the azimuth turns a lot (30/0 to 30/180: 90 against 60)
 //   displacement = sqrt(north^2 + east^2), closureAzi by jjj,
 //   projDisplacement = displacement cos((0 - closureAzi) P / 180): the
 //   reference azimuth is 0 (no input supplies another).
