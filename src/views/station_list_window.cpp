@@ -105,9 +105,12 @@ Form2::Form2(WellData& wellData, QWidget* parent) : QDialog(parent), m_data(well
         List1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List1) + 1;
     const int lineWidth =
         QFontMetrics(List1->font()).horizontalAdvance(fittedHeader(List1->font()));
+    // Two characters to spare: the item view lays a line out with fractional
+    // advances and would cut the last value with an ellipsis at the bare width.
     List1->horizontalHeader()->setMinimumSectionSize(
-        std::max(lineWidth,
-                 QFontMetrics(List1->font()).horizontalAdvance(QString(int(ListLineWidth), u'0'))) +
+        std::max(
+            lineWidth,
+            QFontMetrics(List1->font()).horizontalAdvance(QString(int(ListLineWidth) + 2, u'0'))) +
         2 * textMargin);
     List1->horizontalHeader()->setStretchLastSection(true);
     // The header's titles stay over their fields when the list scrolls across.
