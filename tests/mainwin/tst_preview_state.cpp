@@ -36,16 +36,18 @@ private:
             qWarning("the preview did not open");
         return maximised;
     }
-    QString stored() const
+    // The program's settings store (a file on Linux, the registry on
+    // Windows), as the program opens it.
+    static QSettings store()
     {
-        return QSettings(settingsFile(), QSettings::IniFormat)
-            .value(QStringLiteral("Preview/Maximized"))
-            .toString();
+        return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Demo3"));
     }
+    QString stored() const { return store().value(QStringLiteral("Preview/Maximized")).toString(); }
 };
 
 void PreviewStateTest::remembersMaximised()
 {
+    store().remove(QStringLiteral("Preview"));
     survey()->setPlainText(QStringLiteral("300,1.5,345.56\n400,4.5,245.56"));
     QVERIFY(!openPreview([](yl* preview) {
         preview->showMaximized();
@@ -61,8 +63,7 @@ void PreviewStateTest::remembersMaximised()
     QVERIFY(!openPreview([](yl*) {}));
 
     // Another run of the program reads it from the settings.
-    QSettings(settingsFile(), QSettings::IniFormat)
-        .setValue(QStringLiteral("Preview/Maximized"), QStringLiteral("true"));
+    store().setValue(QStringLiteral("Preview/Maximized"), QStringLiteral("true"));
     m_window.reset();
     openWindow();
     survey()->setPlainText(QStringLiteral("300,1.5,345.56"));
