@@ -210,8 +210,10 @@ Input (FILE, or standard input when FILE is absent or "-"; at most 64 MiB):
                  first line is a station (three numbers, such as
                  300,1.5,345.56) has no header: every line is a station.
   Either input is read as the program reads a well file: a byte-order mark
-  decides its encoding (UTF-8, UTF-16LE, UTF-16BE); without one, UTF-8 when
-  the bytes are UTF-8 with a non-ASCII character, else GB18030. UTF-16
+  decides its encoding (UTF-8, UTF-16LE, UTF-16BE, GB18030's 84 31 95 33,
+  which the program writes when its GB18030 would also pass as UTF-8);
+  without one, UTF-8 when the bytes are UTF-8 with a non-ASCII character,
+  else GB18030. UTF-16
   without a mark and NUL bytes are refused. Invisible format characters
   (zero-width spaces, direction marks) are dropped.
 
