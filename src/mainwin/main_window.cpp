@@ -323,7 +323,16 @@ void Form1::buildMenus()
         connect(mLastFile[i], &QAction::triggered, this, [this, i] { openRecentEntry(i); });
     }
     m_options = new OptionsMenu(
-        menuBar(), [this](const ProgramOptions& options) { applyOptions(options, true); },
+        menuBar(),
+        [this](const ProgramOptions& chosen, OptionKey key) {
+            applyOptions(m_optionsStore->change(key, chosen), true);
+        },
+        [this] {
+            // Another running copy may have changed the stored choices.
+            const ProgramOptions stored = m_optionsStore->read();
+            if (stored != m_options->checked())
+                applyOptions(stored, true);
+        },
         [this] { showQuery(); });
     section = menuBar()->addAction(QStringLiteral("垂直投影"));
     section->setObjectName(QStringLiteral("section"));
@@ -619,7 +628,7 @@ void Form1::showQuery()
     execOnce(new frmQuery(m_wellData, this));
 }
 
-void Form1::applyOptions(const ProgramOptions& options, bool chosenByUser)
+void Form1::applyOptions(const ProgramOptions& options, bool changedWhileRunning)
 {
     m_wellData.method = options.method;
     m_wellData.doglegBase = options.doglegBase;
@@ -629,9 +638,8 @@ void Form1::applyOptions(const ProgramOptions& options, bool chosenByUser)
     Text6->setAccessibleName(doglegLabel.chopped(1)); // without the colon
     Label1_5->setText(QStringLiteral("Norvessa 定向井轨迹计算\n") +
                       QString::fromStdString(methodName(options.method)));
-    if (!chosenByUser)
+    if (!changedWhileRunning)
         return;
-    m_optionsStore->write(options);
     // Readouts on show were computed by the former choice: they are computed
     // again from the same text. Empty ones stay empty.
     if (!inputError && !Text6->text().isEmpty())

@@ -43,6 +43,7 @@ private slots:
     void historyKeepsTheChoice();
     void unusableSettingsFileIsLeftAlone();
     void choiceRecomputesReadouts();
+    void anotherCopysChoiceStays();
     void queryWindow();
     void queryRefusals_data();
     void queryRefusals();
@@ -167,7 +168,8 @@ void OptionsMenuTest::historyKeepsTheChoice()
     s.endGroup();
     QVERIFY2(stored.contains(well), qPrintable(stored.join(QLatin1Char('|'))));
     QCOMPARE(s.value(QStringLiteral("Options/Method")).toString(), QStringLiteral("average"));
-    QCOMPARE(s.value(QStringLiteral("Options/DoglegBase")).toString(), QStringLiteral("25"));
+    // Only the key chosen is written; the base reads as its default.
+    QVERIFY(!s.contains(QStringLiteral("Options/DoglegBase")));
 }
 
 // A FIFO where the settings file belongs is never opened: the choice works
@@ -212,6 +214,59 @@ void OptionsMenuTest::choiceRecomputesReadouts()
     QCOMPARE(answers.seen(), 0);
     for (const char* name : {"Text5", "Text6", "Text7", "Text8"})
         QVERIFY(box(name)->text().isEmpty());
+}
+
+// Another running copy's choices, written into the settings file as that
+// copy's QSettings writes it: a pick here changes only its own key, and 选项
+// shows the stored choices when it opens. (Each file differs in size from
+// the one before: QSettings knows a file changed by its size and time, and
+// these writes come within a millisecond.)
+void OptionsMenuTest::anotherCopysChoiceStays()
+{
+    using norvessa::test::readBytes;
+    using norvessa::test::writeBytes;
+    survey()->setPlainText(Example);
+    click("Command2");
+    QCOMPARE(box("Text6")->text(), QStringLiteral("1.51"));
+
+    // The other copy chose 最小曲率法; this one, started before, picks 30米.
+    QVERIFY(writeBytes(settingsFile(), "[Options]\nMethod=mcm\n"));
+    item("base30")->trigger();
+    {
+        const QSettings s = store();
+        QCOMPARE(s.value(QStringLiteral("Options/Method")).toString(), QStringLiteral("mcm"));
+        QCOMPARE(s.value(QStringLiteral("Options/DoglegBase")).toString(), QStringLiteral("30"));
+    }
+    QCOMPARE(m_window->wellData().method, SurveyMethod::MinimumCurvature);
+    QVERIFY(item("method_mcm")->isChecked());
+    QVERIFY(item("base30")->isChecked());
+    QCOMPARE(child<QLabel>("Label1_5")->text(),
+             QStringLiteral("Norvessa 定向井轨迹计算\n最小曲率法"));
+
+    // The other copy goes back to 曲率半径法 and 25米: opened, the menu
+    // shows them, and the readouts are those of the stored choices.
+    const QByteArray rocAnd25("[Options]\nDoglegBase=25\nMethod=roc\n\n\n");
+    QVERIFY(writeBytes(settingsFile(), rocAnd25));
+    auto* menu = child<QMenu>("options");
+    menu->popup(m_window->mapToGlobal(QPoint(0, 0)));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    menu->hide();
+    QVERIFY(item("method_roc")->isChecked());
+    QVERIFY(item("base25")->isChecked());
+    QCOMPARE(m_window->wellData().method, SurveyMethod::RadiusOfCurvature);
+    QCOMPARE(child<QLabel>("Label1_4")->text(), QStringLiteral("最大狗腿/25："));
+    QCOMPARE(box("Text6")->text(), QStringLiteral("1.51"));
+    QCOMPARE(readBytes(settingsFile()), rocAnd25);
+
+    // Without the menu opened in between: a method picked here leaves the
+    // other copy's 30米 in the file.
+    QVERIFY(writeBytes(settingsFile(), "[Options]\nDoglegBase=30\nMethod=roc\n"));
+    item("method_average")->trigger();
+    const QSettings s = store();
+    QCOMPARE(s.value(QStringLiteral("Options/Method")).toString(), QStringLiteral("average"));
+    QCOMPARE(s.value(QStringLiteral("Options/DoglegBase")).toString(), QStringLiteral("30"));
+    QVERIFY(item("base30")->isChecked());
+    QCOMPARE(m_window->wellData().doglegBase, DoglegBase::Per30m);
 }
 
 void OptionsMenuTest::inQueryWindow(const std::function<void(frmQuery*)>& inWindow,
