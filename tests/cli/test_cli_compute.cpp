@@ -333,6 +333,14 @@ void TestCliCompute::help()
                              "standard input", "Exit status"}) {
         QVERIFY2(r.out.contains(word), word);
     }
+    // Every option at the start of its help line, every value and exit status.
+    for (const char* line :
+         {"\n  --well ", "\n  --method roc|mcm|tangential|average\n", "\n  --dogleg-base 25|30\n",
+          "\n  --azimuth DEG ", "\n  --at MD[,MD...]\n", "\n  --at-tvd TVD[,TVD...]\n",
+          "\n  --summary ", "\n  --precise ", "\n  --report table|plot|section\n", "\n  --pdf OUT ",
+          "\n  -h, --help ", "\n  0  ", "\n  1  ", "\n  2  ", "\n  3  "}) {
+        QVERIFY2(r.out.contains(line), line);
+    }
 }
 
 void TestCliCompute::wellFile()
