@@ -62,6 +62,8 @@ const char* queryFailureText(QueryFailure failure)
         return "the survey has no stations";
     case QueryFailure::NegativeDepth:
         return "the depth lies above the wellhead";
+    case QueryFailure::NegativeTvd:
+        return "the vertical depth lies above the wellhead";
     case QueryFailure::BeyondProjection:
         return "more than 1000 m past the last station: not projected";
     case QueryFailure::NotReached:

@@ -319,6 +319,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             error = "unknown option " + a;
             return std::nullopt;
         }
+        if (a.empty()) {
+            // An empty name (an unset shell variable) names no file; standard
+            // input is "-" or no FILE at all.
+            error = "the input file name is empty (standard input is - or no FILE)";
+            return std::nullopt;
+        }
         if (haveInput) {
             error = "only one input file can be given (" + o.inputPath + ", " + a + ")";
             return std::nullopt;
@@ -384,7 +390,7 @@ Exit status:
      standard error, "输入错误：第N行有错" and on a second line the reason,
      such as "井深必须大于上一行的井深"
   2  usage error (an --azimuth outside 0 to 360 or not a number included,
-     a refused --at or --at-tvd depth),
+     a refused --at or --at-tvd depth, an empty FILE name),
      unreadable input file, input larger than 64 MiB, an input whose text
      encoding is not recognised, a file that is no well file, a PDF or
      standard output that cannot be written (OUT a device, FIFO or folder,

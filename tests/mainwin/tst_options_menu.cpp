@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -48,6 +49,7 @@ private slots:
     void queryRefusals_data();
     void queryRefusals();
     void queryNeedsStations();
+    void queryTakesFullWidthDigits();
 
 private:
     QAction* item(const char* name) const { return child<QAction>(name); }
@@ -322,6 +324,8 @@ void OptionsMenuTest::queryRefusals_data()
     QTest::newRow("above the wellhead") << 0 << "-5" << QStringLiteral("井深不能小于0");
     QTest::newRow("too far ahead")
         << 0 << "2300.01" << QStringLiteral("井深超出末测点1000米，不再外推");
+    QTest::newRow("vertical depth above the wellhead")
+        << 1 << "-1" << QStringLiteral("垂深不能小于0");
     QTest::newRow("never so deep")
         << 1 << "5000" << QStringLiteral("井眼轨迹（含末测点以下外推1000米）达不到该垂深");
 }
@@ -367,6 +371,31 @@ void OptionsMenuTest::queryNeedsStations()
     item("query")->trigger();
     QVERIFY2(seen.text.startsWith(QStringLiteral("输入错误：第1行有错")), qPrintable(seen.text));
     QCOMPARE(answers.unexpected(), 0);
+}
+
+// "１５０" and "１５０．５" as a Chinese input method's full-width mode types
+// them: ASCII in the box as typed, and a depth also when set without typing.
+void OptionsMenuTest::queryTakesFullWidthDigits()
+{
+    QString typedBox;
+    QString md;
+    QString setMd;
+    inQueryWindow([&](frmQuery* window) {
+        window->Text1->setFocus();
+        window->Text1->clear();
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("１５０"));
+        QApplication::sendEvent(window->Text1, &commit);
+        typedBox = window->Text1->text();
+        QVERIFY(window->query());
+        md = window->readouts[0]->text();
+        window->Text1->setText(QStringLiteral("１５０．５"));
+        QVERIFY(window->query());
+        setMd = window->readouts[0]->text();
+    });
+    QCOMPARE(typedBox, QStringLiteral("150"));
+    QCOMPARE(md, QStringLiteral("150.00"));
+    QCOMPARE(setMd, QStringLiteral("150.50"));
 }
 
 QTEST_MAIN(OptionsMenuTest)
