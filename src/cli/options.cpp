@@ -72,7 +72,9 @@ const OptionSpec Specs[] = {
      "header \"well no\",\"date\",\"operator\", then one \"md,incl,azi\"\n"
      "line per station); its well number is used. A file whose\n"
      "first line is a station (three numbers, such as\n"
-     "300,1.5,345.56) has no header: every line is a station."},
+     "300,1.5,345.56) has no header: every line is a station.\n"
+     "A bad line is named by its line in the file (\"第3行\" for\n"
+     "the second station after the header), as 打 开 names one."},
     {"--method", nullptr, "roc|mcm|tangential|average",
      [](Options& o, const std::string& v) -> std::optional<std::string> {
          const std::optional<SurveyMethod> method = methodFromKey(v);
@@ -388,7 +390,9 @@ Exit status:
   0  computed (and written)
   1  a bad survey line or a failed calculation: the program's message on
      standard error, "输入错误：第N行有错" and on a second line the reason,
-     such as "井深必须大于上一行的井深"
+     such as "井深必须大于上一行的井深" (the survey's own input errors are the
+     one message in Chinese, as the program shows them; every other message
+     is English)
   2  usage error (an --azimuth outside 0 to 360 or not a number included,
      a refused --at or --at-tvd depth, an empty FILE name),
      unreadable input file, input larger than 64 MiB, an input whose text
@@ -396,7 +400,9 @@ Exit status:
      standard output that cannot be written (OUT a device, FIFO or folder,
      a read-only file, or the input), a report writer that had not finished
      after 60 s
-  3  empty input (no characters at all), or a well file without stations
+  3  empty input (no bytes at all), or a well file without stations (an
+     input of blanks, or of invisible characters only, is a survey without
+     stations: the header row alone, status 0)
 )";
 }
 
