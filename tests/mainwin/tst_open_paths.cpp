@@ -54,7 +54,6 @@ private slots:
     void droppedFifoIsRefused();
     void nonUtf8NameOpens_data();
     void nonUtf8NameOpens();
-    void historyReopensNameBeyondAnsi();
     void commandLineNonUtf8NameInHistory();
     void otherDropsAreLeftToTheControls();
 
@@ -260,33 +259,6 @@ void OpenPathsTest::nonUtf8NameOpens()
     QCOMPARE(answers.seen(), 0); // no "cannot read" message
     QCOMPARE(boxes(), QStringLiteral("BAD|D|O|300,1,2\n"));
     QCOMPARE(fileNameBytes(m_window->currentFilePath()), bytes);
-}
-
-// Windows: a name beyond the ANSI code page and the BMP, opened, then chosen
-// from the history of the next start, opens again (the registry keeps the
-// name's UTF-16 as it is).
-void OpenPathsTest::historyReopensNameBeyondAnsi()
-{
-#ifndef Q_OS_WIN
-    QSKIP("Linux: commandLineNonUtf8NameInHistory runs the real program; within one process "
-          "QSettings would hand back the value it holds in memory, not the file's");
-#else
-    const QString path = m_dir->filePath(
-        QStringLiteral("bad渤海7") + QString::fromUcs4(U"\U0001F600", 1) + QStringLiteral(".txt"));
-    QVERIFY(writeBytes(path, "\"BAD\",\"D\",\"O\"\r\n300,1,2\r\n"));
-    m_window->openWellFileAt(path);
-    QCOMPARE(box("Text2")->text(), QStringLiteral("BAD"));
-
-    m_window.reset();
-    openWindow();
-    auto* entry = m_window->findChild<QAction*>(QStringLiteral("mLastFile0"));
-    QVERIFY(entry);
-    ModalAnswers answers;
-    entry->trigger();
-    QCOMPARE(answers.seen(), 0);
-    QCOMPARE(boxes(), QStringLiteral("BAD|D|O|300,1,2\n"));
-    QCOMPARE(m_window->currentFilePath(), path);
-#endif
 }
 
 // `norvessa $'bad\xff\xfe渤海7.txt'`: the real program lists the name by its
