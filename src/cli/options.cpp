@@ -33,7 +33,7 @@ enum class Group { Input, Method, Output };
 
 // One command-line option: it drives the parsing, its usage errors and its
 // lines in --help.
-struct OptionSpec {
+struct OptionRow {
     const char* name;  // "--report"
     const char* alias; // "-h", or nullptr
     // The value's placeholder in the help ("table|plot|section"); nullptr for
@@ -61,7 +61,7 @@ std::optional<std::string> depthsInto(std::vector<double>& into, const char* nam
     return std::nullopt;
 }
 
-const OptionSpec Specs[] = {
+const OptionRow OptionTable[] = {
     {"--well", nullptr, nullptr,
      [](Options& o, const std::string&) -> std::optional<std::string> {
          o.well = true;
@@ -215,14 +215,14 @@ const OptionSpec Specs[] = {
 
 // The option `arg` names: a flag or alias exactly, an option with a value
 // alone or as "--name=VALUE".
-const OptionSpec* optionNamed(const std::string& arg)
+const OptionRow* optionNamed(const std::string& arg)
 {
-    for (const OptionSpec& spec : Specs) {
-        if (arg == spec.name || (spec.alias && arg == spec.alias))
-            return &spec;
-        const std::string prefix = std::string(spec.name) + "=";
-        if (spec.value && arg.compare(0, prefix.size(), prefix) == 0)
-            return &spec;
+    for (const OptionRow& row : OptionTable) {
+        if (arg == row.name || (row.alias && arg == row.alias))
+            return &row;
+        const std::string prefix = std::string(row.name) + "=";
+        if (row.value && arg.compare(0, prefix.size(), prefix) == 0)
+            return &row;
     }
     return nullptr;
 }
@@ -261,21 +261,21 @@ std::string optionsHelp(Group group)
 {
     constexpr std::size_t HelpColumn = 17;
     std::string out;
-    for (const OptionSpec& spec : Specs) {
-        if (spec.group != group)
+    for (const OptionRow& row : OptionTable) {
+        if (row.group != group)
             continue;
         std::string left = "  ";
-        if (spec.alias)
-            left += std::string(spec.alias) + ", ";
-        left += spec.name;
-        if (spec.value)
-            left += std::string(" ") + spec.value;
+        if (row.alias)
+            left += std::string(row.alias) + ", ";
+        left += row.name;
+        if (row.value)
+            left += std::string(" ") + row.value;
         out += left;
         if (left.size() + 1 < HelpColumn)
             out += std::string(HelpColumn - left.size(), ' ');
         else
             out += "\n" + std::string(HelpColumn, ' ');
-        for (const char* c = spec.help; *c; ++c) {
+        for (const char* c = row.help; *c; ++c) {
             out += *c;
             if (*c == '\n')
                 out += std::string(HelpColumn, ' ');
@@ -298,20 +298,20 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             onlyFiles = true;
             continue;
         }
-        if (const OptionSpec* spec = onlyFiles ? nullptr : optionNamed(a)) {
+        if (const OptionRow* option = onlyFiles ? nullptr : optionNamed(a)) {
             std::string value;
-            if (spec->value) {
-                const std::string prefix = std::string(spec->name) + "=";
+            if (option->value) {
+                const std::string prefix = std::string(option->name) + "=";
                 if (a.compare(0, prefix.size(), prefix) == 0) {
                     value = a.substr(prefix.size());
                 } else if (i + 1 < args.size()) {
                     value = args[++i];
                 } else {
-                    error = std::string(spec->name) + " needs a value";
+                    error = std::string(option->name) + " needs a value";
                     return std::nullopt;
                 }
             }
-            if (std::optional<std::string> refusal = spec->apply(o, value)) {
+            if (std::optional<std::string> refusal = option->apply(o, value)) {
                 error = std::move(*refusal);
                 return std::nullopt;
             }

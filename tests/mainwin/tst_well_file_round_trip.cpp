@@ -93,8 +93,8 @@ private slots:
     void init();
     void cleanup();
 
-    void issueExamples_data();
-    void issueExamples();
+    void knownCases_data();
+    void knownCases();
     void everyHanziAlone();
     void everyHanziPair();
     void randomHeaders();
@@ -161,7 +161,7 @@ bool WellFileRoundTripTest::saveAndOpen(const WellFileHeader& header, QByteArray
     return true;
 }
 
-void WellFileRoundTripTest::issueExamples_data()
+void WellFileRoundTripTest::knownCases_data()
 {
     QTest::addColumn<QString>("wellNo");
     QTest::addColumn<QString>("operatorName");
@@ -192,7 +192,7 @@ void WellFileRoundTripTest::issueExamples_data()
                            << QByteArray("\"W-1\",\"2026-12-25\",\"Op\"");
 }
 
-void WellFileRoundTripTest::issueExamples()
+void WellFileRoundTripTest::knownCases()
 {
     QFETCH(QString, wellNo);
     QFETCH(QString, operatorName);
@@ -333,7 +333,7 @@ void WellFileRoundTripTest::randomHeaders()
 void WellFileRoundTripTest::utf8FilesOfTheSameTexts()
 {
     // Another editor's UTF-8 (no mark) of the same texts reads as UTF-8:
-    // every hanzi alone, the surnames, the issue's well numbers.
+    // every hanzi alone, the surnames, the well numbers 注水1 and 颅-3.
     std::vector<WellFileHeader> headers;
     for (const Hanzi& h : m_hanzi)
         headers.push_back({h.utf8, "1", ""});
