@@ -35,15 +35,12 @@ void sp(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, con
     }
     const auto last = static_cast<std::size_t>(stations - 1);
 
-    // 4. Summary lines ("0.00"); the dogleg is stored per 100 m, shown per
-    // 25 m, or per 30 m with that base named.
+    // 4. Summary lines ("0.00"); the dogleg is stored per 100 m and shown
+    // per the chosen base, which it names ("1.51度/25m").
     dest.setTextPosition(cm(6), cm(4.5));
     dest.writeText(QStringLiteral("最大狗腿角: ") +
                    summaryNumber(doglegPerBase(data.maxDogleg, data.doglegBase)) +
-                   QStringLiteral("度") +
-                   (data.doglegBase == DefaultDoglegBase
-                        ? QString()
-                        : QStringLiteral("/%1m").arg(doglegBaseMetres(data.doglegBase))));
+                   QStringLiteral("度/%1m").arg(doglegBaseMetres(data.doglegBase)));
     dest.setTextPosition(cm(11), cm(4.5));
     dest.writeText(QStringLiteral("最大水平位移: ") + summaryNumber(data.maxDisplacement) +
                    QStringLiteral("米"));
