@@ -185,7 +185,9 @@ PlotModel viewPlotModel(const PlotKind& kind, const ProjectionWindow& w,
         const double y = m.y(v);
         if (y >= -1 && y <= height + 1)
             addLine(model, {0, y}, {width, y}, PlotInk::Grid);
-        label({originX, y}, upLabel);
+        // A negative label's minus sign stands where the blank of the others
+        // does, one blank right of the vertical axis, not under it.
+        label({upLabel < 0 ? originX + blank : originX, y}, upLabel);
         const double x = m.x(v);
         if (x >= -1 && x <= width + 1)
             addLine(model, {x, 0}, {x, height}, PlotInk::Grid);
