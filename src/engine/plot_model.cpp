@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/number_format.h"
 
@@ -24,6 +25,9 @@ constexpr int TickLast = 20;
 // and between the horizontal name and the picture's right edge, pixels.
 constexpr double NameGap = 0.02;
 constexpr double NameInset = 2;
+// Screen: the depth axis gives way where the path runs this close to it,
+// pixels.
+constexpr double AxisClearance = 2;
 
 bool finite(PlotPoint p)
 {
@@ -80,6 +84,51 @@ void setPath(PlotModel& model, std::vector<PlotPoint> stations)
     model.path.insert(model.path.begin(), PlotPoint{0, 0});
 }
 
+// The stretches of the vertical line x = axisX, from y = top to y = bottom
+// (top < bottom), that `path` does not pass within `clearance` of.
+std::vector<std::pair<double, double>> stretchesClearOf(const std::vector<PlotPoint>& path,
+                                                        double axisX, double clearance, double top,
+                                                        double bottom)
+{
+    // Where each segment runs within the clearance, as a y interval.
+    std::vector<std::pair<double, double>> near;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const PlotPoint p = path[i - 1];
+        const PlotPoint q = path[i];
+        const double dx = q.x - p.x;
+        double t1 = 0;
+        double t2 = 1;
+        if (dx == 0) {
+            if (std::abs(p.x - axisX) > clearance)
+                continue;
+        } else {
+            t1 = (axisX - clearance - p.x) / dx;
+            t2 = (axisX + clearance - p.x) / dx;
+            if (t1 > t2)
+                std::swap(t1, t2);
+            t1 = std::max(t1, 0.0);
+            t2 = std::min(t2, 1.0);
+            if (t1 > t2)
+                continue;
+        }
+        const double y1 = p.y + t1 * (q.y - p.y);
+        const double y2 = p.y + t2 * (q.y - p.y);
+        near.emplace_back(std::min(y1, y2), std::max(y1, y2));
+    }
+    std::sort(near.begin(), near.end());
+    std::vector<std::pair<double, double>> stretches;
+    double from = top;
+    for (const auto& [low, high] : near) {
+        if (low > from)
+            stretches.emplace_back(from, std::min(low, bottom));
+        from = std::max(from, high);
+        if (from >= bottom)
+            break;
+    }
+    if (from < bottom)
+        stretches.emplace_back(from, bottom);
+    return stretches;
+}
 } // namespace
 
 bool PlotBox::intersects(const PlotBox& other) const
@@ -194,11 +243,28 @@ PlotModel viewPlotModel(const PlotKind& kind, const ProjectionWindow& w,
         label({x, originY}, v);
     }
 
+    // The path in pixels, each station carrying a circle of 0.0064 * plotSpan.
+    for (PlotPoint& p : stations)
+        p = map(p.x, p.y);
+    setPath(model, std::move(stations));
+    model.path.front() = map(0, 0);
+    model.stationRadius = w.plotSpan * 1.6 / 25 / 10 * m.scaleX;
+
     // The vertical axis points up (north) or down (depth); the horizontal
-    // one to the right.
+    // one to the right. A section's path runs down the depth axis wherever
+    // the well is near vertical, as every well is at its top: there the
+    // axis gives way, so that the path is seen and not a red line beside it.
     const double barbY = kind.depthDown ? tipY + a * Cos30 : tipY - a * Cos30;
     const PlotPoint verticalTip = map(0, tipY);
-    addLine(model, map(0, w.plotTop), map(0, w.plotBottom), PlotInk::Red);
+    const PlotPoint axisTop = map(0, w.plotTop);
+    const PlotPoint axisBottom = map(0, w.plotBottom);
+    if (kind.depthDown) {
+        for (const auto& [from, to] :
+             stretchesClearOf(model.path, axisTop.x, AxisClearance, axisTop.y, axisBottom.y))
+            addLine(model, {axisTop.x, from}, {axisTop.x, to}, PlotInk::Red);
+    } else {
+        addLine(model, axisTop, axisBottom, PlotInk::Red);
+    }
     addLine(model, verticalTip, map(a * Sin30, barbY), PlotInk::Red);
     addLine(model, verticalTip, map(-a * Sin30, barbY), PlotInk::Red);
     const PlotPoint rightTip = map(w.plotRight, 0);
@@ -210,12 +276,6 @@ PlotModel viewPlotModel(const PlotKind& kind, const ProjectionWindow& w,
     if (!kind.horizontalName.empty())
         addText(model, {horizontalNameBox.left(), horizontalNameBox.top()}, kind.horizontalName);
 
-    // The path in pixels, each station carrying a circle of 0.0064 * plotSpan.
-    for (PlotPoint& p : stations)
-        p = map(p.x, p.y);
-    setPath(model, std::move(stations));
-    model.path.front() = map(0, 0);
-    model.stationRadius = w.plotSpan * 1.6 / 25 / 10 * m.scaleX;
     return model;
 }
 

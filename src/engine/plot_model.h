@@ -13,8 +13,10 @@
 // Screen: the silver grid every plotGridStep metres from -100 to 150 steps,
 // each grid line followed by its label at the axis (top-left corner at the
 // crossing; a negative one on the vertical axis one blank further right, so
-// that its minus sign stands clear of the axis), the red axes through the wellhead with their
-// arrowheads, the axis names, then the path with a circle of 0.0064 * plotSpan on every station.
+// that its minus sign stands clear of the axis), the red axes through the
+// wellhead with their arrowheads (a depth axis leaving out where the path
+// runs within 2 pixels of it), the axis names, then the path with a circle
+// of 0.0064 * plotSpan on every station.
 // Page: black ticks of 0.015 * plotSpan on the axes, 1..20 steps each way,
 // each followed by its label, the red axes with their arrowheads and names,
 // then the path.
