@@ -73,6 +73,7 @@ private slots:
     void pageTicksAndLabels_data();
     void pageTicksAndLabels();
     void viewLabels();
+    void viewSectionAxisGivesWay();
     void pathSkipsNonFinite();
 };
 
@@ -171,6 +172,28 @@ void PlotModelTest::viewLabels()
     QCOMPARE(at(model.path[0].x, model.path[0].y), QStringLiteral("10.000,110.000"));
     QCOMPARE(at(model.path[1].x, model.path[1].y), QStringLiteral("60.000,60.000"));
     QCOMPARE(model.stationRadius, 0.64);
+}
+
+void PlotModelTest::viewSectionAxisGivesWay()
+{
+    // A section of span 10 (depth 0..10, VS 0): window -6..6 across, 1..-11
+    // up, 10 pixels a metre on 120 pixels, the wellhead at (60, 10). The
+    // path runs straight down to (60, 60), then to (90, 110): within 2
+    // pixels of the axis from y 10 to 60 + 50 * 2/30 = 63.333.
+    const ProjectionWindow w = projectionWindow(0, -10, 0, 0);
+    const PlotModel model =
+        viewPlotModel(PlotKind{true, "", ""}, w, {{0, -5}, {3, -10}}, 120, 120, metricsOf(4, 8));
+    QStringList axis;
+    for (const PlotMark& mark : model.marks)
+        if (mark.text.empty() && mark.ink == PlotInk::Red && mark.from.x == mark.to.x)
+            axis << at(mark.from.x, mark.from.y) + QLatin1Char('-') + at(mark.to.x, mark.to.y);
+    QCOMPARE(axis, (QStringList{QStringLiteral("60.000,0.000-60.000,10.000"),
+                                QStringLiteral("60.000,63.333-60.000,120.000")}));
+    // The height 1 m above the surface is labelled -1, one blank (4 pixels)
+    // right of the axis, its minus sign clear of it; the depths start at it.
+    const QStringList labels = labelsOf(model, {});
+    QVERIFY2(labels.contains(QStringLiteral("-1 @64.000,0.000")), qPrintable(labels.join('|')));
+    QVERIFY2(labels.contains(QStringLiteral(" 5 @60.000,60.000")), qPrintable(labels.join('|')));
 }
 
 void PlotModelTest::pathSkipsNonFinite()
