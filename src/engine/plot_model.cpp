@@ -41,7 +41,7 @@ bool finite(const ProjectionWindow& w)
 }
 
 // The low and high ends of one axis of a box.
-void span(double start, double extent, double& low, double& high)
+void endsOf(double start, double extent, double& low, double& high)
 {
     low = start;
     high = start;
@@ -134,26 +134,26 @@ std::vector<std::pair<double, double>> stretchesClearOf(const std::vector<PlotPo
 bool PlotBox::intersects(const PlotBox& other) const
 {
     double l1, r1, l2, r2;
-    span(x, width, l1, r1);
-    span(other.x, other.width, l2, r2);
+    endsOf(x, width, l1, r1);
+    endsOf(other.x, other.width, l2, r2);
     if (l1 == r1 || l2 == r2 || l1 >= r2 || l2 >= r1)
         return false;
     double t1, b1, t2, b2;
-    span(y, height, t1, b1);
-    span(other.y, other.height, t2, b2);
+    endsOf(y, height, t1, b1);
+    endsOf(other.y, other.height, t2, b2);
     return t1 != b1 && t2 != b2 && t1 < b2 && t2 < b1;
 }
 
 bool PlotBox::contains(const PlotBox& other) const
 {
     double l1, r1, l2, r2;
-    span(x, width, l1, r1);
-    span(other.x, other.width, l2, r2);
+    endsOf(x, width, l1, r1);
+    endsOf(other.x, other.width, l2, r2);
     if (l1 == r1 || l2 == r2 || l2 < l1 || r2 > r1)
         return false;
     double t1, b1, t2, b2;
-    span(y, height, t1, b1);
-    span(other.y, other.height, t2, b2);
+    endsOf(y, height, t1, b1);
+    endsOf(other.y, other.height, t2, b2);
     return t1 != b1 && t2 != b2 && t2 >= t1 && b2 <= b1;
 }
 
@@ -234,8 +234,9 @@ PlotModel viewPlotModel(const PlotKind& kind, const ProjectionWindow& w,
         const double y = m.y(v);
         if (y >= -1 && y <= height + 1)
             addLine(model, {0, y}, {width, y}, PlotInk::Grid);
-        // A negative label's minus sign stands where the blank of the others
-        // does, one blank right of the vertical axis, not under it.
+        // A negative label starts one blank right of the vertical axis, where
+        // the digits of the others start, so that its minus sign is not
+        // under the axis.
         label({upLabel < 0 ? originX + blank : originX, y}, upLabel);
         const double x = m.x(v);
         if (x >= -1 && x <= width + 1)
