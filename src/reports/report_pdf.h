@@ -12,7 +12,9 @@
 
 namespace norvessa {
 
-// `progress` hears of every page drawn.
+// False when it fails, with the reason in `errorMessage`: the system's words
+// ("No space left on device") or the writer's refusal; the caller names the
+// file in its own language. `progress` hears of every page drawn.
 bool writeReportPdf(const WellData& data, const QString& pdfPath, QString* errorMessage,
                     const PageProgress& progress = {});
 
