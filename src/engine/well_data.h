@@ -7,6 +7,7 @@
 
 #include "survey_method.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -58,5 +59,9 @@ struct WellData {
 // most MaxStations). The results only grow: slots past a shorter survey keep
 // what an earlier one left there, as no reader looks past stationCount.
 void sizeResults(WellData& data);
+
+// The stations that carry a survey line and every result: stationCount, never
+// past MaxStations, the survey or any result. Readers stop here.
+std::size_t stationsWithAllResults(const WellData& data);
 
 } // namespace norvessa

@@ -14,13 +14,7 @@ StationListModel::StationListModel(const WellData& data, QObject* parent)
 
 int StationListModel::listedStations() const
 {
-    const auto results = static_cast<std::size_t>(MaxStations);
-    const std::size_t count =
-        std::min({static_cast<std::size_t>(std::max(m_data.stationCount, 0)), results,
-                  m_data.md.size(), m_data.incl.size(), m_data.azi.size(), m_data.tvd.size(),
-                  m_data.north.size(), m_data.east.size(), m_data.displacement.size(),
-                  m_data.closureAzi.size(), m_data.projDisplacement.size(), m_data.dogleg.size()});
-    return static_cast<int>(count);
+    return static_cast<int>(stationsWithAllResults(m_data));
 }
 
 void StationListModel::reset()
