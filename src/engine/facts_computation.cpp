@@ -82,4 +82,20 @@ std::optional<double> stationSubseaTvd(const WellData& data, std::size_t k)
     return subseaTvd(*data.facts.elevation, data.tvd[k]);
 }
 
+std::optional<double> pointSubseaTvd(const WellData& data, const WellPoint& point)
+{
+    if (!data.facts.elevation)
+        return std::nullopt;
+    return subseaTvd(*data.facts.elevation, point.tvd);
+}
+
+double stationSegmentLength(const WellData& data, std::size_t k)
+{
+    if (k > 0)
+        return data.md[k] - data.md[k - 1];
+    if (data.facts.tieOn)
+        return data.md[0] - data.facts.tieOn->md;
+    return data.md[0];
+}
+
 } // namespace norvessa

@@ -22,6 +22,7 @@
 #include "computation.h"
 #include "well_data.h"
 #include "well_facts.h"
+#include "well_query.h"
 
 #include <cstddef>
 #include <optional>
@@ -39,5 +40,13 @@ ComputeResult computeWithFacts(WellData& data, CalculationState& state, std::str
 
 // 海拔垂深 of station k: elevation - tvd(k), or nothing without an elevation.
 std::optional<double> stationSubseaTvd(const WellData& data, std::size_t k);
+
+// 海拔垂深 of a point the query found (well_query.h), likewise.
+std::optional<double> pointSubseaTvd(const WellData& data, const WellPoint& point);
+
+// The measured length of the segment that ends at station k: md(k) -
+// md(k-1); for station 0 md(0) less the tie-on's md, or md(0) itself from
+// the wellhead (as the data table has always shown it).
+double stationSegmentLength(const WellData& data, std::size_t k);
 
 } // namespace norvessa

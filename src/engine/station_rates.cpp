@@ -32,4 +32,13 @@ StationRates stationRates(const WellData& data, std::size_t k)
     return r;
 }
 
+StationRates pointRates(const WellData& data, const WellPoint& point)
+{
+    const bool straightOn = data.method == SurveyMethod::BalancedTangential ||
+                            data.method == SurveyMethod::AverageAngle;
+    if (point.kind == PointKind::Projected && straightOn)
+        return {};
+    return stationRates(data, static_cast<std::size_t>(point.station));
+}
+
 } // namespace norvessa

@@ -18,6 +18,7 @@
 // is I(0) 100 / md(0), its turn 0); a segment of no length has rates 0.
 
 #include "well_data.h"
+#include "well_query.h"
 
 #include <cstddef>
 
@@ -30,5 +31,12 @@ struct StationRates {
 
 // The rates of station k (0 <= k < stationCount) of a completed computation.
 StationRates stationRates(const WellData& data, std::size_t k);
+
+// The rates at a point the query found: those of the segment it lies on (a
+// station's own, the tie-on's those of station 0's segment); ahead of the
+// last station the last segment's for radius of curvature and minimum
+// curvature, whose projection goes on with the last segment's dogleg, and 0
+// for the tangential methods, which go straight on.
+StationRates pointRates(const WellData& data, const WellPoint& point);
 
 } // namespace norvessa

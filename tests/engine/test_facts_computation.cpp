@@ -6,6 +6,7 @@
 #include "engine/facts_computation.h"
 #include "engine/number_format.h"
 #include "engine/roc_calculation.h"
+#include "engine/station_table.h"
 #include "engine/well_query.h"
 
 #include <QtTest>
@@ -205,6 +206,7 @@ private slots:
     void linesAtOrAboveTieOn_data();
     void linesAtOrAboveTieOn();
     void queryFromTieOn();
+    void tableFromTieOn();
     void cutAndContinue_data();
     void cutAndContinue();
 };
@@ -462,6 +464,26 @@ void TestFactsComputation::queryFromTieOn()
         QVERIFY(pointAtMd(d, 1250).ok()); // ahead of the last station
         QCOMPARE(pointAtMd(d, 1100).point.tvd, d.tvd[0]);
     }
+}
+
+// The data table's segment of station 0 starts at the tie-on; its azimuth
+// column shows the azimuths as typed.
+void TestFactsComputation::tableFromTieOn()
+{
+    WellFacts f = tieOn({1000, 20, 93, 800, 0, 300});
+    f.north.survey = AzimuthReference::Magnetic;
+    f.north.declination = -3;
+    WellData d;
+    QCOMPARE(computeFacts(d, "1100,30,93\r\n1250,30,93", f).outcome, Outcome::Completed);
+    const auto first = stationTableValues(d, 0);
+    QCOMPARE(first[2], 93.0);
+    QCOMPARE(first[3], 100.0);
+    QCOMPARE(stationTableValues(d, 1)[3], 150.0);
+    QCOMPARE(d.azi[0], 90.0);
+    // Without facts the first segment is md(0) itself, as always.
+    CalculationState s;
+    QCOMPARE(js(d, s, "1100,30,93", "").outcome, Outcome::Completed);
+    QCOMPARE(stationTableValues(d, 0)[3], 1100.0);
 }
 
 // The well cut at its middle station and continued from that station as the

@@ -4,6 +4,7 @@
 #include "engine/facts_computation.h"
 #include "engine/station_rates.h"
 #include "engine/well_facts.h"
+#include "engine/well_query.h"
 
 #include <QtTest>
 
@@ -11,6 +12,8 @@
 #include <limits>
 
 using namespace norvessa;
+
+Q_DECLARE_METATYPE(norvessa::SurveyMethod)
 
 namespace {
 
@@ -45,6 +48,7 @@ private slots:
     void unitTexts();
     void rates_data();
     void rates();
+    void pointRatesFollowTheSegment();
     void subsea();
 };
 
@@ -229,6 +233,29 @@ void TestWellFacts::rates()
     QCOMPARE(r.turn, turn);
 }
 
+void TestWellFacts::pointRatesFollowTheSegment()
+{
+    const char* text = "1000,10,350\r\n1100,12,10\r\n1200,11,5";
+    for (SurveyMethod m : AllSurveyMethods) {
+        WellData d;
+        d.method = m;
+        CalculationState s;
+        QCOMPARE(computeWithFacts(d, s, text, "", tieOnAt(900, 9, 340)).outcome,
+                 Outcome::Completed);
+        const StationRates between = pointRates(d, pointAtMd(d, 1050).point);
+        QCOMPARE(between.build, 0.5);
+        QCOMPARE(between.turn, 5.0);
+        const StationRates tie = pointRates(d, pointAtMd(d, 900).point);
+        QCOMPARE(tie.build, 0.25);
+        QCOMPARE(tie.turn, 2.5);
+        const StationRates ahead = pointRates(d, pointAtMd(d, 1300).point);
+        const bool straight =
+            m == SurveyMethod::BalancedTangential || m == SurveyMethod::AverageAngle;
+        QCOMPARE(ahead.build, straight ? 0.0 : -0.25);
+        QCOMPARE(ahead.turn, straight ? 0.0 : -1.25);
+    }
+}
+
 void TestWellFacts::subsea()
 {
     WellFacts f = tieOnAt(900, 0, 0);
@@ -238,6 +265,7 @@ void TestWellFacts::subsea()
     d = computed("1000,0,0\r\n1100,0,0", f);
     QCOMPARE(*stationSubseaTvd(d, 0), 25.5 - 1000);
     QCOMPARE(*stationSubseaTvd(d, 1), 25.5 - 1100);
+    QCOMPARE(*pointSubseaTvd(d, pointAtMd(d, 1050).point), 25.5 - 1050);
     QCOMPARE(subseaTvd(-12, 100), -112.0); // a depth reference below sea level
 }
 
