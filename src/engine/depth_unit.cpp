@@ -30,4 +30,13 @@ std::string lengthColumn(std::string_view name, DepthUnit unit)
     return unit == DepthUnit::Feet ? std::string(name) + "_ft" : std::string(name);
 }
 
+std::optional<DepthUnit> depthUnitFromKey(std::string_view key)
+{
+    if (key == "m")
+        return DepthUnit::Metres;
+    if (key == "ft")
+        return DepthUnit::Feet;
+    return std::nullopt;
+}
+
 } // namespace norvessa

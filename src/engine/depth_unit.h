@@ -10,6 +10,7 @@
 
 #include "survey_method.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,8 +26,10 @@ constexpr double MetresPerFoot = 0.3048;
 
 // "米" or "英尺" (UTF-8).
 std::string depthUnitName(DepthUnit unit);
-// "m" or "ft".
+// "m" or "ft": also the short name of the command line and the well file.
 std::string depthUnitSymbol(DepthUnit unit);
+// "m" gives Metres, "ft" Feet; anything else nothing.
+std::optional<DepthUnit> depthUnitFromKey(std::string_view key);
 
 // The dogleg base a well in `unit` shows: Per100ft in feet, `chosen` (25 or
 // 30 m) in metres.

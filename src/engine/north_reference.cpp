@@ -58,4 +58,41 @@ std::string outputNorthName(OutputNorth output)
     return output == OutputNorth::Grid ? "网格北" : "真北";
 }
 
+std::string azimuthReferenceKey(AzimuthReference reference)
+{
+    switch (reference) {
+    case AzimuthReference::Magnetic:
+        return "magnetic";
+    case AzimuthReference::Grid:
+        return "grid";
+    case AzimuthReference::True:
+        break;
+    }
+    return "true";
+}
+
+std::optional<AzimuthReference> azimuthReferenceFromKey(std::string_view key)
+{
+    for (AzimuthReference r :
+         {AzimuthReference::Magnetic, AzimuthReference::True, AzimuthReference::Grid}) {
+        if (key == azimuthReferenceKey(r))
+            return r;
+    }
+    return std::nullopt;
+}
+
+std::string outputNorthKey(OutputNorth output)
+{
+    return output == OutputNorth::Grid ? "grid" : "true";
+}
+
+std::optional<OutputNorth> outputNorthFromKey(std::string_view key)
+{
+    if (key == "true")
+        return OutputNorth::True;
+    if (key == "grid")
+        return OutputNorth::Grid;
+    return std::nullopt;
+}
+
 } // namespace norvessa

@@ -24,7 +24,9 @@
 // Where c is exactly 0 the azimuths stay as typed, to the last bit (360 stays
 // 360), and nothing is corrected.
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace norvessa {
 
@@ -58,5 +60,12 @@ double correctedAzimuth(double azimuth, double correction);
 // "磁北", "真北", "网格北" (UTF-8).
 std::string azimuthReferenceName(AzimuthReference reference);
 std::string outputNorthName(OutputNorth output);
+
+// The short names of the command line and the well file: "magnetic",
+// "true", "grid"; anything else gives nothing.
+std::string azimuthReferenceKey(AzimuthReference reference);
+std::optional<AzimuthReference> azimuthReferenceFromKey(std::string_view key);
+std::string outputNorthKey(OutputNorth output);
+std::optional<OutputNorth> outputNorthFromKey(std::string_view key);
 
 } // namespace norvessa

@@ -13,6 +13,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace norvessa {
 
@@ -33,5 +34,15 @@ bool operator!=(const TieOn& a, const TieOn& b);
 // the azimuth from 0 to 360 ("连接点方位必须在0到360之间"); a value that is no
 // finite number gives "连接点的数不对".
 std::optional<std::string> tieOnFault(const TieOn& tieOn);
+
+// A tie-on written as six numbers "MD,INC,AZI,TVD,NORTH,EAST" (the command
+// line's and the well file's form): each a plain decimal (parsePlainDecimal:
+// blanks around it allowed, no exponent), separated by ASCII commas. Anything
+// else gives nothing; the values' rules are tieOnFault's.
+std::optional<TieOn> parseTieOn(std::string_view text);
+
+// The six numbers of a tie-on in that form, each the shortest text that
+// reads back to the same double (formatRoundTrip).
+std::string tieOnText(const TieOn& tieOn);
 
 } // namespace norvessa

@@ -46,6 +46,9 @@ private slots:
     void tieOnRules_data();
     void tieOnRules();
     void unitTexts();
+    void keys();
+    void tieOnAsText_data();
+    void tieOnAsText();
     void rates_data();
     void rates();
     void pointRatesFollowTheSegment();
@@ -186,6 +189,47 @@ void TestWellFacts::unitTexts()
     QCOMPARE(doglegColumn(DoglegBase::Per30m), std::string("dogleg_30m"));
     QCOMPARE(QString::fromStdString(maxDoglegLabel(DoglegBase::Per25m)),
              QStringLiteral("最大狗腿/25："));
+}
+
+void TestWellFacts::keys()
+{
+    for (AzimuthReference r :
+         {AzimuthReference::Magnetic, AzimuthReference::True, AzimuthReference::Grid})
+        QCOMPARE(azimuthReferenceFromKey(azimuthReferenceKey(r)), r);
+    QCOMPARE(azimuthReferenceKey(AzimuthReference::Magnetic), std::string("magnetic"));
+    QCOMPARE(outputNorthFromKey("grid"), OutputNorth::Grid);
+    QCOMPARE(outputNorthFromKey("true"), OutputNorth::True);
+    QVERIFY(!outputNorthFromKey("magnetic")); // no well is computed towards magnetic north
+    QVERIFY(!azimuthReferenceFromKey("Magnetic"));
+    QCOMPARE(depthUnitFromKey("ft"), DepthUnit::Feet);
+    QCOMPARE(depthUnitFromKey("m"), DepthUnit::Metres);
+    QVERIFY(!depthUnitFromKey("feet"));
+}
+
+void TestWellFacts::tieOnAsText_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("reads");
+    QTest::newRow("six numbers") << QByteArray("1410,12.5,30,1400.25,-10,20") << true;
+    QTest::newRow("blanks around them") << QByteArray(" 1410 , 12.5,30,1400.25, -10 ,20 ") << true;
+    QTest::newRow("five") << QByteArray("1410,12.5,30,1400.25,-10") << false;
+    QTest::newRow("seven") << QByteArray("1410,12.5,30,1400.25,-10,20,1") << false;
+    QTest::newRow("an empty field") << QByteArray("1410,,30,1400.25,-10,20") << false;
+    QTest::newRow("an exponent") << QByteArray("1.41e3,12.5,30,1400.25,-10,20") << false;
+    QTest::newRow("a trailing comma") << QByteArray("1410,12.5,30,1400.25,-10,20,") << false;
+}
+
+void TestWellFacts::tieOnAsText()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, reads);
+    const std::optional<TieOn> t = parseTieOn(text.toStdString());
+    QCOMPARE(t.has_value(), reads);
+    if (!reads)
+        return;
+    QCOMPARE(*t, (TieOn{1410, 12.5, 30, 1400.25, -10, 20}));
+    QCOMPARE(tieOnText(*t), std::string("1410,12.5,30,1400.25,-10,20"));
+    QCOMPARE(parseTieOn(tieOnText(*t)), t);
 }
 
 // Worked by hand: build (I2 - I1) 100 / L and turn t 100 / L per 100 units,
