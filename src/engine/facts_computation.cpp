@@ -18,13 +18,11 @@ ComputeResult computeWithFacts(WellData& data, CalculationState& state, std::str
     data.maxNorth = 0;
     data.wellNo = std::string(wellNoText);
 
-    if (facts.tieOn) {
-        if (const std::optional<std::string> fault = tieOnFault(*facts.tieOn)) {
-            ComputeResult result;
-            result.outcome = Outcome::Failed;
-            result.message = *fault;
-            return result;
-        }
+    if (const std::optional<std::string> fault = wellFactsFault(facts)) {
+        ComputeResult result;
+        result.outcome = Outcome::Failed;
+        result.message = *fault;
+        return result;
     }
     if (surveyText.empty()) {
         return ComputeResult{}; // EmptySurvey: nothing else changes

@@ -32,9 +32,9 @@ namespace norvessa {
 
 // Runs the computation of `surveyText` with `facts`; data.facts takes them
 // once the survey has been read without error (a bad line leaves the
-// previous survey, its facts and its results, as js does). An unusable
-// tie-on (tieOnFault, which a caller checks first) fails at once with
-// lineNo 0 and the fault's text as the message.
+// previous survey, its facts and its results, as js does). Unusable facts
+// (wellFactsFault, which a caller checks first) fail at once with lineNo 0
+// and the fault's text as the message.
 ComputeResult computeWithFacts(WellData& data, CalculationState& state, std::string_view surveyText,
                                std::string_view wellNoText, const WellFacts& facts);
 

@@ -3,6 +3,8 @@
 
 #include "number_format.h"
 
+#include <cmath>
+
 namespace norvessa {
 
 bool operator==(const WellFacts& a, const WellFacts& b)
@@ -14,6 +16,19 @@ bool operator==(const WellFacts& a, const WellFacts& b)
 bool operator!=(const WellFacts& a, const WellFacts& b)
 {
     return !(a == b);
+}
+
+std::optional<std::string> wellFactsFault(const WellFacts& facts)
+{
+    if (facts.tieOn) {
+        if (std::optional<std::string> fault = tieOnFault(*facts.tieOn))
+            return fault;
+    }
+    if (!std::isfinite(facts.north.declination) || !std::isfinite(facts.north.convergence))
+        return std::string("磁偏角或收敛角的数不对");
+    if (facts.elevation && !std::isfinite(*facts.elevation))
+        return std::string("补心海拔的数不对");
+    return std::nullopt;
 }
 
 bool anyFactSet(const WellFacts& facts)

@@ -32,6 +32,12 @@ struct WellFacts {
 bool operator==(const WellFacts& a, const WellFacts& b);
 bool operator!=(const WellFacts& a, const WellFacts& b);
 
+// Why the facts cannot be used, UTF-8, or nothing when they can: the
+// tie-on's fault (tieOnFault), a declination or convergence that is no
+// finite number ("磁偏角或收敛角的数不对"), an elevation that is none
+// ("补心海拔的数不对").
+std::optional<std::string> wellFactsFault(const WellFacts& facts);
+
 // Whether any fact differs from a default-constructed WellFacts.
 bool anyFactSet(const WellFacts& facts);
 

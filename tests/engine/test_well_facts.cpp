@@ -45,6 +45,7 @@ private slots:
     void summary();
     void tieOnRules_data();
     void tieOnRules();
+    void unusableFacts();
     void unitTexts();
     void keys();
     void tieOnAsText_data();
@@ -161,6 +162,26 @@ void TestWellFacts::tieOnRules()
         QCOMPARE(QString::fromStdString(r.message), fault);
         QCOMPARE(d.stationCount, 0);
     }
+}
+
+void TestWellFacts::unusableFacts()
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    WellFacts f;
+    f.north.declination = inf;
+    QCOMPARE(QString::fromStdString(*wellFactsFault(f)), QStringLiteral("磁偏角或收敛角的数不对"));
+    f = {};
+    f.north.convergence = std::nan("");
+    QCOMPARE(QString::fromStdString(*wellFactsFault(f)), QStringLiteral("磁偏角或收敛角的数不对"));
+    f = {};
+    f.elevation = -inf;
+    QCOMPARE(QString::fromStdString(*wellFactsFault(f)), QStringLiteral("补心海拔的数不对"));
+    WellData d;
+    CalculationState s;
+    const ComputeResult r = computeWithFacts(d, s, "100,1,1", "", f);
+    QCOMPARE(r.outcome, Outcome::Failed);
+    QCOMPARE(r.lineNo, 0);
+    QVERIFY(!wellFactsFault(WellFacts{}));
 }
 
 void TestWellFacts::unitTexts()
