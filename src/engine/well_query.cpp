@@ -472,6 +472,8 @@ PointQuery pointAtTvd(const WellData& data, double tvd)
         return failedWith(QueryFailure::NoStations);
     if (!std::isfinite(tvd))
         return failedWith(QueryFailure::NotReached);
+    if (tvd < 0)
+        return failedWith(QueryFailure::NegativeTvd);
     QueryFailure failure = QueryFailure::None;
     // Segments in order from the wellhead, each looked at in parts where its
     // vertical depth can turn back; then the projection, which can curve

@@ -72,6 +72,7 @@ enum class QueryFailure {
     None,
     NoStations,       // the survey has no station
     NegativeDepth,    // a measured depth above the wellhead, or above the tie-on where one is set
+    NegativeTvd,      // a vertical depth above the wellhead
     BeyondProjection, // more than MaxProjectionLength past the last station
     NotReached,       // a vertical depth the well (and its projection) never reaches
     NotComputed,      // the point's calculation failed
@@ -89,7 +90,9 @@ PointQuery pointAtMd(const WellData& data, double md);
 
 // The first point at which the well reaches vertical depth `tvd`: segment by
 // segment from the wellhead, then along the projection. A well that passes
-// the depth twice (a horizontal well) gives the first.
+// the depth twice (a horizontal well) gives the first. A depth above the
+// wellhead (below 0) is refused, as a measured depth is, even where the
+// projection would climb to it.
 PointQuery pointAtTvd(const WellData& data, double tvd);
 
 // The point's vertical section on the azimuth (degrees), as verticalSection.
