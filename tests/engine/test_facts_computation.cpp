@@ -111,7 +111,8 @@ void addComputed(Fingerprint& f, const WellData& d, const ComputeResult& r)
 }
 
 // The fingerprint of the surveys above through every method, taken with the
-// computation of the release before the well's facts.
+// computation of the release before the well's facts. A deliberate change
+// of a computed value records its new fingerprint here, and says so.
 constexpr std::uint64_t FingerprintWithoutFacts = 0xda21b63dac2d2a5cull;
 
 bool sameBits(double a, double b)
