@@ -452,7 +452,12 @@ void Form1::ReadWellFile(const QString& path)
     Text2->setText(QString::fromStdString(content->header.wellNo));
     Text3->setText(QString::fromStdString(content->header.date));
     Text4->setText(QString::fromStdString(content->header.operatorName));
-    Text1->setSurveyText(QString::fromStdString(content->surveyText));
+    // The box ends on its last station, not on an empty line: a station typed
+    // after Ctrl+End and Enter follows it as the next line.
+    QString survey = QString::fromStdString(content->surveyText);
+    if (survey.endsWith(QLatin1String("\r\n")))
+        survey.chop(2);
+    Text1->setSurveyText(survey);
     clearReadouts();
     m_savedBoxes->take();
 }

@@ -385,14 +385,14 @@ void SurveyBoxTest::wellFileFillsTheBox()
     end.movePosition(QTextCursor::End);
     box()->setTextCursor(end);
     m_window->ReadWellFile(path);
-    // Every record's CR LF is one line break of the box; the last one leaves
-    // an empty last line, and the caret starts at the top.
-    QCOMPARE(box()->toPlainText(), ExampleLines + QLatin1Char('\n'));
-    QCOMPARE(box()->document()->blockCount(), 5);
+    // Every record's CR LF between stations is one line break of the box;
+    // the box ends on the last station, and the caret starts at the top.
+    QCOMPARE(box()->toPlainText(), ExampleLines);
+    QCOMPARE(box()->document()->blockCount(), 4);
     QCOMPARE(caretLine(), QStringLiteral("  行：1"));
     QCOMPARE(caretColumn(), QStringLiteral("  列：1"));
     QTest::keyClick(box(), Qt::Key_End, Qt::ControlModifier);
-    QCOMPARE(caretLine(), QStringLiteral("  行：5"));
+    QCOMPARE(caretLine(), QStringLiteral("  行：4"));
     verifyExampleComputes();
 }
 

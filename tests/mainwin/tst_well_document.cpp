@@ -1,0 +1,124 @@
+// The well file the main window's boxes belong to, through the real commands
+// and dialogs: the survey box after 打 开 ends on its last station.
+
+#include "../support/modal_answers.h"
+#include "main_window_test.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTest>
+#include <QWindow>
+
+using norvessa::test::ModalAnswers;
+using norvessa::test::readBytes;
+using norvessa::test::writeBytes;
+
+namespace {
+
+// What a file dialog showed: its folder and the text of its name box (with
+// " (not selected)" appended when that text was not selected, so that typing
+// would not replace it).
+struct DialogSeen {
+    QString folder;
+    QString name;
+};
+
+// Answers a file dialog by typing `path` (empty: the proposed name as it
+// stands) into its name box and accepting it.
+ModalAnswers::Answer answerFileDialog(DialogSeen* seen, const QString& path = QString())
+{
+    return [=](QWidget* window) {
+        auto* dialog = qobject_cast<QFileDialog*>(window);
+        if (!dialog) {
+            ModalAnswers::dismiss(window);
+            QFAIL("a file dialog was expected");
+        }
+        seen->folder = dialog->directory().absolutePath();
+        auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!nameBox) {
+            dialog->reject();
+            QFAIL("the file dialog has no name box");
+        }
+        seen->name = nameBox->text();
+        if (nameBox->selectedText() != nameBox->text())
+            seen->name += QStringLiteral(" (not selected)");
+        if (!path.isEmpty())
+            nameBox->setText(path);
+        static_cast<QDialog*>(dialog)->accept();
+        if (dialog->isVisible()) {
+            dialog->reject();
+            QFAIL("the dialog did not accept the file name");
+        }
+    };
+}
+
+const QByteArray ExampleFile = "\"X-1\",\"d\",\"o\"\r\n300,1.5,345.56\r\n400,4.5,245.56\r\n"
+                               "800,10.67,123\r\n1300,16.5,89\r\n";
+
+} // namespace
+
+class WellDocumentTest final : public norvessa::test::MainWindowTestBase {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prepareTestCase(); }
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        QFile::remove(settingsFile()); // an empty history
+        openWindow();
+    }
+    void cleanup() { m_window.reset(); }
+
+    void typingAfterOpening();
+
+private:
+    QString title() const { return m_window->windowHandle()->title(); }
+    // 打 开 with `path` typed into its dialog; the number of windows seen.
+    int open(const QString& path)
+    {
+        ModalAnswers answers;
+        const int asked = answerDiscardQuestion(answers);
+        DialogSeen seen;
+        answers.expect(answerFileDialog(&seen, path));
+        const int windows = clickAnswering("Command6", answers);
+        return windows < 0 ? windows : windows - asked;
+    }
+    // 保 存 taking what the dialog proposes; what the dialog showed.
+    DialogSeen saveProposed()
+    {
+        ModalAnswers answers;
+        DialogSeen seen;
+        answers.expect(answerFileDialog(&seen));
+        if (clickAnswering("Command1", answers) != 1)
+            seen.name += QStringLiteral(" (other windows seen)");
+        return seen;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+void WellDocumentTest::typingAfterOpening()
+{
+    // The opened survey ends on its last station: Ctrl+End, Enter and a new
+    // station make a fifth station, not an empty fifth line.
+    const QString path = m_dir.filePath(QStringLiteral("example.txt"));
+    QVERIFY(writeBytes(path, ExampleFile));
+    QCOMPARE(open(path), 1);
+    QCOMPARE(survey()->toPlainText(),
+             QStringLiteral("300,1.5,345.56\n400,4.5,245.56\n800,10.67,123\n1300,16.5,89"));
+    survey()->setFocus();
+    QTest::keyClick(survey(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(survey(), Qt::Key_Return);
+    QTest::keyClicks(survey(), QStringLiteral("1400,17,90"));
+    ModalAnswers none;
+    click("Command2");
+    QCOMPARE(none.seen(), 0); // no input-error message
+    QCOMPARE(m_window->wellData().stationCount, 5);
+    QCOMPARE(m_window->wellData().md[4], 1400.0);
+}
+
+QTEST_MAIN(WellDocumentTest)
+#include "tst_well_document.moc"
