@@ -66,8 +66,10 @@ int main(int argc, char* argv[])
     // desktop-wide menu service runs, and hand the menus to it if so.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(qtArgc, qtArgv.data());
+    // No display name: Qt would add it to every window's title, and the main
+    // window's title already begins with the program's name
+    // ("Norvessa - 南堡-18.txt").
     QApplication::setApplicationName(QStringLiteral("norvessa"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Norvessa"));
     QApplication::setWindowIcon(norvessa::programIcon());
     QApplication::setStyle(new norvessa::ProgramStyle(QApplication::style()->name()));
     // Every menu shows its items to assistive technology each time it opens.

@@ -18,6 +18,7 @@
 #include "caret_indicator.h"
 #include "engine/date_text.h"
 #include "file_drop.h"
+#include "file_title.h"
 #include "help_window.h"
 #include "options_menu.h"
 #include "recent_files.h"
@@ -110,7 +111,6 @@ void execOnce(QDialog* dialog)
 Form1::Form1(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(programTitle());
     setWindowIcon(programIcon());
 
     buildControls();
@@ -137,6 +137,8 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     ShowCaretPos();
     // What the window starts with (today's date included) is nothing to save.
     m_savedBoxes = std::make_unique<WellBoxesSnapshot>(Text2, Text3, Text4, Text1);
+    m_title =
+        new FileTitle(this, {Text2, Text3, Text4}, Text1, [this] { return hasUnsavedChanges(); });
 }
 
 Form1::~Form1() = default;
@@ -460,6 +462,7 @@ void Form1::ReadWellFile(const QString& path)
     Text1->setSurveyText(survey);
     clearReadouts();
     m_savedBoxes->take();
+    m_title->setFile(path);
 }
 
 void Form1::newWell()
@@ -471,6 +474,7 @@ void Form1::newWell()
     Text4->clear();
     clearReadouts();
     m_savedBoxes->take();
+    m_title->setFile(QString());
     Text2->setFocus();
 }
 
@@ -511,7 +515,8 @@ bool Form1::saveWellFile()
     js();
     if (inputError)
         return false;
-    const QString path = askSaveWellFilePath(this);
+    const QString path =
+        askSaveWellFilePath(this, wellFolder(), proposedWellFileName(Text2->text()));
     if (path.isEmpty())
         return false;
     QString error;
@@ -520,6 +525,10 @@ bool Form1::saveWellFile()
         return false;
     }
     m_savedBoxes->take();
+    // A saved file is listed like an opened one, and its folder is where the
+    // next dialog starts.
+    rememberRecentFile(path);
+    m_title->setFile(path);
     return true;
 }
 
@@ -648,6 +657,11 @@ void Form1::applyOptions(const ProgramOptions& options, bool chosenByUser)
 void Form1::showMessage(const QString& text)
 {
     showProgramMessage(this, text);
+}
+
+QString Form1::wellFolder() const
+{
+    return lastUsedFolder(recentFiles(*m_recentStore), wellFileStartFolder());
 }
 
 } // namespace norvessa

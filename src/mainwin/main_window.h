@@ -23,6 +23,7 @@ class QWidget;
 namespace norvessa {
 
 class CaretIndicator;
+class FileTitle;
 class MyButton;
 class OptionsMenu;
 class ProgramOptionsStore;
@@ -96,6 +97,9 @@ private:
     void applyOptions(const ProgramOptions& options, bool chosenByUser);
 
     void showMessage(const QString& text);
+    // Where the save dialog starts: the folder of the well file last saved or
+    // opened, or the documents folder.
+    QString wellFolder() const;
 
     // Before a command that discards the boxes: true when it may go on
     // (nothing unsaved, 否, or 是 and the file was written).
@@ -112,6 +116,8 @@ private:
     // The history's store: the settings file, or memory when that file cannot be used.
     std::shared_ptr<RecentFileStore> m_recentStore;
     std::unique_ptr<WellBoxesSnapshot> m_savedBoxes;
+    // The title bar's file name and its mark of unsaved changes.
+    FileTitle* m_title = nullptr;
     // Section "Options" of the same settings: the method and the dogleg base.
     std::shared_ptr<ProgramOptionsStore> m_optionsStore;
     OptionsMenu* m_options = nullptr;

@@ -63,10 +63,11 @@ QString wellFileStartFolder()
     return QDir::homePath();
 }
 
-QString askSaveWellFilePath(QWidget* owner)
+QString askSaveWellFilePath(QWidget* owner, const QString& folder, const QString& proposedName)
 {
     SaveFileDialog dialog(owner, QStringLiteral("保存文件的路径及文件名..."), wellFileFilters(),
-                          wellFileStartFolder());
+                          folder);
+    dialog.proposeFileName(proposedName);
     return runSaveFileDialog(dialog, withTxtSuffix);
 }
 

@@ -414,7 +414,7 @@ void yl::choosePage()
 {
     QInputDialog dialog(this);
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setWindowTitle(QGuiApplication::applicationDisplayName());
+    dialog.setWindowTitle(programTitle());
     // The prompt says how many pages there are to choose from.
     dialog.setLabelText(QStringLiteral("请输入欲显示的页码，共 ") +
                         QString::number(mlngImageCount) + QStringLiteral(" 页"));

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 
 #include "file_name_quote.h"
 #include "fileio/atomic_file.h"
@@ -24,6 +25,22 @@ SaveFileDialog::SaveFileDialog(QWidget* owner, const QString& title, const QStri
     if (!nameFilters.isEmpty())
         selectNameFilter(nameFilters.constFirst());
     setDirectory(startFolder);
+}
+
+void SaveFileDialog::proposeFileName(const QString& name)
+{
+    selectFile(name);
+    m_selectProposal = !name.isEmpty();
+}
+
+void SaveFileDialog::showEvent(QShowEvent* event)
+{
+    QFileDialog::showEvent(event);
+    if (!m_selectProposal)
+        return;
+    m_selectProposal = false;
+    if (auto* nameBox = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        nameBox->selectAll();
 }
 
 void SaveFileDialog::accept()

@@ -23,6 +23,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -94,7 +95,9 @@ void MainWindowTest::cleanup()
 
 void MainWindowTest::startUpState()
 {
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Norvessa"));
+    // No file yet, nothing to save: the platform's title shows no mark.
+    QCOMPARE(m_window->windowHandle()->title(), QStringLiteral("Norvessa - 未命名"));
+    QVERIFY(!m_window->isWindowModified());
     const QDate today = QDate::currentDate();
     QCOMPARE(child<QLineEdit>("Text3")->text(),
              QStringLiteral("%1/%2/%3").arg(today.year()).arg(today.month()).arg(today.day()));

@@ -82,7 +82,7 @@ private slots:
     void openingMovesToTheFront();
     void ampersandPathsShowLiterally();
     void missingFileStaysListed();
-    void savingLeavesTheListAlone();
+    void savedFileIsListed();
 
 private:
     QAction* entry(int i) const
@@ -351,7 +351,7 @@ void RecentFilesTest::missingFileStaysListed()
              (QStringList{QStringLiteral("&1 ") + gone, QStringLiteral("&2 ") + here}));
 }
 
-void RecentFilesTest::savingLeavesTheListAlone()
+void RecentFilesTest::savedFileIsListed()
 {
     seed(QStringLiteral("FirstFile=3;File3=/w/a.txt"));
     openWindow();
@@ -367,8 +367,11 @@ void RecentFilesTest::savingLeavesTheListAlone()
     });
     QTest::mouseClick(m_window->findChild<MyButton*>(QStringLiteral("Command1")), Qt::LeftButton);
     QVERIFY(QFile::exists(path));
-    QCOMPARE(storedKeys(), QStringLiteral("File3=/w/a.txt;FirstFile=3"));
-    QCOMPARE(shownCaptions(), QStringList{QStringLiteral("&1 /w/a.txt")});
+    // Listed at the front like an opened file.
+    QCOMPARE(storedKeys(),
+             QStringLiteral("File2=") + path + QStringLiteral(";File3=/w/a.txt;FirstFile=2"));
+    QCOMPARE(shownCaptions(),
+             (QStringList{QStringLiteral("&1 ") + path, QStringLiteral("&2 /w/a.txt")}));
 }
 
 QTEST_MAIN(RecentFilesTest)

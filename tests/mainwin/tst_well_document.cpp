@@ -1,5 +1,7 @@
 // The well file the main window's boxes belong to, through the real commands
-// and dialogs: the survey box after 打 开 ends on its last station.
+// and dialogs: the survey box after 打 开 ends on its last station; the save
+// dialog proposes "<井号>.txt" in the folder last used; a saved file enters
+// the history; the title bar names the file and marks unsaved changes.
 
 #include "../support/modal_answers.h"
 #include "main_window_test.h"
@@ -73,6 +75,7 @@ private slots:
     void cleanup() { m_window.reset(); }
 
     void typingAfterOpening();
+    void saveProposesTheWellInTheLastFolder();
 
 private:
     QString title() const { return m_window->windowHandle()->title(); }
@@ -118,6 +121,60 @@ void WellDocumentTest::typingAfterOpening()
     QCOMPARE(none.seen(), 0); // no input-error message
     QCOMPARE(m_window->wellData().stationCount, 5);
     QCOMPARE(m_window->wellData().md[4], 1400.0);
+}
+
+void WellDocumentTest::saveProposesTheWellInTheLastFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(QDir().mkpath(documents));
+    QFile::remove(QDir(documents).filePath(QStringLiteral("南堡-18.txt"))); // from an earlier run
+    QCOMPARE(title(), QStringLiteral("Norvessa - 未命名"));
+    fill(QStringLiteral("南堡-18"), QStringLiteral("d"), QStringLiteral("o"),
+         QStringLiteral("300,1.5,345.56"));
+    QCOMPARE(title(), QStringLiteral("Norvessa - 未命名*"));
+
+    // Before any file: the documents folder; the proposal selected, so a
+    // typed name replaces it.
+    DialogSeen seen = saveProposed();
+    QCOMPARE(seen.folder, QDir(documents).absolutePath());
+    QCOMPARE(seen.name, QStringLiteral("南堡-18.txt"));
+    const QString saved = QDir(documents).filePath(QStringLiteral("南堡-18.txt"));
+    QCOMPARE(readBytes(saved),
+             QByteArray("\"\xC4\xCF\xB1\xA4-18\",\"d\",\"o\"\r\n300,1.5,345.56\r\n"));
+    QCOMPARE(m_window->FindRecentFile(saved), 0);
+    QCOMPARE(title(), QStringLiteral("Norvessa - 南堡-18.txt"));
+    box("Text4")->setText(QStringLiteral("op2"));
+    QCOMPARE(title(), QStringLiteral("Norvessa - 南堡-18.txt*"));
+    box("Text4")->setText(QStringLiteral("o")); // back as saved: nothing to save
+    QCOMPARE(title(), QStringLiteral("Norvessa - 南堡-18.txt"));
+
+    // Opened from another folder: the next save starts there, with that
+    // file's well number, whose slash no file name may hold.
+    const QString other = m_dir.filePath(QStringLiteral("other.txt"));
+    QVERIFY(writeBytes(other, "\"A/B 2\",\"d\",\"o\"\r\n1,2,3\r\n"));
+    QCOMPARE(open(other), 1);
+    QCOMPARE(title(), QStringLiteral("Norvessa - other.txt"));
+    seen = saveProposed();
+    QCOMPARE(seen.folder, QDir(m_dir.path()).absolutePath());
+    QCOMPARE(seen.name, QStringLiteral("A_B 2.txt"));
+    const QString second = m_dir.filePath(QStringLiteral("A_B 2.txt"));
+    QVERIFY(QFile::exists(second));
+    QCOMPARE(title(), QStringLiteral("Norvessa - A_B 2.txt"));
+    QCOMPARE(m_window->FindRecentFile(second), 0);
+    QCOMPARE(m_window->FindRecentFile(other), 1);
+    QCOMPARE(m_window->FindRecentFile(saved), 2);
+
+    // A new run starts its dialogs in the folder last used, too.
+    m_window.reset();
+    openWindow();
+    fill(QStringLiteral("W"), QString(), QString(), QStringLiteral("1,2,3"));
+    seen = saveProposed();
+    QCOMPARE(seen.folder, QDir(m_dir.path()).absolutePath());
+    QCOMPARE(seen.name, QStringLiteral("W.txt"));
+
+    // 新 建 is a well without a file again.
+    click("Command4");
+    QCOMPARE(title(), QStringLiteral("Norvessa - 未命名"));
 }
 
 QTEST_MAIN(WellDocumentTest)

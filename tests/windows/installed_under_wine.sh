@@ -85,7 +85,7 @@ window)
         done
     }
     # The program's window, by its title (one program runs at a time).
-    window_of() { DISPLAY=$display timeout 60 xdotool search --sync --onlyvisible --name '^Norvessa$' 2>/dev/null | head -n 1; }
+    window_of() { DISPLAY=$display timeout 60 xdotool search --sync --onlyvisible --name '^Norvessa - ' 2>/dev/null | head -n 1; }
     DISPLAY=$display wine "$dir_unix/norvessa.exe" >/dev/null 2>&1 &
     pid_win=$!
     win=$(window_of)
@@ -94,7 +94,7 @@ window)
     wine taskkill /f /im norvessa.exe </dev/null >/dev/null 2>&1
     DISPLAY=$display QT_QPA_PLATFORM=xcb "$linux" >/dev/null 2>&1 &
     pid_linux=$!
-    for _ in $(seq 50); do DISPLAY=$display xdotool search --onlyvisible --name '^Norvessa$' >/dev/null 2>&1 || break; sleep 0.1; done
+    for _ in $(seq 50); do DISPLAY=$display xdotool search --onlyvisible --name '^Norvessa - ' >/dev/null 2>&1 || break; sleep 0.1; done
     lin=$(window_of)
     check "the Linux norvessa opens its window" test -n "$lin"
     [ -n "$lin" ] && boxes "$lin" linux >"$work/linux.txt"
