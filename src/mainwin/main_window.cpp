@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -31,6 +30,7 @@
 #include "views/station_list_window.h"
 #include "well_file.h"
 #include "widgets/assets.h"
+#include "widgets/edge_anchors.h"
 #include "widgets/my_button.h"
 #include "widgets/program_dialogs.h"
 #include "widgets/twips.h"
@@ -145,15 +145,16 @@ Form1::~Form1() = default;
 
 void Form1::buildControls()
 {
-    // Client area 5070 x 6360 twips below the menu bar, white, fixed size.
+    // Client area 5070 x 6360 twips below the menu bar, white; the window
+    // starts at that size and may grow from it.
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("Form1Client"));
-    m_client->setFixedSize(twipsToPixels(5070), twipsToPixels(6360));
+    m_client->setMinimumSize(twipsToPixels(5070), twipsToPixels(6360));
+    m_client->resize(m_client->minimumSize());
     m_client->setAutoFillBackground(true);
     setRole(m_client, QPalette::Window, storedColor(0xFFFFFF));
     m_client->setFont(QFont(QStringLiteral("宋体"), 9));
     setCentralWidget(m_client);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     Label1_0 = makeLabel(m_client, QStringLiteral("Label1_0"), QStringLiteral("井号"),
                          twipsRect(120, 120, 975, 255));
@@ -287,6 +288,17 @@ void Form1::buildControls()
     setRole(Label1_5, QPalette::WindowText, storedColor(0xFF0000));
 
     MyButtonDefSkin = createDefaultSkinPicture(m_client, twipsRect(240, 6000, 2250, 315));
+
+    // A bigger window gives the survey box the room; what lies below it
+    // keeps to the bottom edge, the caret column and the box's right edge to
+    // the right edge.
+    auto* anchors = new EdgeAnchors(m_client);
+    anchors->add(Text1, EdgeAnchors::GrowWidth | EdgeAnchors::GrowHeight);
+    anchors->add(Label2, EdgeAnchors::FollowBottom);
+    anchors->add(Label3, EdgeAnchors::FollowBottom | EdgeAnchors::FollowRight);
+    anchors->add(Frame1, EdgeAnchors::FollowBottom);
+    anchors->add(Label1_5, EdgeAnchors::FollowBottom);
+    anchors->add(MyButtonDefSkin, EdgeAnchors::FollowBottom);
 
     QWidget::setTabOrder(Text2, Text3);
     QWidget::setTabOrder(Text3, Text4);

@@ -7,6 +7,7 @@
 #include "widgets/assets.h"
 #include "widgets/edge_anchors.h"
 #include "widgets/my_button.h"
+#include "widgets/resize_edges.h"
 #include "widgets/twips.h"
 
 namespace norvessa {
@@ -44,6 +45,8 @@ frmZoom::frmZoom(WellData& wellData, QWidget* parent) : QDialog(parent), m_data(
     m_plot->anchorControls(*anchors);
     anchors->add(MyButton5, EdgeAnchors::FollowRight | EdgeAnchors::FollowBottom);
     anchors->add(MyButton1, EdgeAnchors::FollowRight | EdgeAnchors::FollowBottom);
+    // Its right and bottom edges drag it bigger, as a framed window's would.
+    new ResizeEdges(this);
     connect(m_plot, &PlotViewport::viewportResized, this, [this] {
         hScrollOn = m_plot->hScrollOn;
         vScrollOn = m_plot->vScrollOn;

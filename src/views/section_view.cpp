@@ -13,6 +13,7 @@
 #include "widgets/edge_anchors.h"
 #include "widgets/my_button.h"
 #include "widgets/program_dialogs.h"
+#include "widgets/resize_edges.h"
 #include "widgets/twips.h"
 
 namespace norvessa {
@@ -85,6 +86,8 @@ frmSection::frmSection(WellData& wellData, QWidget* parent) : QDialog(parent), m
     anchors->add(Text1, EdgeAnchors::FollowRight);
     anchors->add(MyButton5, EdgeAnchors::FollowRight | EdgeAnchors::FollowBottom);
     anchors->add(MyButton1, EdgeAnchors::FollowRight | EdgeAnchors::FollowBottom);
+    // Its right and bottom edges drag it bigger, as a framed window's would.
+    new ResizeEdges(this);
     connect(m_plot, &PlotViewport::viewportResized, this, [this] {
         hScrollOn = m_plot->hScrollOn;
         vScrollOn = m_plot->vScrollOn;

@@ -127,11 +127,12 @@ void MainWindowTest::placement()
     const int expectedTop = area.y() + qRound((area.height() - m_window->height()) / 2.0);
     QCOMPARE(m_window->pos(), QPoint(expectedLeft, expectedTop));
 
-    // The client area is fixed at 5070 x 6360 twips below the menu bar.
+    // The client area starts at 5070 x 6360 twips below the menu bar, its
+    // smallest size (tst_main_window_room resizes it).
     const QWidget* client = m_window->centralWidget();
     QCOMPARE(client->size(), QSize(338, 424));
     QCOMPARE(m_window->height(), m_window->menuBar()->height() + 424);
-    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+    QCOMPARE(m_window->minimumSize(), m_window->size());
 }
 
 void MainWindowTest::layoutAndLook_data()
