@@ -2,13 +2,15 @@
 
 // Base of the main window's tests: the report fonts, a settings folder of
 // the test's own (so the history never touches the user's), a fresh Form1
-// for a test function, and its controls found by name.
+// for a test function, its controls found by name, and 保 存 and 打 开 run
+// through their real dialogs.
 //
 //   class SomeTest final : public norvessa::test::MainWindowTestBase { ... };
 //   void SomeTest::initTestCase() { prepareTestCase(); }
 //   void SomeTest::init() { openWindow(); }
 
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QObject>
 #include <QPlainTextEdit>
@@ -16,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 #include "../support/modal_answers.h"
@@ -39,6 +42,34 @@ inline bool writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Checks on a file dialog, made before it is answered.
+using FileDialogCheck = std::function<void(QFileDialog*)>;
+
+// The answer to a file dialog: `check` run on it, then `path` typed into it
+// and accepted (chooseInFileDialog), or the dialog cancelled when `path` is
+// empty. A dialog that refuses the name is closed and the test fails.
+inline ModalAnswers::Answer chooseFile(const QString& path, const FileDialogCheck& check = {})
+{
+    return [path, check](QWidget* window) {
+        auto* dialog = qobject_cast<QFileDialog*>(window);
+        if (!dialog) {
+            ModalAnswers::dismiss(window);
+            QFAIL("a file dialog was expected");
+        }
+        if (check)
+            check(dialog);
+        if (path.isEmpty() || QTest::currentTestFailed()) {
+            dialog->reject();
+            return;
+        }
+        chooseInFileDialog(dialog, path);
+        if (dialog->isVisible()) { // refused the name: leave instead of hanging
+            dialog->reject();
+            QFAIL("the dialog did not accept the file name");
+        }
+    };
 }
 
 class MainWindowTestBase : public QObject {
@@ -87,6 +118,31 @@ protected:
             [](QMessageBox* question) { question->button(QMessageBox::No)->click(); });
         return 1;
     }
+    // 保 存 with `path` chosen in its dialog (after `check`), and the message
+    // box that follows read into `message` when one is given: the number of
+    // modal windows seen, or -1 as clickAnswering().
+    int saveAs(const QString& path, MessageSeen* message = nullptr,
+               const FileDialogCheck& check = {})
+    {
+        ModalAnswers answers;
+        answers.expect(chooseFile(path, check));
+        if (message)
+            answers.expect(readAndAnswerMessage(message));
+        return clickAnswering("Command1", answers);
+    }
+    // 打 开 the same way, the question about unsaved changes answered 否 and
+    // not counted.
+    int open(const QString& path, MessageSeen* message = nullptr, const FileDialogCheck& check = {})
+    {
+        ModalAnswers answers;
+        const int asked = answerDiscardQuestion(answers);
+        answers.expect(chooseFile(path, check));
+        if (message)
+            answers.expect(readAndAnswerMessage(message));
+        const int seen = clickAnswering("Command6", answers);
+        return seen < 0 ? seen : seen - asked;
+    }
+
     QLineEdit* box(const char* name) const { return child<QLineEdit>(name); }
     QPlainTextEdit* survey() const { return child<QPlainTextEdit>("Text1"); }
 

@@ -29,6 +29,7 @@
 #include <sys/statvfs.h>
 
 using namespace norvessa;
+using norvessa::test::chooseFile;
 using norvessa::test::MessageSeen;
 using norvessa::test::ModalAnswers;
 using norvessa::test::readBytes;
@@ -39,22 +40,6 @@ namespace {
 bool makeFifo(const QString& path)
 {
     return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
-}
-
-ModalAnswers::Answer chooseFile(const QString& path)
-{
-    return [path](QWidget* window) {
-        auto* dialog = qobject_cast<QFileDialog*>(window);
-        if (!dialog) {
-            ModalAnswers::dismiss(window);
-            QFAIL("a file dialog was expected");
-        }
-        norvessa::test::chooseInFileDialog(dialog, path);
-        if (dialog->isVisible()) {
-            dialog->reject();
-            QFAIL("the dialog did not accept the file name");
-        }
-    };
 }
 
 // A question box seen and answered with `answer`.
@@ -149,14 +134,6 @@ private:
     }
     // Runs 保 存 with its modal windows answered by `answers` (clickAnswering).
     int save(ModalAnswers& answers) { return clickAnswering("Command1", answers); }
-    int saveAs(const QString& path, MessageSeen* message = nullptr)
-    {
-        ModalAnswers answers;
-        answers.expect(chooseFile(path));
-        if (message)
-            answers.expect(norvessa::test::readAndAnswerMessage(message));
-        return save(answers);
-    }
     // 保 存 over the existing file `path`, answering Yes to the question.
     int saveOver(const QString& path, MessageSeen* message = nullptr)
     {
@@ -167,16 +144,6 @@ private:
         if (message)
             answers.expect(norvessa::test::readAndAnswerMessage(message));
         return save(answers);
-    }
-    int open(const QString& path, MessageSeen* message = nullptr)
-    {
-        ModalAnswers answers;
-        const int asked = answerDiscardQuestion(answers);
-        answers.expect(chooseFile(path));
-        if (message)
-            answers.expect(norvessa::test::readAndAnswerMessage(message));
-        const int seen = clickAnswering("Command6", answers);
-        return seen < 0 ? seen : seen - asked;
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;

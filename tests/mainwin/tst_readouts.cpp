@@ -113,8 +113,7 @@ void ReadoutsTest::readoutsFollowTheSurveyText()
     ModalAnswers answers;
     const auto discard = [&] { answerDiscardQuestion(answers); };
     const auto choose = [&answers](const QString& path) {
-        answers.expect<QFileDialog>(
-            [path](QFileDialog* dialog) { norvessa::test::chooseInFileDialog(dialog, path); });
+        answers.expect(norvessa::test::chooseFile(path));
     };
     MessageSeen message;
     if (action == QLatin1String("new")) {

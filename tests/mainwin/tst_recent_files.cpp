@@ -98,21 +98,6 @@ private:
         }
         return captions;
     }
-    int openThroughDialog(const QString& path, MessageSeen* message = nullptr)
-    {
-        ModalAnswers answers;
-        const int asked = answerDiscardQuestion(answers);
-        answers.expect([path](QWidget* window) {
-            auto* dialog = qobject_cast<QFileDialog*>(window);
-            QVERIFY(dialog);
-            norvessa::test::chooseInFileDialog(dialog, path);
-        });
-        if (message)
-            answers.expect(norvessa::test::readAndAnswerMessage(message));
-        QTest::mouseClick(m_window->findChild<MyButton*>(QStringLiteral("Command6")),
-                          Qt::LeftButton);
-        return answers.seen() - asked;
-    }
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -284,9 +269,9 @@ void RecentFilesTest::openingMovesToTheFront()
     const QString b = m_dir->filePath(QStringLiteral("b.txt"));
     writeWell(a, "A");
     writeWell(b, "B");
-    QCOMPARE(openThroughDialog(a), 1);
-    QCOMPARE(openThroughDialog(b), 1);
-    QCOMPARE(openThroughDialog(a), 1);
+    QCOMPARE(open(a), 1);
+    QCOMPARE(open(b), 1);
+    QCOMPARE(open(a), 1);
     QCOMPARE(shownCaptions(), (QStringList{QStringLiteral("&1 ") + a, QStringLiteral("&2 ") + b}));
 
     // The history command reads the entry's file and moves it to the front.
@@ -308,8 +293,8 @@ void RecentFilesTest::ampersandPathsShowLiterally()
     writeWell(path, "AMP");
     const QString other = m_dir->filePath(QStringLiteral("plain.txt"));
     writeWell(other, "PLAIN");
-    QCOMPARE(openThroughDialog(path), 1);
-    QCOMPARE(openThroughDialog(other), 1);
+    QCOMPARE(open(path), 1);
+    QCOMPARE(open(other), 1);
 
     QString escaped = path;
     escaped.replace(QStringLiteral("&"), QStringLiteral("&&"));
@@ -317,7 +302,7 @@ void RecentFilesTest::ampersandPathsShowLiterally()
     QCOMPARE(m_window->FindRecentFile(path), 1);
 
     // Opening it again finds it instead of adding it twice.
-    QCOMPARE(openThroughDialog(path), 1);
+    QCOMPARE(open(path), 1);
     QCOMPARE(shownCaptions().size(), 2);
     QCOMPARE(entry(0)->text(), QStringLiteral("&1 ") + escaped);
 
@@ -359,13 +344,7 @@ void RecentFilesTest::savedFileIsListed()
     m_window->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))
         ->setPlainText(QStringLiteral("1,2,3"));
     const QString path = m_dir->filePath(QStringLiteral("saved.txt"));
-    ModalAnswers answers;
-    answers.expect([path](QWidget* window) {
-        auto* dialog = qobject_cast<QFileDialog*>(window);
-        QVERIFY(dialog);
-        norvessa::test::chooseInFileDialog(dialog, path);
-    });
-    QTest::mouseClick(m_window->findChild<MyButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QCOMPARE(saveAs(path), 1);
     QVERIFY(QFile::exists(path));
     // Listed at the front like an opened file.
     QCOMPARE(storedKeys(),

@@ -10,8 +10,10 @@
 #include "../support/modal_answers.h"
 #include "main_window_test.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -49,35 +51,34 @@ QString extensionOf(const QString& kind)
     return QLatin1Char('.') + kind;
 }
 
-// Gives the name to the dialog the way a user does: "typed" into the name box
-// (keystroke by keystroke, in the dialog's folder), or "chosen" by a click on
-// the file in the dialog's list.
+// Gives the name to the dialog and accepts it the way a user does: "typed"
+// into the name box in the dialog's folder and Return pressed
+// (chooseInFileDialog), or "chosen" by a click on the file in the dialog's
+// list and one on its accept button.
 void giveName(QFileDialog* dialog, const QString& folder, const QString& name, const QString& way)
 {
     dialog->setDirectory(folder);
     if (way == QLatin1String("typed")) {
-        auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QVERIFY(nameBox);
-        // Typing happens in the focused box (the dialog fills an unfocused one
-        // from the list's selection instead).
-        dialog->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
-        nameBox->setFocus();
-        QTRY_VERIFY(nameBox->hasFocus());
-        nameBox->clear();
-        QTest::keyClicks(nameBox, name);
-        QCOMPARE(nameBox->text(), name);
+        norvessa::test::chooseInFileDialog(dialog, name);
         return;
     }
     auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
     auto* model = dialog->findChild<QFileSystemModel*>();
-    QVERIFY(list && model);
+    auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    QVERIFY(list && model && buttons);
     QModelIndex index;
     QTRY_VERIFY((index = model->index(folder + QLatin1Char('/') + name)).isValid() &&
                 list->visualRect(index).isValid());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                       list->visualRect(index).center());
     QCOMPARE(dialog->selectedFiles(), QStringList{folder + QLatin1Char('/') + name});
+    QAbstractButton* accept = nullptr;
+    for (QAbstractButton* button : buttons->buttons()) {
+        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+            accept = button;
+    }
+    QVERIFY(accept && accept->isEnabled());
+    QTest::mouseClick(accept, Qt::LeftButton);
 }
 
 } // namespace
@@ -245,7 +246,6 @@ void SaveTargetsTest::existingTargets()
     const int windows = runSave(kind, [&](ModalAnswers& answers) {
         answers.expect<QFileDialog>([&](QFileDialog* dialog) {
             giveName(dialog, m_dir->path(), name, way);
-            static_cast<QDialog*>(dialog)->accept();
             if (dialog->isVisible()) {
                 dialog->reject();
                 QFAIL("the dialog did not take the name");
@@ -323,7 +323,6 @@ void SaveTargetsTest::quoteNamesNoOtherFile()
     const int windows = runSave(kind, [&](ModalAnswers& answers) {
         answers.expect<QFileDialog>([&](QFileDialog* dialog) {
             giveName(dialog, m_dir->path(), typed, QStringLiteral("typed"));
-            static_cast<QDialog*>(dialog)->accept();
             // The user is told and may type another name; here they give up.
             stayedOpen = dialog->isVisible();
             dialog->reject();
@@ -352,7 +351,6 @@ void SaveTargetsTest::openRefusesAQuotedName()
     bool stayedOpen = false;
     answers.expect<QFileDialog>([&](QFileDialog* dialog) {
         giveName(dialog, m_dir->path(), QStringLiteral("a\"b.txt"), QStringLiteral("typed"));
-        static_cast<QDialog*>(dialog)->accept();
         stayedOpen = dialog->isVisible();
         dialog->reject();
     });

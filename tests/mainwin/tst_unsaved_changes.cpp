@@ -25,6 +25,7 @@
 #include <memory>
 
 using namespace norvessa;
+using norvessa::test::chooseFile;
 using norvessa::test::MessageSeen;
 using norvessa::test::ModalAnswers;
 using norvessa::test::readBytes;
@@ -75,26 +76,6 @@ ModalAnswers::Answer answerQuestion(QMessageBox::StandardButton which, QuestionS
             QTest::keyClick(box, Qt::Key_Escape);
         else
             box->button(which)->click();
-    };
-}
-
-ModalAnswers::Answer chooseFile(const QString& path)
-{
-    return [path](QWidget* window) {
-        auto* dialog = qobject_cast<QFileDialog*>(window);
-        if (!dialog) {
-            ModalAnswers::dismiss(window);
-            QFAIL("a file dialog was expected");
-        }
-        if (path.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        norvessa::test::chooseInFileDialog(dialog, path);
-        if (dialog->isVisible()) {
-            dialog->reject();
-            QFAIL("the dialog did not accept the file name");
-        }
     };
 }
 

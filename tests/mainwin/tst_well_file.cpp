@@ -23,6 +23,7 @@
 #include <memory>
 
 using namespace norvessa;
+using norvessa::test::chooseFile;
 using norvessa::test::MessageSeen;
 using norvessa::test::ModalAnswers;
 using norvessa::test::readBytes;
@@ -30,31 +31,17 @@ using norvessa::test::writeBytes;
 
 namespace {
 
-// Answers a file dialog with `path` typed as the chosen file, after checking
-// what every well-file dialog must offer.
-ModalAnswers::Answer chooseFile(const QString& path, const QString& title, QString* startFolder)
+// What every well-file dialog must offer; `startFolder`, when given,
+// receives the folder it starts in.
+norvessa::test::FileDialogCheck wellFileDialog(const QString& title, QString* startFolder = nullptr)
 {
-    return [=](QWidget* window) {
-        auto* dialog = qobject_cast<QFileDialog*>(window);
-        if (!dialog) {
-            ModalAnswers::dismiss(window);
-            QFAIL("a file dialog was expected");
-        }
+    return [=](QFileDialog* dialog) {
         QCOMPARE(dialog->windowTitle(), title);
         QCOMPARE(dialog->nameFilters(), (QStringList{QStringLiteral("文本文件 (*.TXT)"),
                                                      QStringLiteral("所有文件 (*.*)")}));
         QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("文本文件 (*.TXT)"));
         if (startFolder)
             *startFolder = dialog->directory().absolutePath();
-        if (path.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        norvessa::test::chooseInFileDialog(dialog, path);
-        if (dialog->isVisible()) { // refused the name: leave instead of hanging
-            dialog->reject();
-            QFAIL("the dialog did not accept the file name");
-        }
     };
 }
 
@@ -89,24 +76,15 @@ private slots:
     void cancelledDialogs();
 
 private:
-    // Runs 保 存 choosing `path`; returns the number of modal windows seen.
+    // 保 存 and 打 开 choosing `path`, their dialogs checked: the number of
+    // modal windows seen (saveAs(), open()).
     int save(const QString& path, MessageSeen* message = nullptr)
     {
-        ModalAnswers answers;
-        answers.expect(chooseFile(path, SaveTitle, nullptr));
-        if (message)
-            answers.expect(norvessa::test::readAndAnswerMessage(message));
-        return clickAnswering("Command1", answers);
+        return saveAs(path, message, wellFileDialog(SaveTitle));
     }
     int open(const QString& path, MessageSeen* message = nullptr)
     {
-        ModalAnswers answers;
-        const int asked = answerDiscardQuestion(answers);
-        answers.expect(chooseFile(path, OpenTitle, nullptr));
-        if (message)
-            answers.expect(norvessa::test::readAndAnswerMessage(message));
-        const int seen = clickAnswering("Command6", answers);
-        return seen < 0 ? seen : seen - asked;
+        return MainWindowTestBase::open(path, message, wellFileDialog(OpenTitle));
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -169,10 +147,10 @@ void WellFileTest::dialogsStartInDocuments()
         QString openFolder;
         {
             ModalAnswers answers;
-            answers.expect(chooseFile(QString(), SaveTitle, &saveFolder));
+            answers.expect(chooseFile(QString(), wellFileDialog(SaveTitle, &saveFolder)));
             QTest::mouseClick(child<MyButton>("Command1"), Qt::LeftButton);
             const int asked = answerDiscardQuestion(answers);
-            answers.expect(chooseFile(QString(), OpenTitle, &openFolder));
+            answers.expect(chooseFile(QString(), wellFileDialog(OpenTitle, &openFolder)));
             QTest::mouseClick(child<MyButton>("Command6"), Qt::LeftButton);
             QCOMPARE(answers.seen(), 2 + asked);
         }

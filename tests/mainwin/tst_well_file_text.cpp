@@ -75,14 +75,6 @@ private:
         m_window->ReadWellFile(path);
         return answers.seen();
     }
-    // 保 存 into `path` through the real save dialog.
-    int save(const QString& path)
-    {
-        ModalAnswers answers;
-        answers.expect<QFileDialog>(
-            [path](QFileDialog* dialog) { norvessa::test::chooseInFileDialog(dialog, path); });
-        return clickAnswering("Command1", answers);
-    }
     QString file(const char* name) const { return m_dir->filePath(QString::fromLatin1(name)); }
     // The message of an unreadable file, as the window words it.
     static QString unreadable(const QString& path, const QString& reason)
@@ -135,7 +127,7 @@ void WellFileTextTest::readsEachEncoding()
     // Saved again, the program's own GB18030 comes out: nothing misread is
     // written back.
     const QString saved = file("saved.txt");
-    QCOMPARE(save(saved), 1);
+    QCOMPARE(saveAs(saved), 1);
     QCOMPARE(readBytes(saved), WellGb18030);
 }
 
@@ -232,7 +224,7 @@ void WellFileTextTest::savedSurveyComputesAgain()
     fill(QStringLiteral("W"), QStringLiteral("d"), QStringLiteral("o"),
          QStringLiteral("300,1,1\n300.004,2,2\n400,0.1,359.999"));
     const QString path = file("again.txt");
-    QCOMPARE(save(path), 1);
+    QCOMPARE(saveAs(path), 1);
     QCOMPARE(readBytes(path),
              QByteArray("\"W\",\"d\",\"o\"\r\n300,1,1\r\n300.004,2,2\r\n400,0.1,359.999\r\n"));
     survey()->clear();
@@ -254,7 +246,7 @@ void WellFileTextTest::headerTooLongToReadBack()
     const QString path = file("header.txt");
     fill(QString(992, QChar(0x4E95)) + QChar(0x200B), QString(), QString(),
          QStringLiteral("1,1,1"));
-    QCOMPARE(save(path), 1);
+    QCOMPARE(saveAs(path), 1);
     QCOMPARE(read(path, nullptr), 0);
     QCOMPARE(box("Text2")->text(), QString(992, QChar(0x4E95)));
 

@@ -40,6 +40,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -240,11 +241,46 @@ inline ModalAnswers::Answer readAndAnswerMessage(MessageSeen* seen)
     };
 }
 
-// Chooses `path` in a file dialog as if typed into its name box and accepted.
+// Types `text` into `box` key by key, as its user does (QTest::keyClicks
+// sends Latin-1 only; a character outside it, or a surrogate pair, goes as
+// the text of one key).
+inline void typeText(QWidget* box, const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(box, c.toLatin1());
+            continue;
+        }
+        QString key(c);
+        if (c.isHighSurrogate() && i + 1 < text.size())
+            key += text.at(++i);
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, key, Qt::NoModifier);
+    }
+}
+
+// Chooses `path` in a file dialog as its user does: types it into the name
+// box and presses Return, so the dialog's own checks run. Typing waits until
+// the box has the keyboard focus, which it gets when the dialog's window
+// becomes active. selectFile() is no way to do it: it leaves a focused name
+// box alone (it would overwrite what is being typed there), and whether the
+// window is already active when the answer runs depends on the load of the
+// machine.
 inline void chooseInFileDialog(QFileDialog* dialog, const QString& path)
 {
-    dialog->selectFile(path);
-    static_cast<QDialog*>(dialog)->accept(); // the dialog's own checks run
+    auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY2(nameBox, "the file dialog has no name box");
+    dialog->activateWindow();
+    QVERIFY2(QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }, 30000),
+             "the file dialog never became the active window");
+    if (!nameBox->hasFocus())
+        nameBox->setFocus(Qt::MouseFocusReason); // a click into the box
+    QVERIFY2(QTest::qWaitFor([nameBox] { return nameBox->hasFocus(); }, 30000),
+             "the file dialog's name box never got the focus");
+    QTest::keyClick(nameBox, Qt::Key_A, Qt::ControlModifier); // replaces what is there
+    typeText(nameBox, path);
+    QCOMPARE(nameBox->text(), path);
+    QTest::keyClick(nameBox, Qt::Key_Return);
 }
 
 } // namespace norvessa::test

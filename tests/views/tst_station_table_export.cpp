@@ -158,10 +158,7 @@ void chooseFromListMenu(Form2& form, const QString& choice, QStringList* shownIt
 // An answer to the save dialog: `path` as if typed, then accepted.
 std::function<void(QFileDialog*)> saveAs(const QString& path)
 {
-    return [path](QFileDialog* dialog) {
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
-    };
+    return [path](QFileDialog* dialog) { norvessa::test::chooseInFileDialog(dialog, path); };
 }
 
 } // namespace
