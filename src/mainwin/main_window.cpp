@@ -45,8 +45,8 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     ShowCaretPos();
     // What the window starts with (today's date included) is nothing to save.
     m_savedBoxes = std::make_unique<WellBoxesSnapshot>(Text2, Text3, Text4, Text1);
-    m_title = new FileTitle(this, {Text2, Text3, Text4}, Text1,
-                            [this] { return hasUnsavedChanges(); });
+    m_title =
+        new FileTitle(this, {Text2, Text3, Text4}, Text1, [this] { return hasUnsavedChanges(); });
 }
 
 Form1::~Form1() = default;
