@@ -23,6 +23,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
 
     buildControls();
     buildMenus();
+    buildShortcuts();
 
     settingsApp = QStringLiteral("Demo3");
     settingsSection = QStringLiteral("RFile3");

@@ -85,6 +85,7 @@ protected:
 private:
     void buildControls();
     void buildMenus();
+    void buildShortcuts(); // Ctrl+N, Ctrl+O, Ctrl+S, F5
     void placeOnScreen();
 
     void newWell();                  // Command4 新 建

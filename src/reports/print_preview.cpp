@@ -101,6 +101,7 @@ yl::yl(WellData& wellData, QWidget* parent)
     k200 = addCommand("k200", QStringLiteral("200%"));
     xz = addCommand("xz", QStringLiteral("页数选择"));
     print = addCommand("print", QStringLiteral("打印"));
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     savePdfAction = addCommand("savePdf", QStringLiteral("存为PDF"));
     exit1 = addCommand("exit1", QStringLiteral("退出"));
     connect(k75, &QAction::triggered, this, [this] { chooseZoom(50); });
