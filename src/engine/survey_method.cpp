@@ -63,7 +63,7 @@ double doglegPerBase(double per100m, DoglegBase base)
 
 std::string maxDoglegLabel(DoglegBase base)
 {
-    return "最大狗腿/" + std::to_string(doglegBaseMetres(base)) + "：";
+    return "最大狗腿(" + doglegUnit(base) + ")";
 }
 
 std::string doglegUnit(DoglegBase base)

@@ -48,7 +48,8 @@ std::optional<DoglegBase> doglegBaseFromKey(std::string_view key);
 double doglegPerBase(double per100m, DoglegBase base);
 
 // The texts naming the dogleg per the base, UTF-8:
-//   readout label      "最大狗腿/25："  "最大狗腿/30："
+//   readout name       "最大狗腿(°/25m)" "最大狗腿(°/30m)" (its label reads
+//                      "最大狗腿：", its unit follows the box)
 //   table unit         "°/25m"         "°/30m"
 //   spreadsheet header "狗腿(度/25m)"  "狗腿(度/30m)"
 //   CSV column         "dogleg_25m"    "dogleg_30m"

@@ -143,6 +143,10 @@ private:
     CaretIndicator* Label3 = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr; // 米, the unit of Text5
+    QLabel* Label7 = nullptr; // °/25m or °/30m, the unit of Text6
+    QLabel* Label8 = nullptr; // 米, the unit of Text7
+    QLabel* Label9 = nullptr; // 米, the unit of Text8
     QLineEdit* Text2 = nullptr;
     QLineEdit* Text3 = nullptr;
     QLineEdit* Text4 = nullptr;

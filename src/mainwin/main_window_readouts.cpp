@@ -59,9 +59,8 @@ void Form1::applyOptions(const ProgramOptions& options, bool chosenByUser)
     m_wellData.method = options.method;
     m_wellData.doglegBase = options.doglegBase;
     m_options->show(options);
-    const QString doglegLabel = QString::fromStdString(maxDoglegLabel(options.doglegBase));
-    Label1_4->setText(doglegLabel);
-    Text6->setAccessibleName(doglegLabel.chopped(1)); // without the colon
+    Label7->setText(QString::fromStdString(doglegUnit(options.doglegBase)));
+    Text6->setAccessibleName(QString::fromStdString(maxDoglegLabel(options.doglegBase)));
     Label1_5->setText(QStringLiteral("Norvessa 定向井轨迹计算\n") +
                       QString::fromStdString(methodName(options.method)));
     if (!chosenByUser)

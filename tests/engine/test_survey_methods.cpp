@@ -375,7 +375,7 @@ void TestSurveyMethods::doglegBase()
     }
     QCOMPARE(doglegPerBase(6.03, DoglegBase::Per30m), 1.809);
     QCOMPARE(doglegPerBase(6.03, DoglegBase::Per25m), 1.5075);
-    QCOMPARE(maxDoglegLabel(DoglegBase::Per30m), std::string("最大狗腿/30："));
+    QCOMPARE(maxDoglegLabel(DoglegBase::Per30m), std::string("最大狗腿(°/30m)"));
     QCOMPARE(doglegColumn(DoglegBase::Per30m), std::string("dogleg_30m"));
     QCOMPARE(doglegUnit(DoglegBase::Per25m), std::string(DoglegUnit)); // the table's own
     QCOMPARE(doglegUnit(DoglegBase::Per30m), std::string("°/30m"));
