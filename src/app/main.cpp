@@ -9,11 +9,10 @@
 #include "widgets/fonts.h"
 #include "widgets/menu_accessibility.h"
 #include "widgets/program_style.h"
+#include "widgets/qt_chinese.h"
 
 #include <QApplication>
 #include <QFont>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include <cstdio>
 #include <string>
@@ -76,12 +75,10 @@ int main(int argc, char* argv[])
     norvessa::keepMenuItemsAccessible(&app);
 
     // The interface is Chinese whatever the desktop's language, so Qt's own
-    // dialogs (file dialogs, message and input box buttons) are too. Without
-    // the translation files they stay in English.
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QStringLiteral("qtbase_zh_CN"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslator);
+    // dialogs (file dialogs, message and input box buttons) are too, with
+    // their sizes and dates. Without the translation files their labels stay
+    // in English.
+    norvessa::installQtChineseTexts();
 
     norvessa::installFontSubstitutions();
     // The windows' own font is also the program's default (menus, dialogs), as

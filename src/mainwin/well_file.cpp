@@ -7,6 +7,7 @@
 #include "fileio/atomic_file.h"
 #include "fileio/file_reading.h"
 #include "fileio/text_decoding.h"
+#include "widgets/file_dialog_kind.h"
 #include "widgets/open_file_dialog.h"
 #include "widgets/save_file_dialog.h"
 
@@ -27,12 +28,13 @@ QStringList wellFileFilters()
     return {QStringLiteral("文本文件 (*.TXT)"), QStringLiteral("所有文件 (*.*)")};
 }
 
-// The open dialog is Qt's own widget dialog: the same on every desktop, and
-// driveable from tests and scripted sessions.
+// The open dialog is Qt's own widget dialog on Linux (the same on every
+// desktop, driveable from tests and scripted sessions), the system's on
+// Windows.
 void prepareDialog(QFileDialog& dialog, const QString& title)
 {
     dialog.setWindowTitle(title);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, useQtFileDialogs());
     dialog.setNameFilters(wellFileFilters());
     dialog.selectNameFilter(wellFileFilters().constFirst());
     dialog.setDirectory(wellFileStartFolder());

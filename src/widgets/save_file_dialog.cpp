@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
+#include "file_dialog_kind.h"
+#include "file_list_formats.h"
 #include "file_name_quote.h"
 #include "fileio/atomic_file.h"
 #include "program_dialogs.h"
@@ -15,9 +17,11 @@ SaveFileDialog::SaveFileDialog(QWidget* owner, const QString& title, const QStri
     : QFileDialog(owner)
 {
     setWindowTitle(title);
-    // Qt's own dialog: the same on every desktop, and driveable from tests
-    // and scripted sessions.
-    setOption(QFileDialog::DontUseNativeDialog);
+    // Qt's own dialog on Linux (the same on every desktop, driveable from
+    // tests and scripted sessions), the system's on Windows.
+    setOption(QFileDialog::DontUseNativeDialog, useQtFileDialogs());
+    if (useQtFileDialogs())
+        formatFileListInDefaultLocale(*this);
     setOption(QFileDialog::DontConfirmOverwrite);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
