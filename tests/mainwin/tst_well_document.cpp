@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 #include <QWindow>
@@ -69,7 +70,9 @@ private slots:
     void init()
     {
         QVERIFY(m_dir.isValid());
-        QFile::remove(settingsFile()); // an empty history
+        // An empty history (the settings file here, the registry on Windows).
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Demo3"))
+            .remove(QStringLiteral("RFile3"));
         openWindow();
     }
     void cleanup() { m_window.reset(); }
