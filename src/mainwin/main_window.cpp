@@ -7,6 +7,7 @@
 #include "file_drop.h"
 #include "file_title.h"
 #include "options_menu.h"
+#include "preview_state_store.h"
 #include "recent_files.h"
 #include "survey_text_edit.h"
 #include "unsaved_changes.h"
@@ -31,6 +32,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     LoadRecentFiles();
     m_optionsStore = std::make_shared<ProgramOptionsStore>(settingsApp);
     applyOptions(m_optionsStore->read(), false);
+    installPreviewStateStore(settingsApp);
     new WellFileDropFilter(this, [this](const QString& path) {
         if (mayDiscardBoxes())
             openWellFileAt(path);

@@ -200,15 +200,15 @@ void Form1::buildControls()
     Label1_3 = frameLabel("Label1_3", "最大位移：", twipsRect(360, 390, 975, 255));
     Text5 = readout("Text5", twipsRect(1320, 360, 855, 270));
     Label6 = frameLabel("Label6", "米", twipsRect(2205, 390, 195, 255));
-    Label4 = frameLabel("Label4", "井深", twipsRect(2760, 390, 360, 255));
-    Text7 = readout("Text7", twipsRect(3135, 360, 855, 270));
-    Label8 = frameLabel("Label8", "米", twipsRect(4020, 390, 225, 255));
+    Label4 = frameLabel("Label4", "井深", twipsRect(2850, 390, 360, 255));
+    Text7 = readout("Text7", twipsRect(3225, 360, 855, 270));
+    Label8 = frameLabel("Label8", "米", twipsRect(4110, 390, 225, 255));
     Label1_4 = frameLabel("Label1_4", "最大狗腿：", twipsRect(120, 750, 1215, 255));
     Text6 = readout("Text6", twipsRect(1320, 720, 855, 270));
-    Label7 = frameLabel("Label7", "°/25m", twipsRect(2205, 750, 540, 255));
-    Label5 = frameLabel("Label5", "井深", twipsRect(2760, 750, 360, 255));
-    Text8 = readout("Text8", twipsRect(3135, 720, 855, 270));
-    Label9 = frameLabel("Label9", "米", twipsRect(4020, 750, 225, 255));
+    Label7 = frameLabel("Label7", "°/25m", twipsRect(2205, 750, 630, 255));
+    Label5 = frameLabel("Label5", "井深", twipsRect(2850, 750, 360, 255));
+    Text8 = readout("Text8", twipsRect(3225, 720, 855, 270));
+    Label9 = frameLabel("Label9", "米", twipsRect(4110, 750, 225, 255));
 
     // Assistive technology names each box after its label, without the colon;
     // the two depth readouts after the figure whose depth they give. The
@@ -285,7 +285,16 @@ void Form1::buildMenus()
         connect(mLastFile[i], &QAction::triggered, this, [this, i] { openRecentEntry(i); });
     }
     m_options = new OptionsMenu(
-        menuBar(), [this](const ProgramOptions& options) { applyOptions(options, true); },
+        menuBar(),
+        [this](const ProgramOptions& chosen, OptionKey key) {
+            applyOptions(m_optionsStore->change(key, chosen), true);
+        },
+        [this] {
+            // Another running copy may have changed the stored choices.
+            const ProgramOptions stored = m_optionsStore->read();
+            if (stored != m_options->checked())
+                applyOptions(stored, true);
+        },
         [this] { showQuery(); });
     section = menuBar()->addAction(QStringLiteral("垂直投影"));
     section->setObjectName(QStringLiteral("section"));

@@ -169,15 +169,15 @@ void MainWindowTest::layoutAndLook_data()
     // Each figure with its unit; the depths a little right of the design's
     // places to make room for them.
     row("Label6", {2205, 390, 195, 255}, "米");
-    row("Label4", {2760, 390, 360, 255}, "井深");
-    row("Text7", {3135, 360, 855, 270}, "");
-    row("Label8", {4020, 390, 225, 255}, "米");
+    row("Label4", {2850, 390, 360, 255}, "井深");
+    row("Text7", {3225, 360, 855, 270}, "");
+    row("Label8", {4110, 390, 225, 255}, "米");
     row("Label1_4", {120, 750, 1215, 255}, "最大狗腿：");
     row("Text6", {1320, 720, 855, 270}, "");
-    row("Label7", {2205, 750, 540, 255}, "°/25m");
-    row("Label5", {2760, 750, 360, 255}, "井深");
-    row("Text8", {3135, 720, 855, 270}, "");
-    row("Label9", {4020, 750, 225, 255}, "米");
+    row("Label7", {2205, 750, 630, 255}, "°/25m");
+    row("Label5", {2850, 750, 360, 255}, "井深");
+    row("Text8", {3225, 720, 855, 270}, "");
+    row("Label9", {4110, 750, 225, 255}, "米");
     row("Label1_5", {1200, 5760, 2655, 495}, nullptr);
 }
 
@@ -417,10 +417,10 @@ void MainWindowTest::inputErrorMessage_data()
     QTest::newRow("cannot compute") << QStringLiteral("100,5,10\n1.7e308,6,10\n1.75e308,6,10")
                                     << QStringLiteral("输入错误：第2行有错\n无法计算这一段");
     QString many;
-    for (int i = 1; i <= 202; ++i)
+    for (int i = 1; i <= 100'001; ++i)
         many += QString::number(i * 10) + QStringLiteral(",1,2\n");
     QTest::newRow("too many stations")
-        << many << QStringLiteral("输入错误：第202行有错\n测点超过201个");
+        << many << QStringLiteral("输入错误：第100001行有错\n测点超过100000个");
 }
 
 void MainWindowTest::inputErrorMessage()
