@@ -65,7 +65,7 @@ std::optional<PlanDeviation> deviationFromPlan(const WellPlan& plan, double tvd,
         const double s = std::sin(only.incl * (Pi / 180));
         t = {s * std::cos(only.azi * (Pi / 180)), s * std::sin(only.azi * (Pi / 180)),
              std::cos(only.incl * (Pi / 180))};
-        aziIfVertical = only.azi;
+        aziIfVertical = only.incl != 0 && only.incl != 180 ? only.azi : 0;
         result.place = PlanPlace::End;
     } else {
         std::size_t bestArc = 0;

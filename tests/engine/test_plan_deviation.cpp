@@ -100,6 +100,7 @@ private slots:
     void betweenStationsAndAtTheEnds_data();
     void betweenStationsAndAtTheEnds();
     void emptyPlanGivesNothing();
+    void planOfOnePoint();
     void stationsOfTheWellAndTheLargest();
     void nearestAgainstDenseSampling();
 };
@@ -299,6 +300,21 @@ void TestPlanDeviation::emptyPlanGivesNothing()
     QCOMPARE(js(data, state, "100,0,0", "").outcome, Outcome::Completed);
     QVERIFY(stationDeviations(data, plan).empty());
     QVERIFY(!largestDeviation({}));
+}
+
+// A plan of one station at the wellhead is that point, pointing down (its
+// azimuth names nothing: north is high, east right).
+void TestPlanDeviation::planOfOnePoint()
+{
+    const WellPlan plan = planOf("0,0,270", PlanTieOn{});
+    const std::optional<PlanDeviation> d = deviationFromPlan(plan, 10, 3, 4);
+    QVERIFY(d);
+    QCOMPARE(d->place, PlanPlace::End);
+    QCOMPARE(d->plan.md, 0.0);
+    QVERIFY(near(d->distance, std::sqrt(125.0)));
+    QVERIFY(near(d->highSide, 3));
+    QVERIFY(near(d->rightSide, 4));
+    QVERIFY(near(d->along, 10));
 }
 
 // A vertical hole against a vertical plan 2 m north of it, then the hole
