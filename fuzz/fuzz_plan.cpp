@@ -38,7 +38,7 @@ double take(const std::uint8_t*& data, std::size_t& size, double scale)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace norvessa;
-    PlanTieOn tieOn;
+    TieOn tieOn;
     tieOn.md = std::abs(take(data, size, 3000));
     tieOn.incl = std::abs(take(data, size, 180));
     tieOn.azi = std::abs(take(data, size, 360));

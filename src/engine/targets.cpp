@@ -19,6 +19,7 @@ TargetResult evaluateTarget(const WellData& data, const Target& target)
         result.status = TargetStatus::NoStations;
         return result;
     case QueryFailure::NotReached:
+    case QueryFailure::NegativeTvd:
     case QueryFailure::BeyondProjection:
     case QueryFailure::NegativeDepth:
         result.status = TargetStatus::NotReached;

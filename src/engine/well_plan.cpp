@@ -72,7 +72,7 @@ double verticalAzimuth(const std::vector<PlanPoint>& nodes, std::size_t k)
 
 } // namespace
 
-PlanReadResult readPlan(std::string_view text, const PlanTieOn& tieOn, WellPlan& plan)
+PlanReadResult readPlan(std::string_view text, const TieOn& tieOn, WellPlan& plan)
 {
     SurveyStations stations;
     const SurveyReadResult read = readSurvey(text, stations);
@@ -83,14 +83,14 @@ PlanReadResult readPlan(std::string_view text, const PlanTieOn& tieOn, WellPlan&
     return computePlan(stations, tieOn, plan);
 }
 
-PlanReadResult computePlan(const SurveyStations& stations, const PlanTieOn& tieOn, WellPlan& plan)
+PlanReadResult computePlan(const SurveyStations& stations, const TieOn& tieOn, WellPlan& plan)
 {
     const std::size_t count =
         std::min({stations.md.size(), stations.incl.size(), stations.azi.size()});
     if (count > static_cast<std::size_t>(MaxStations))
         return failedAt(static_cast<std::int32_t>(count), SurveyLineFault::TooManyStations);
     if (count > 0 && stations.md[0] < tieOn.md)
-        return failedAt(1, SurveyLineFault::DepthNotIncreasing);
+        return failedAt(1, SurveyLineFault::DepthNotBelowTieOn);
 
     WellPlan next;
     next.tieOn = tieOn;

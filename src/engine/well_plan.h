@@ -6,14 +6,20 @@
 // the plan's own tie-on point, whatever method the actual well is computed by.
 //
 // Coordinates are those of the actual well: vertical depth down, north and
-// east from the wellhead, metres. A direction (I, A) is the unit vector
+// east from the wellhead, in the well's depth unit (written m below). A
+// direction (I, A) is the unit vector
 //   t = (sin I cos A, sin I sin A, cos I)   in (north, east, down).
 //
+// The plan starts from its tie-on (tie_on.h): the vertical wellhead at depth
+// 0 by default (a default TieOn), or the well's tie-on passed in. Its angles
+// and position are taken as given; the caller checks them (tieOnFault) and
+// gives the plan's azimuths and the tie-on's in one north reference.
+//
 // The path runs through its nodes: the tie-on, then every station. A first
-// station at the tie-on's depth is the tie-on point itself: it takes the
-// tie-on's position, and its own inclination and azimuth start the next
-// segment. A first station above the tie-on is refused with the survey's
-// "井深必须大于上一行的井深" on line 1.
+// station at the tie-on's depth is the tie-on point itself (a plan typed from
+// "0,0,0" at the wellhead): it takes the tie-on's position, and its own
+// inclination and azimuth start the next segment. A first station above the
+// tie-on is refused with "井深必须大于连接点井深" on line 1.
 //
 // Each segment between two nodes, of length L from direction t1 to t2:
 //   dogleg angle   b = 2 atan2(|t2 - t1|, |t2 + t1|), in [0, pi]
@@ -35,6 +41,7 @@
 
 #include "survey_line_fault.h"
 #include "survey_parser.h"
+#include "tie_on.h"
 
 #include <cstdint>
 #include <optional>
@@ -51,16 +58,6 @@ struct NedVector {
     double n = 0;
     double e = 0;
     double d = 0;
-};
-
-// The point the plan starts from; the wellhead, vertical, by default.
-struct PlanTieOn {
-    double md = 0;    // m
-    double incl = 0;  // degrees, 0 to 180
-    double azi = 0;   // degrees, 0 to 360
-    double tvd = 0;   // m
-    double north = 0; // m
-    double east = 0;  // m
 };
 
 // A point of the plan: a station, a node or any point along it.
@@ -90,7 +87,7 @@ struct PlanArc {
 };
 
 struct WellPlan {
-    PlanTieOn tieOn;
+    TieOn tieOn;
     // The stations as read and computed, in line order.
     std::vector<PlanPoint> stations;
     // The path's nodes: the tie-on (unless the first station is at its
@@ -114,12 +111,12 @@ struct PlanReadResult {
 // Reads and computes the plan from its text (the survey's format, lines
 // separated by CR LF) from `tieOn`. A text with no stations (empty or only
 // blanks) reads as an empty plan. On failure `plan` is left as it was.
-PlanReadResult readPlan(std::string_view text, const PlanTieOn& tieOn, WellPlan& plan);
+PlanReadResult readPlan(std::string_view text, const TieOn& tieOn, WellPlan& plan);
 
 // Computes the plan from stations already read (a survey file's or a well
 // file's, checked by their reader), line k + 1 being station k for the
 // faults above; depths that do not increase are refused here too.
-PlanReadResult computePlan(const SurveyStations& stations, const PlanTieOn& tieOn, WellPlan& plan);
+PlanReadResult computePlan(const SurveyStations& stations, const TieOn& tieOn, WellPlan& plan);
 
 // The point `s` metres along the arc (0 <= s <= length) and its unit direction.
 NedVector pointOnArc(const PlanArc& arc, double s);

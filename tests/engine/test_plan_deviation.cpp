@@ -26,7 +26,7 @@ bool near(double a, double b, double within = 1e-9)
     return std::abs(a - b) <= within;
 }
 
-WellPlan planOf(const std::string& text, const PlanTieOn& tieOn)
+WellPlan planOf(const std::string& text, const TieOn& tieOn)
 {
     WellPlan plan;
     if (!readPlan(text, tieOn, plan).ok)
@@ -120,7 +120,7 @@ void TestPlanDeviation::parallelHoleAtAKnownOffset()
     const Vec high{0, std::cos(pi / 6), -0.5};
     const Vec right{-1, 0, 0};
     const Vec offset = 3 * high + 4 * right;
-    const PlanTieOn tieOn{
+    const TieOn tieOn{
         500, 30, 90, data.tvd[0] - offset.d, data.north[0] - offset.n, data.east[0] - offset.e};
     const WellPlan plan = planOf("2000,30,90", tieOn);
 
@@ -201,7 +201,7 @@ void TestPlanDeviation::sidesAcrossThePlan()
 // east of the centre, which lies on the arc's axis too.
 void TestPlanDeviation::pointOnTheArcsAxis()
 {
-    const WellPlan plan = planOf("1000,90,0", PlanTieOn{});
+    const WellPlan plan = planOf("1000,90,0", TieOn{});
     const double radius = 2000 / pi;
     for (const double east : {0.0, 7.0}) {
         const std::optional<PlanDeviation> d = deviationFromPlan(plan, 0, radius, east);
@@ -220,7 +220,7 @@ void TestPlanDeviation::pointOnTheArcsAxis()
 // lie on its low side, 10 m inside on its high side.
 void TestPlanDeviation::acrossTheArc()
 {
-    const WellPlan plan = planOf("1000,90,0", PlanTieOn{});
+    const WellPlan plan = planOf("1000,90,0", TieOn{});
     const double radius = 2000 / pi;
     const double c = std::sqrt(0.5);
     for (const double out : {10.0, -10.0}) {
@@ -281,7 +281,7 @@ void TestPlanDeviation::betweenStationsAndAtTheEnds()
     QFETCH(double, along);
     QFETCH(PlanPlace, place);
 
-    const PlanTieOn tieOn = horizontalTieOn ? PlanTieOn{0, 90, 0, 1000, 0, 0} : PlanTieOn{};
+    const TieOn tieOn = horizontalTieOn ? TieOn{0, 90, 0, 1000, 0, 0} : TieOn{};
     const WellPlan plan = planOf(text.toStdString(), tieOn);
     const std::optional<PlanDeviation> d = deviationFromPlan(plan, tvd, north, east);
     QVERIFY(d);
@@ -306,7 +306,7 @@ void TestPlanDeviation::emptyPlanGivesNothing()
 // azimuth names nothing: north is high, east right).
 void TestPlanDeviation::planOfOnePoint()
 {
-    const WellPlan plan = planOf("0,0,270", PlanTieOn{});
+    const WellPlan plan = planOf("0,0,270", TieOn{});
     const std::optional<PlanDeviation> d = deviationFromPlan(plan, 10, 3, 4);
     QVERIFY(d);
     QCOMPARE(d->place, PlanPlace::End);
@@ -351,8 +351,8 @@ void TestPlanDeviation::nearestAgainstDenseSampling()
     };
     const double step = 0.25;
     for (int trial = 0; trial < 40; ++trial) {
-        const PlanTieOn tieOn{uniform(0, 500),     uniform(0, 120),    uniform(0, 360),
-                              uniform(-500, 1500), uniform(-500, 500), uniform(-500, 500)};
+        const TieOn tieOn{uniform(0, 500),     uniform(0, 120),    uniform(0, 360),
+                          uniform(-500, 1500), uniform(-500, 500), uniform(-500, 500)};
         std::string text;
         double md = tieOn.md;
         const int count = 2 + trial % 4;

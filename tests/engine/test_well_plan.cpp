@@ -53,7 +53,7 @@ void TestWellPlan::refusesBadLines_data()
     QTest::newRow("blank line") << "100,0,0\r\n\r\n300,0,0" << 0.0 << 2
                                 << SurveyLineFault::EmptyLine;
     QTest::newRow("first station above the tie-on")
-        << "400,10,0\r\n600,10,0" << 500.0 << 1 << SurveyLineFault::DepthNotIncreasing;
+        << "400,10,0\r\n600,10,0" << 500.0 << 1 << SurveyLineFault::DepthNotBelowTieOn;
     // Straight down, then straight up: no arc joins them.
     QTest::newRow("opposite directions")
         << "100,0,0\r\n200,180,0" << 0.0 << 2 << SurveyLineFault::CannotCompute;
@@ -67,7 +67,7 @@ void TestWellPlan::refusesBadLines()
     QFETCH(SurveyLineFault, fault);
 
     WellPlan plan;
-    PlanTieOn tieOn;
+    TieOn tieOn;
     tieOn.md = tieOnMd;
     const PlanReadResult r = readPlan(text.toStdString(), tieOn, plan);
     QVERIFY(!r.ok);
@@ -79,7 +79,7 @@ void TestWellPlan::emptyTextIsNoPlan()
 {
     for (const char* text : {"", "   "}) {
         WellPlan plan;
-        const PlanReadResult r = readPlan(text, PlanTieOn{}, plan);
+        const PlanReadResult r = readPlan(text, TieOn{}, plan);
         QVERIFY(r.ok);
         QVERIFY(plan.empty());
         QVERIFY(!planPointAtMd(plan, 0));
@@ -93,7 +93,7 @@ void TestWellPlan::emptyTextIsNoPlan()
 void TestWellPlan::quarterCircleFromTheWellhead()
 {
     WellPlan plan;
-    const PlanReadResult r = readPlan("1000,90,0", PlanTieOn{}, plan);
+    const PlanReadResult r = readPlan("1000,90,0", TieOn{}, plan);
     QVERIFY(r.ok);
     QCOMPARE(r.lineNo, 1);
     QCOMPARE(plan.stations.size(), std::size_t{1});
@@ -121,7 +121,7 @@ void TestWellPlan::quarterCircleFromTheWellhead()
 // A tie-on at 1000 m, 60 degrees towards 45: the plan goes on straight.
 void TestWellPlan::straightFromATieOn()
 {
-    const PlanTieOn tieOn{1000, 60, 45, 800, 100, -20};
+    const TieOn tieOn{1000, 60, 45, 800, 100, -20};
     WellPlan plan;
     QVERIFY(readPlan("1500,60,45\r\n2000,60,45", tieOn, plan).ok);
     QCOMPARE(plan.stations.size(), std::size_t{2});
@@ -144,7 +144,7 @@ void TestWellPlan::straightFromATieOn()
 // says horizontal east, and the plan runs straight east.
 void TestWellPlan::firstStationAtTheTieOnDepth()
 {
-    const PlanTieOn tieOn{500, 0, 0, 480, 10, 20};
+    const TieOn tieOn{500, 0, 0, 480, 10, 20};
     WellPlan plan;
     QVERIFY(readPlan("500,90,90\r\n600,90,90", tieOn, plan).ok);
     QCOMPARE(plan.nodes.size(), std::size_t{2});
@@ -159,8 +159,8 @@ void TestWellPlan::firstStationAtTheTieOnDepth()
 void TestWellPlan::failedReadKeepsThePlan()
 {
     WellPlan plan;
-    QVERIFY(readPlan("1000,90,0", PlanTieOn{}, plan).ok);
-    QVERIFY(!readPlan("100,0,0\r\n90,0,0", PlanTieOn{}, plan).ok);
+    QVERIFY(readPlan("1000,90,0", TieOn{}, plan).ok);
+    QVERIFY(!readPlan("100,0,0\r\n90,0,0", TieOn{}, plan).ok);
     QCOMPARE(plan.stations.size(), std::size_t{1});
     QCOMPARE(plan.stations[0].md, 1000.0);
 }
