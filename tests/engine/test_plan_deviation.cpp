@@ -1,6 +1,7 @@
 // The hole against the plan: the plan's nearest point in space, the distance
 // to it and its split into high side and right side.
 #include "engine/computation.h"
+#include "engine/facts_computation.h"
 #include "engine/plan_deviation.h"
 #include "engine/well_plan.h"
 #include "engine/well_query.h"
@@ -102,6 +103,7 @@ private slots:
     void emptyPlanGivesNothing();
     void planOfOnePoint();
     void stationsOfTheWellAndTheLargest();
+    void planAsDrilledFromTheWellsTieOn();
     void nearestAgainstDenseSampling();
 };
 
@@ -337,6 +339,38 @@ void TestPlanDeviation::stationsOfTheWellAndTheLargest()
 
     QCOMPARE(js(data, state, "100,0,0\r\n200,0,0\r\n300,20,180", "").outcome, Outcome::Completed);
     QCOMPARE(largestDeviation(stationDeviations(data, plan)), std::optional<std::size_t>{2});
+}
+
+// A well from a tie-on, computed by minimum curvature, against a plan of
+// its own stations from the same tie-on: the hole is on the plan at every
+// station and between them.
+void TestPlanDeviation::planAsDrilledFromTheWellsTieOn()
+{
+    const std::string survey = "1500,35,120\r\n1800,52,150\r\n2300,88,170\r\n2600,91,200";
+    WellFacts facts;
+    facts.tieOn = TieOn{1410, 30, 100, 1300, 50, 200};
+    WellData data;
+    data.method = SurveyMethod::MinimumCurvature;
+    CalculationState state;
+    QCOMPARE(computeWithFacts(data, state, survey, "", facts).outcome, Outcome::Completed);
+    const WellPlan plan = planOf(survey, *correctedTieOn(data.facts));
+
+    const std::vector<PlanDeviation> all = stationDeviations(data, plan);
+    QCOMPARE(all.size(), std::size_t{4});
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        QVERIFY(near(all[k].distance, 0, 1e-8));
+        QVERIFY(near(all[k].plan.md, data.md[k], 1e-6));
+    }
+    for (const double md : {1410.0, 1455.5, 2000.0, 2599.0}) {
+        const PointQuery q = pointAtMd(data, md);
+        QVERIFY(q.ok());
+        const std::optional<PlanDeviation> d =
+            deviationFromPlan(plan, q.point.tvd, q.point.north, q.point.east);
+        QVERIFY(d);
+        QVERIFY2(near(d->distance, 0, 1e-8), qPrintable(QString::number(d->distance)));
+        QVERIFY(near(d->plan.md, md, 1e-6));
+        QVERIFY(near(d->plan.incl, q.point.incl, 1e-9));
+    }
 }
 
 // Random plans and points: the nearest point found is no farther than any of
