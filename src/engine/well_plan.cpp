@@ -211,4 +211,29 @@ std::optional<PlanPoint> planPointAtMd(const WellPlan& plan, double md)
     return p;
 }
 
+std::vector<PlanPoint> planPolyline(const WellPlan& plan, double maxStep)
+{
+    std::vector<PlanPoint> line;
+    if (plan.empty())
+        return line;
+    line.push_back(plan.nodes.front());
+    for (std::size_t k = 0; k < plan.arcs.size(); ++k) {
+        const PlanArc& arc = plan.arcs[k];
+        const double parts = arc.straight || !(maxStep > 0) ? 1 : std::ceil(arc.length / maxStep);
+        const auto n = parts < 1e6 ? static_cast<int>(parts) : 1000000;
+        for (int i = 1; i < n; ++i) {
+            const double s = arc.length * i / n;
+            PlanPoint p = anglesOf(directionOnArc(arc, s), arc.aziIfVertical);
+            const NedVector at = pointOnArc(arc, s);
+            p.md = arc.startMd + s;
+            p.tvd = at.d;
+            p.north = at.n;
+            p.east = at.e;
+            line.push_back(p);
+        }
+        line.push_back(plan.nodes[k + 1]);
+    }
+    return line;
+}
+
 } // namespace norvessa

@@ -130,4 +130,9 @@ PlanPoint anglesOf(const NedVector& t, double azimuthIfVertical);
 // last station's; nothing outside that range or for an empty plan.
 std::optional<PlanPoint> planPointAtMd(const WellPlan& plan, double md);
 
+// The plan as a line to draw: every node, and between two nodes points at
+// equal steps of at most `maxStep` metres of measured depth (maxStep > 0;
+// a straight segment takes none). Empty for an empty plan.
+std::vector<PlanPoint> planPolyline(const WellPlan& plan, double maxStep);
+
 } // namespace norvessa

@@ -34,6 +34,7 @@ private slots:
     void straightFromATieOn();
     void firstStationAtTheTieOnDepth();
     void failedReadKeepsThePlan();
+    void polylineToDraw();
 };
 
 void TestWellPlan::refusesBadLines_data()
@@ -163,6 +164,28 @@ void TestWellPlan::failedReadKeepsThePlan()
     QVERIFY(!readPlan("100,0,0\r\n90,0,0", TieOn{}, plan).ok);
     QCOMPARE(plan.stations.size(), std::size_t{1});
     QCOMPARE(plan.stations[0].md, 1000.0);
+}
+
+// Straight down 500 m, then the quarter circle to horizontal north over
+// 1000 m: the straight piece is its two ends, the arc 1000 / 300 -> 4 equal
+// steps of 250 m, each on the circle of radius 2000 / pi about (tvd 500,
+// north R).
+void TestWellPlan::polylineToDraw()
+{
+    WellPlan plan;
+    QVERIFY(readPlan("500,0,0\r\n1500,90,0", TieOn{}, plan).ok);
+    const std::vector<PlanPoint> line = planPolyline(plan, 300);
+    QCOMPARE(line.size(), std::size_t{6});
+    const double radius = 2000 / pi;
+    const double mds[] = {0, 500, 750, 1000, 1250, 1500};
+    for (std::size_t k = 0; k < line.size(); ++k) {
+        QVERIFY(near(line[k].md, mds[k]));
+        if (mds[k] < 500)
+            continue;
+        QVERIFY(near(std::hypot(line[k].tvd - 500, line[k].north - radius), radius));
+        QVERIFY(near(line[k].incl, 90 * (mds[k] - 500) / 1000));
+    }
+    QVERIFY(planPolyline(WellPlan{}, 10).empty());
 }
 
 QTEST_GUILESS_MAIN(TestWellPlan)
