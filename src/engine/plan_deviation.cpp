@@ -68,11 +68,26 @@ std::optional<PlanDeviation> deviationFromPlan(const WellPlan& plan, double tvd,
         aziIfVertical = only.incl != 0 && only.incl != 180 ? only.azi : 0;
         result.place = PlanPlace::End;
     } else {
+        const auto toMiddle = [&x](const PlanArc& arc) {
+            const NedVector off = minus(x, arc.middle);
+            return std::sqrt(dot(off, off));
+        };
         std::size_t bestArc = 0;
-        Nearest best{0, -1};
+        double nearestMiddle = toMiddle(plan.arcs[0]);
+        for (std::size_t k = 1; k < plan.arcs.size(); ++k) {
+            const double m = toMiddle(plan.arcs[k]);
+            if (m < nearestMiddle) {
+                nearestMiddle = m;
+                bestArc = k;
+            }
+        }
+        Nearest best = nearestOnArc(plan.arcs[bestArc], x);
         for (std::size_t k = 0; k < plan.arcs.size(); ++k) {
-            const Nearest n = nearestOnArc(plan.arcs[k], x);
-            if (best.distance < 0 || n.distance < best.distance) {
+            const PlanArc& arc = plan.arcs[k];
+            if (k == bestArc || toMiddle(arc) - arc.length / 2 > best.distance)
+                continue;
+            const Nearest n = nearestOnArc(arc, x);
+            if (n.distance < best.distance || (n.distance == best.distance && k < bestArc)) {
                 best = n;
                 bestArc = k;
             }
@@ -123,7 +138,7 @@ std::vector<PlanDeviation> stationDeviations(const WellData& data, const WellPla
     std::vector<PlanDeviation> out;
     if (plan.empty())
         return out;
-    const auto count = static_cast<std::size_t>(std::clamp(data.stationCount, 0, MaxStations));
+    const std::size_t count = stationsWithAllResults(data);
     out.reserve(count);
     for (std::size_t k = 0; k < count; ++k) {
         out.push_back(deviationFromPlan(plan, data.tvd[k], data.north[k], data.east[k])

@@ -16,10 +16,12 @@
 //   candidates s0 clamped into [0, L], 0 and L; the nearest of them (the
 //              first of equals) is the segment's nearest point.
 // Over the plan: the nearest of the segments' points, the first segment of
-// equals. Before the plan's first node and past its last station the plan
-// ends there: the nearest point is that end (it is not extended).
-// A point on an arc's axis is equally far from every point of the arc; the
-// rule above then gives some point of the arc, at that distance.
+// equals. A segment whose middle point M is farther than best + L / 2 from X
+// cannot hold a nearer point and is passed over; the segment of the nearest
+// M is looked at first, so that few others need to be. Before the plan's first node and past its
+// last station the plan ends there: the nearest point is that end (it is not extended). A point on
+// an arc's axis is equally far from every point of the arc; the rule above then gives some point of
+// the arc, at that distance.
 //
 // Offset d = X - P at the nearest point P, where the plan's unit direction t
 // has inclination I and azimuth A:
@@ -65,8 +67,8 @@ struct PlanDeviation {
 std::optional<PlanDeviation> deviationFromPlan(const WellPlan& plan, double tvd, double north,
                                                double east);
 
-// The deviation of every computed station of `data` (0 .. stationCount - 1,
-// at most MaxStations), in order; empty for an empty plan.
+// The deviation of every computed station of `data` (stationsWithAllResults),
+// in order; empty for an empty plan.
 std::vector<PlanDeviation> stationDeviations(const WellData& data, const WellPlan& plan);
 
 // The index of the largest distance among `deviations` (the first of equals),

@@ -142,6 +142,7 @@ PlanReadResult computePlan(const SurveyStations& stations, const TieOn& tieOn, W
             arc.normal = times(1 / length(m), m);
         }
         arc.aziIfVertical = verticalAzimuth(next.nodes, k);
+        arc.middle = pointOnArc(arc, arc.length / 2);
         next.arcs.push_back(arc);
     }
 

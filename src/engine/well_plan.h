@@ -36,8 +36,8 @@
 //   opposite       t1 and t2 opposite (oppositeDirections of survey_methods.h):
 //                  no arc joins them, and the station is refused with
 //                  "无法计算这一段" on its line
-// A plan longer than MaxStations stations is refused with "测点超过201个" on
-// its last line, as the survey is.
+// A plan longer than MaxStations stations is refused with TooManyStations
+// on its last line, as the survey is.
 
 #include "survey_line_fault.h"
 #include "survey_parser.h"
@@ -79,6 +79,9 @@ struct PlanArc {
     double length = 0;  // L, m
     double angle = 0;   // b, radians
     bool straight = true;
+    // The arc's point halfway along: every point of the arc lies within
+    // length / 2 of it.
+    NedVector middle;
     // The azimuth that names the directions where the segment is vertical,
     // degrees: the end node's where it is inclined, else the start node's,
     // else the next inclined station's below, else the last one's above, else

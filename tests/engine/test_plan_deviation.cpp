@@ -389,7 +389,7 @@ void TestPlanDeviation::nearestAgainstDenseSampling()
                           uniform(-500, 1500), uniform(-500, 500), uniform(-500, 500)};
         std::string text;
         double md = tieOn.md;
-        const int count = 2 + trial % 4;
+        const int count = 2 + (trial * 7) % 12;
         for (int k = 0; k < count; ++k) {
             md += uniform(30, 400);
             text += QString::number(md, 'g', 17).toStdString() + "," +
