@@ -5,7 +5,9 @@
 // worked out once, the closure azimuth, the projection and the largest
 // values with their texts. The limit is checked to give the same values;
 // both are timed in turns within one run and the ratio of their medians is
-// printed. Goal: each method within 1.2 times its limit.
+// printed with its range over five series. Goal: each method within 1.2
+// times its limit. The survey is
+// measured as it is typed (two decimals) and with six decimals.
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -26,13 +28,17 @@ namespace {
 // The engine's constants are P (3.14159, radius of curvature's pi) and Pi.
 
 // 201 stations 10 m apart; inclination and azimuth change from line to line,
-// so every segment of radius of curvature takes its general case.
-std::string surveyText()
+// so every segment of radius of curvature takes its general case. Each field
+// is written with `decimals` places: 2 as surveys are typed ("1110.00,
+// 1.25,210.00"), 6 as std::to_string writes them.
+std::string surveyText(int decimals)
 {
     std::string text;
+    char line[96];
     for (int i = 0; i < MaxStations; ++i) {
-        text += std::to_string(100 + 10 * i) + ',' + std::to_string(1 + (i % 40) * 0.25) + ',' +
-                std::to_string(10 + (i % 300)) + "\r\n";
+        std::snprintf(line, sizeof line, "%.*f,%.*f,%.*f\r\n", decimals, 100.0 + 10 * i, decimals,
+                      1 + (i % 40) * 0.25, decimals, 10.0 + (i % 300));
+        text += line;
     }
     return text;
 }
@@ -235,66 +241,91 @@ double median(std::vector<double> v)
 
 } // namespace
 
-int main()
+int main(int argc, char* argv[])
 {
-    const std::string text = surveyText();
-    constexpr int Rounds = 41;
-    constexpr int Calls = 200;
+    // --check: one short round, for the test suite (the values must agree).
+    const bool check = argc > 1 && std::string_view(argv[1]) == "--check";
+    // Series of rounds; each series gives the ratio of its medians, and the
+    // median ratio is printed with its range over the series.
+    const int Series = check ? 1 : 5;
+    const int Rounds = check ? 1 : 9;
+    const int Calls = check ? 1 : 200;
     using Clock = std::chrono::steady_clock;
     int status = 0;
-    // The whole computation, then the station loop alone (the engine's
-    // computeStationsByMethod beside the limit's loop, both without reading
-    // and summary).
-    std::printf("%-12s %12s %12s %8s %12s %12s %8s %12s\n", "method", "js (us)", "limit (us)",
-                "ratio", "loop (us)", "limit (us)", "ratio", "largest diff");
-    for (SurveyMethod method : AllSurveyMethods) {
-        WellData data;
-        data.method = method;
-        CalculationState state;
-        Limit w;
-        if (js(data, state, text, "W-1").outcome != Outcome::Completed || !limit(method, text, w)) {
-            std::printf("%s: the survey did not compute\n", methodKey(method).c_str());
-            return 1;
-        }
-        const double difference = largestDifference(data, w);
-        std::vector<double> jsTimes, limitTimes, loopTimes, limitLoopTimes;
-        volatile double sink = 0;
-        for (int round = 0; round < Rounds; ++round) {
-            auto t0 = Clock::now();
-            for (int c = 0; c < Calls; ++c) {
-                const ComputeResult r = js(data, state, text, "W-1");
-                sink = sink + static_cast<double>(r.readouts.maxDogleg25.size());
+    // Surveys as they are typed (two decimals) first, then six decimals.
+    for (const int decimals : {2, 6}) {
+        const std::string text = surveyText(decimals);
+        std::printf("%s\n", decimals == 2 ? "fields with two decimals, as surveys are typed"
+                                          : "fields with six decimals");
+        // The whole computation, then the station loop alone (the engine's
+        // computeStationsByMethod beside the limit's loop, both without reading
+        // and summary).
+        std::printf("%-11s %8s %8s %17s %8s %8s %17s %8s\n", "method", "js (us)", "limit",
+                    "ratio (range)", "loop", "limit", "ratio (range)", "diff");
+        for (SurveyMethod method : AllSurveyMethods) {
+            WellData data;
+            data.method = method;
+            CalculationState state;
+            Limit w;
+            if (js(data, state, text, "W-1").outcome != Outcome::Completed ||
+                !limit(method, text, w)) {
+                std::printf("%s: the survey did not compute\n", methodKey(method).c_str());
+                return 1;
             }
-            auto t1 = Clock::now();
-            for (int c = 0; c < Calls; ++c) {
-                limit(method, text, w);
-                sink = sink + static_cast<double>(w.readouts[2][0]);
+            const double difference = largestDifference(data, w);
+            std::vector<double> jsTimes, limitTimes, loopTimes, limitLoopTimes;
+            std::vector<double> ratios, loopRatios;
+            volatile double sink = 0;
+            for (int series = 0; series < Series; ++series) {
+                const std::size_t from = jsTimes.size();
+                for (int round = 0; round < Rounds; ++round) {
+                    auto t0 = Clock::now();
+                    for (int c = 0; c < Calls; ++c) {
+                        const ComputeResult r = js(data, state, text, "W-1");
+                        sink = sink + static_cast<double>(r.readouts.maxDogleg25.size());
+                    }
+                    auto t1 = Clock::now();
+                    for (int c = 0; c < Calls; ++c) {
+                        limit(method, text, w);
+                        sink = sink + static_cast<double>(w.readouts[2][0]);
+                    }
+                    auto t2 = Clock::now();
+                    for (int c = 0; c < Calls; ++c) {
+                        sink = sink + static_cast<double>(computeStationsByMethod(data, state));
+                    }
+                    auto t3 = Clock::now();
+                    for (int c = 0; c < Calls; ++c) {
+                        limitStations(method, w);
+                        sink = sink + w.proj[1];
+                    }
+                    auto t4 = Clock::now();
+                    loopTimes.push_back(std::chrono::duration<double, std::micro>(t3 - t2).count() /
+                                        Calls);
+                    limitLoopTimes.push_back(
+                        std::chrono::duration<double, std::micro>(t4 - t3).count() / Calls);
+                    jsTimes.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count() /
+                                      Calls);
+                    limitTimes.push_back(
+                        std::chrono::duration<double, std::micro>(t2 - t1).count() / Calls);
+                }
+                const auto part = [from](const std::vector<double>& v) {
+                    return std::vector<double>(v.begin() + static_cast<std::ptrdiff_t>(from),
+                                               v.end());
+                };
+                ratios.push_back(median(part(jsTimes)) / median(part(limitTimes)));
+                loopRatios.push_back(median(part(loopTimes)) / median(part(limitLoopTimes)));
             }
-            auto t2 = Clock::now();
-            for (int c = 0; c < Calls; ++c) {
-                sink = sink + static_cast<double>(computeStationsByMethod(data, state));
+            const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
+            const auto [loopLow, loopHigh] =
+                std::minmax_element(loopRatios.begin(), loopRatios.end());
+            std::printf("%-11s %8.2f %8.2f %5.2f (%.2f-%.2f) %8.2f %8.2f %5.2f (%.2f-%.2f) %8.3g\n",
+                        methodKey(method).c_str(), median(jsTimes), median(limitTimes),
+                        median(ratios), *low, *high, median(loopTimes), median(limitLoopTimes),
+                        median(loopRatios), *loopLow, *loopHigh, difference);
+            if (difference > 1e-9) {
+                std::printf("  the limit does not give the same values\n");
+                status = 1;
             }
-            auto t3 = Clock::now();
-            for (int c = 0; c < Calls; ++c) {
-                limitStations(method, w);
-                sink = sink + w.proj[1];
-            }
-            auto t4 = Clock::now();
-            loopTimes.push_back(std::chrono::duration<double, std::micro>(t3 - t2).count() / Calls);
-            limitLoopTimes.push_back(std::chrono::duration<double, std::micro>(t4 - t3).count() /
-                                     Calls);
-            jsTimes.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count() / Calls);
-            limitTimes.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count() /
-                                 Calls);
-        }
-        const double ratio = median(jsTimes) / median(limitTimes);
-        const double loopRatio = median(loopTimes) / median(limitLoopTimes);
-        std::printf("%-12s %12.2f %12.2f %8.2f %12.2f %12.2f %8.2f %12.3g\n",
-                    methodKey(method).c_str(), median(jsTimes), median(limitTimes), ratio,
-                    median(loopTimes), median(limitLoopTimes), loopRatio, difference);
-        if (difference > 1e-9) {
-            std::printf("  the limit does not give the same values\n");
-            status = 1;
         }
     }
     return status;
