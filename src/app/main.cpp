@@ -1,6 +1,7 @@
 // norvessa: the desktop program. One main window for the whole run; it ends
 // with the exit command or when that window is closed.
 
+#include "after_first_frame.h"
 #include "command_line.h"
 #include "font_preload.h"
 #include "mainwin/file_name_bytes.h"
@@ -68,7 +69,6 @@ int main(int argc, char* argv[])
     QApplication app(qtArgc, qtArgv.data());
     QApplication::setApplicationName(QStringLiteral("norvessa"));
     QApplication::setApplicationDisplayName(QStringLiteral("Norvessa"));
-    QApplication::setWindowIcon(norvessa::programIcon());
     QApplication::setStyle(new norvessa::ProgramStyle(QApplication::style()->name()));
     // Every menu shows its items to assistive technology each time it opens.
     norvessa::keepMenuItemsAccessible(&app);
@@ -91,6 +91,13 @@ int main(int argc, char* argv[])
     // time alongside it rather than wait for the rest.
     fontconfigLoader.wait();
     norvessa::Form1 window;
+    // The window icon is for the window manager's frame and task list, not
+    // the window's picture: decoding its sizes and handing them to the window
+    // system waits until the first frame is drawn.
+    norvessa::afterFirstFrame(&window, [&window] {
+        QApplication::setWindowIcon(norvessa::programIcon());
+        window.setWindowIcon(norvessa::programIcon());
+    });
     window.show();
     // `norvessa FILE` (a file manager's "Open with") opens the file as 打 开
     // would, once the window is up, by the bytes the system gave.

@@ -9,7 +9,6 @@
 #include "recent_files.h"
 #include "survey_text_edit.h"
 #include "unsaved_changes.h"
-#include "widgets/assets.h"
 #include "widgets/program_dialogs.h"
 
 namespace norvessa {
@@ -18,7 +17,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(programTitle());
-    setWindowIcon(programIcon());
+    // The program sets the window icon once the first frame is drawn.
 
     buildControls();
     buildMenus();
