@@ -16,6 +16,8 @@ std::string surveyLineFaultReason(SurveyLineFault fault)
         return "井深必须大于上一行的井深";
     case SurveyLineFault::AzimuthAbove360:
         return "方位不能大于360";
+    case SurveyLineFault::AzimuthNegative:
+        return "方位不能小于0";
     case SurveyLineFault::InclinationOutOfRange:
         return "井斜必须在0到180之间";
     case SurveyLineFault::NumberTooLarge:

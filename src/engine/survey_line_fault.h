@@ -16,6 +16,7 @@ enum class SurveyLineFault {
     NotThreeNumbers,       // fewer than two commas, or an empty field
     DepthNotIncreasing,    // depth equal to or below the previous line's
     AzimuthAbove360,       // azimuth above 360
+    AzimuthNegative,       // azimuth below 0
     InclinationOutOfRange, // inclination below 0 or above 180
     NumberTooLarge,        // a number too large for a double
     TooManyStations,       // more stations than the result arrays hold

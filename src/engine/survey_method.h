@@ -11,7 +11,7 @@
 namespace norvessa {
 
 enum class SurveyMethod {
-    RadiusOfCurvature,  // 曲率半径法, the program's own method (P = 3.14159)
+    RadiusOfCurvature,  // 曲率半径法, the program's own method (pi taken as 3.14159)
     MinimumCurvature,   // 最小曲率法
     BalancedTangential, // 平衡正切法
     AverageAngle,       // 平均角法

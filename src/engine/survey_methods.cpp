@@ -88,7 +88,7 @@ Increment minimumCurvature(const Segment& s)
 Increment averageAngle(const Segment& s)
 {
     const double im = rad((s.i1 + s.i2) / 2);
-    const double am = rad(s.a1 + shortTurn(s.a1, s.a2) / 2);
+    const double am = rad(averageAzimuth(s.i1, s.a1, s.i2, s.a2));
     Increment d;
     d.north = s.l * std::sin(im) * std::cos(am);
     d.east = s.l * std::sin(im) * std::sin(am);
@@ -121,6 +121,11 @@ template <typename Method> std::int32_t computeEach(WellData& data, Method metho
             s.l = data.md[k] - data.md[k - 1];
         }
         s.beta = doglegAngleOf(s.i1, s.a1, s.i2, s.a2, s.t1.sinI, s.t2.sinI);
+        // Opposite directions have no arc and no mean direction. The angle
+        // from acos is coarse near pi, so the test looks again from there.
+        if (s.beta > 3 && oppositeDirections(s.i1, s.a1, s.i2, s.a2)) {
+            return j;
+        }
         const Increment d = method(s);
         const double tvd = (j == 0 ? 0 : data.tvd[k - 1]) + d.tvd;
         const double north = (j == 0 ? 0 : data.north[k - 1]) + d.north;
@@ -138,10 +143,11 @@ template <typename Method> std::int32_t computeEach(WellData& data, Method metho
         data.displacement[k] = displacement;
         if (j > 0) {
             data.segLength[k] = s.l;
-            data.avgInclRad[k] = (s.i2 + s.i1) * (P / 180) / 2;
+            data.avgInclRad[k] = (s.i2 + s.i1) * (ApproximatePi / 180) / 2;
         }
         jjj(data, j);
-        data.projDisplacement[k] = displacement * std::cos((0 - data.closureAzi[k]) * P / 180);
+        data.projDisplacement[k] =
+            displacement * std::cos((0 - data.closureAzi[k]) * ApproximatePi / 180);
         prev = s.t2;
     }
     return -1;
@@ -152,6 +158,28 @@ template <typename Method> std::int32_t computeEach(WellData& data, Method metho
 double doglegAngle(double i1, double a1, double i2, double a2)
 {
     return doglegAngleOf(i1, a1, i2, a2, std::sin(rad(i1)), std::sin(rad(i2)));
+}
+
+bool oppositeDirections(double i1, double a1, double i2, double a2)
+{
+    // |u1 + u2| = 2 cos(b / 2), which is pi - b to within (pi - b)^3 / 24.
+    const double s1 = std::sin(rad(i1));
+    const double s2 = std::sin(rad(i2));
+    const double n = s1 * std::cos(rad(a1)) + s2 * std::cos(rad(a2));
+    const double e = s1 * std::sin(rad(a1)) + s2 * std::sin(rad(a2));
+    const double d = std::cos(rad(i1)) + std::cos(rad(i2));
+    return std::sqrt(n * n + e * e + d * d) <= OppositeDirectionsWithin;
+}
+
+double averageAzimuth(double i1, double a1, double i2, double a2)
+{
+    if (i1 == 0 && i2 != 0) {
+        return a2;
+    }
+    if (i2 == 0 && i1 != 0) {
+        return a1;
+    }
+    return a1 + shortTurn(a1, a2) / 2;
 }
 
 double ratioFactor(double beta)

@@ -345,15 +345,15 @@ SurveyReadResult readSurvey(std::string_view text, SurveyStations& stations)
         if (!incl) {
             return bad(SurveyLineFault::NumberTooLarge);
         }
-        if (*incl < 0 || *incl > 180) {
-            return bad(SurveyLineFault::InclinationOutOfRange);
+        if (const SurveyLineFault fault = inclinationFault(*incl); fault != SurveyLineFault::None) {
+            return bad(fault);
         }
         const std::optional<double> azi = readLenientNumber(f3);
         if (!azi) {
             return bad(SurveyLineFault::NumberTooLarge);
         }
-        if (*azi > 360) {
-            return bad(SurveyLineFault::AzimuthAbove360);
+        if (const SurveyLineFault fault = azimuthFault(*azi); fault != SurveyLineFault::None) {
+            return bad(fault);
         }
         haveStation = true;
         lastDepth = *md;

@@ -46,7 +46,9 @@ std::optional<double> readLenientNumber(std::string_view field);
 // long, or a character outside printable ASCII), holds only blanks, has fewer
 // than two commas or an empty field, a number too large for a double, a depth
 // not above the previous station's, an inclination below 0 or above 180, or
-// an azimuth above 360 (the fields are checked in that order, depth first).
+// an azimuth above 360 or below 0 (the fields are checked in that order,
+// depth first; the angles' rules are inclinationFault and azimuthFault of
+// survey_line_rules.h).
 // Reading stops at the first bad line, and the result names its fault.
 SurveyReadResult readSurvey(std::string_view text, SurveyStations& stations);
 

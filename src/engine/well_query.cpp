@@ -41,6 +41,11 @@ double deg(double radians)
 {
     return radians * 180 / Pi;
 }
+// The cosine radius of curvature takes, with its own value of pi.
+double cosP(double degrees)
+{
+    return std::cos(degrees * ApproximatePi / 180);
+}
 
 Direction direction(double incl, double azi)
 {
@@ -177,11 +182,19 @@ PointQuery interpolated(const WellData& data, std::size_t k, double md)
     std::optional<Position> p;
     switch (data.method) {
     case SurveyMethod::RadiusOfCurvature:
-        switch (segmentCase(i1, a1, i2, a2)) {
-        case SegmentCase::A:
-        case SegmentCase::F:
+        switch (segmentCase(i1, a1, i2, azimuthAsTurnedTo(i1, a1, i2, a2))) {
+        case SegmentCase::A: // a turn at one inclination: linear in depth
             at.azi = normalAzimuth(a1 + t * azimuthChange(a1, a2, 0));
             break;
+        case SegmentCase::F: {
+            // The azimuth turns linearly along the horizontal run, which
+            // grows as cos I1 - cos I while I grows linearly with depth.
+            const double c1 = cosP(i1);
+            const double c2 = cosP(i2);
+            const double run = c1 != c2 ? (c1 - cosP(at.incl)) / (c1 - c2) : t;
+            at.azi = normalAzimuth(a1 + run * azimuthChange(a1, a2, 0));
+            break;
+        }
         case SegmentCase::E: // leaving vertical: along the inclined station's azimuth
             at.azi = a2;
             break;
@@ -209,10 +222,12 @@ PointQuery interpolated(const WellData& data, std::size_t k, double md)
     }
     case SurveyMethod::BalancedTangential:
     case SurveyMethod::AverageAngle:
-        if (a1 != a2)
+        if (i1 == 0 && i2 != 0)
+            at.azi = a2; // a vertical station's azimuth means nothing
+        else if (a1 != a2 && (i2 != 0 || i1 == 0))
             at.azi = normalAzimuth(a1 + t * shortTurn(a1, a2));
         if (data.method == SurveyMethod::AverageAngle) {
-            p = along(start, direction((i1 + i2) / 2, a1 + shortTurn(a1, a2) / 2), s);
+            p = along(start, direction((i1 + i2) / 2, averageAzimuth(i1, a1, i2, a2)), s);
         } else if (s <= length / 2) {
             p = along(start, direction(i1, a1), s);
         } else {
@@ -264,7 +279,7 @@ PointQuery projected(const WellData& data, std::size_t last, double md)
         const double build = length > 0 ? (i2 - i1) / length : 0;
         double turn = 0;
         if (length > 0 && !fromWellhead) {
-            const SegmentCase c = segmentCase(i1, a1, i2, a2);
+            const SegmentCase c = segmentCase(i1, a1, i2, azimuthAsTurnedTo(i1, a1, i2, a2));
             if (c == SegmentCase::A || c == SegmentCase::F)
                 turn = azimuthChange(a1, a2, 0) / length;
         }
@@ -444,7 +459,7 @@ PointQuery pointAtTvd(const WellData& data, double tvd)
 
 double pointSection(const WellPoint& point, double azimuthDeg)
 {
-    return point.displacement * std::cos((azimuthDeg - point.closureAzi) * P / 180);
+    return point.displacement * std::cos((azimuthDeg - point.closureAzi) * ApproximatePi / 180);
 }
 
 std::optional<double> parseDepth(std::string_view text)

@@ -6,18 +6,25 @@
 // segment's rates.
 //
 // Between stations (fraction t of the segment's length):
-//   radius of curvature  inclination and azimuth change at constant rates
-//                        (the azimuth by the segment's own turn); a segment
+//   radius of curvature  inclination linear in measured depth, azimuth
+//                        linear in horizontal length:
+//                        A = A1 + dA (cos I1 - cos I) / (cos I1 - cos I2)
+//                        (dA the short way, cos with P as the calculation
+//                        takes it; linear in depth where I1 = I2); a segment
 //                        to or from a vertical station keeps the inclined
 //                        end's azimuth. The position is the one the
-//                        calculation gives the point taken as a station.
+//                        calculation gives the point taken as a station, so
+//                        a point taken as a station moves no later station.
 //   minimum curvature    the direction turns on the segment's circular arc;
 //                        the position is the arc's point.
 //   balanced tangential  inclination and azimuth linear in measured depth
-//                        (azimuth the short way across north); the position
-//                        lies on the two straight halves of the segment.
+//                        (azimuth the short way across north; the inclined
+//                        end's azimuth where one end is vertical); the
+//                        position lies on the two straight halves of the
+//                        segment.
 //   average angle        as balanced tangential; the position lies on the
-//                        segment's one straight piece.
+//                        segment's one straight piece, along the mean
+//                        direction the calculation takes.
 // Ahead of the last station, up to MaxProjectionLength:
 //   radius of curvature  the last segment's build and turn per metre;
 //   minimum curvature    the last segment's arc, continued;

@@ -237,6 +237,8 @@ void TestCliCompute::inputError_data()
                                  << "输入错误：第1行有错\n需要三个数，用逗号隔开";
     QTest::newRow("azimuth") << QStringList{} << QByteArray("300,1.5,361\n")
                              << "输入错误：第1行有错\n方位不能大于360";
+    QTest::newRow("negative azimuth") << QStringList{"--summary"} << QByteArray("300,5,-10\n")
+                                      << "输入错误：第1行有错\n方位不能小于0";
     QTest::newRow("inclination") << QStringList{} << QByteArray("100,1,2\n300,200,0\n")
                                  << "输入错误：第2行有错\n井斜必须在0到180之间";
     QTest::newRow("negative inclination")
@@ -245,7 +247,7 @@ void TestCliCompute::inputError_data()
                                << "输入错误：第1行有错\n数字太大";
     // A failure in the calculation names the segment that fails.
     QTest::newRow("cannot compute")
-        << QStringList{"--summary"} << QByteArray("100,5,0\n200,5,360\n300,5,10\n")
+        << QStringList{"--summary"} << QByteArray("100,5,10\n1.7e308,6,10\n1.75e308,6,10\n")
         << "输入错误：第2行有错\n无法计算这一段";
     QByteArray many;
     for (int i = 1; i <= 202; ++i)

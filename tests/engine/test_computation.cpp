@@ -215,14 +215,14 @@ void TestComputation::calculationFailureKeepsNewSurvey()
     CalculationState s;
     js(d, s, FourStations, "");
     const WellData before = d;
-    // Case a with azimuths 360 apart: the azimuth change wraps to 0.
-    const ComputeResult r = js(d, s, "100,5,0\r\n200,5,360\r\n300,5,10", "");
+    // A build of 1.7e308 m: 180 L overflows.
+    const ComputeResult r = js(d, s, "100,5,10\r\n1.7e308,6,10\r\n1.75e308,6,10", "");
     QCOMPARE(r.outcome, Outcome::Failed);
     // The failing segment's own line, not the last line of the text.
     QCOMPARE(r.lineNo, 2);
     QCOMPARE(r.message, std::string("输入错误：第2行有错\n无法计算这一段"));
     QCOMPARE(d.stationCount, 3);
-    QCOMPARE(d.md, (std::vector<double>{100, 200, 300}));
+    QCOMPARE(d.md, (std::vector<double>{100, 1.7e308, 1.75e308}));
     QCOMPARE(f2(d.tvd[0]), QString("99.87")); // station 0 recomputed
     QCOMPARE(d.tvd[1], before.tvd[1]);        // the failing station writes nothing
     QCOMPARE(d.north[1], before.north[1]);
@@ -435,12 +435,15 @@ void TestComputation::nonFiniteNeverStored_data()
     QTest::newRow("first displacement overflows") << QByteArray("1e300,1,2") << 1 << cannot;
     // A build over a segment of 1e-310 m is beyond any rate a double holds.
     QTest::newRow("dogleg overflows") << QByteArray("0,1,2\r\n1e-310,179,2") << 2 << cannot;
-    // sinD(-1.7e308) has no value: station 0 fails.
+    // An azimuth below 0 (whose sine might have no value) is a bad line.
+    const QString belowZero = "方位不能小于0";
     QTest::newRow("huge negative azimuth")
-        << QByteArray("100,3,-1.7e308\r\n200,4,360") << 1 << cannot;
+        << QByteArray("100,3,-1.7e308\r\n200,4,360") << 1 << belowZero;
     QTest::newRow("huge negative azimuth, later")
-        << QByteArray("100,3,10\r\n200,4,-1.7e308") << 2 << cannot;
-    QTest::newRow("case f 360 apart") << QByteArray("100,5,0\r\n200,6,360") << 2 << cannot;
+        << QByteArray("100,3,10\r\n200,4,-1.7e308") << 2 << belowZero;
+    // 0 and 360 are one direction: no turn to divide by.
+    QTest::newRow("case f 360 apart computes")
+        << QByteArray("100,5,0\r\n200,6,360") << 0 << QString();
     QTest::newRow("case e 360 apart computes")
         << QByteArray("100,0,0\r\n200,5,360") << 0 << QString();
     QTest::newRow("case d 360 apart computes")

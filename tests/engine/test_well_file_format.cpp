@@ -97,7 +97,7 @@ void TestWellFileFormat::savedSurveyReadsBack()
         {{300, 300.004}, {1, 2}, {1, 2}},
         {{1e-300, 0.1, 0.30000000000000004, 1e300},
          {0.001, 1.005, 179.875, 5e-324}, // inclinations lie in 0 to 180
-         {-1e-9, 359.999999, 360, -720.5}},
+         {1e-9, 359.999999, 360, 5e-324}},
     };
     for (const auto& survey : surveys) {
         const std::optional<WellFileContent> c = parseWellFile(

@@ -368,11 +368,13 @@ void MainWindowTest::inputErrorMessage_data()
                                  << QStringLiteral("输入错误：第2行有错\n需要三个数，用逗号隔开");
     QTest::newRow("azimuth") << QStringLiteral("300,1.5,400")
                              << QStringLiteral("输入错误：第1行有错\n方位不能大于360");
+    QTest::newRow("negative azimuth") << QStringLiteral("300,1.5,345\n400,5,-10")
+                                      << QStringLiteral("输入错误：第2行有错\n方位不能小于0");
     QTest::newRow("inclination") << QStringLiteral("300,1.5,345\n400,181,3")
                                  << QStringLiteral("输入错误：第2行有错\n井斜必须在0到180之间");
     QTest::newRow("too large") << QStringLiteral("300,1.5,345\n1e400,2,3")
                                << QStringLiteral("输入错误：第2行有错\n数字太大");
-    QTest::newRow("cannot compute") << QStringLiteral("100,5,0\n200,5,360\n300,5,10")
+    QTest::newRow("cannot compute") << QStringLiteral("100,5,10\n1.7e308,6,10\n1.75e308,6,10")
                                     << QStringLiteral("输入错误：第2行有错\n无法计算这一段");
     QString many;
     for (int i = 1; i <= 202; ++i)

@@ -47,13 +47,18 @@ private slots:
     void queryRefusals_data();
     void queryRefusals();
     void queryNeedsStations();
+    void queryOnTheMethodsCurve_data();
+    void queryOnTheMethodsCurve();
+    void queryRefusedSurveys_data();
+    void queryRefusedSurveys();
 
 private:
     QAction* item(const char* name) const { return child<QAction>(name); }
     QSettings store() const { return QSettings(settingsFile(), QSettings::IniFormat); }
     // Opens 查询… with the example computed and runs `inWindow` in it.
     void inQueryWindow(const std::function<void(frmQuery*)>& inWindow,
-                       const std::vector<ModalAnswers::Answer>& messages = {});
+                       const std::vector<ModalAnswers::Answer>& messages = {},
+                       const QString& text = Example);
 };
 
 void OptionsMenuTest::initTestCase()
@@ -215,9 +220,10 @@ void OptionsMenuTest::choiceRecomputesReadouts()
 }
 
 void OptionsMenuTest::inQueryWindow(const std::function<void(frmQuery*)>& inWindow,
-                                    const std::vector<ModalAnswers::Answer>& messages)
+                                    const std::vector<ModalAnswers::Answer>& messages,
+                                    const QString& text)
 {
-    survey()->setPlainText(Example);
+    survey()->setPlainText(text);
     ModalAnswers answers;
     answers.expect<frmQuery>([&](frmQuery* window) {
         inWindow(window);
@@ -312,6 +318,74 @@ void OptionsMenuTest::queryNeedsStations()
     item("query")->trigger();
     QVERIFY2(seen.text.startsWith(QStringLiteral("输入错误：第1行有错")), qPrintable(seen.text));
     QCOMPARE(answers.unexpected(), 0);
+}
+
+// A point between stations on the chosen method's own curve, worked by hand:
+// radius of curvature's azimuth 50 + 30 (cos 18 - cos 26.5) / (cos 18 -
+// cos 35) = 62.76 at 965 m; average angle along the inclined station's
+// azimuth 90 from a vertical station typed 270 (50 m at 5 degrees: 4.36 m).
+void OptionsMenuTest::queryOnTheMethodsCurve_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("depth");
+    QTest::addColumn<QStringList>("shown"); // 井斜, 方位, 垂深, 南北, 东西
+    QTest::newRow("roc") << "method_roc"
+                         << "830,18,50\n1100,35,80"
+                         << "965" << QStringList{"26.50", "62.76", "941.25", "111.33", "141.50"};
+    QTest::newRow("average") << "method_average"
+                             << "500,0,270\n600,10,90"
+                             << "550" << QStringList{"5.00", "90.00", "549.81", "0.00", "4.36"};
+}
+
+void OptionsMenuTest::queryOnTheMethodsCurve()
+{
+    QFETCH(QString, method);
+    QFETCH(QString, text);
+    QFETCH(QString, depth);
+    QFETCH(QStringList, shown);
+    item(method.toLatin1().constData())->trigger();
+    QStringList readouts;
+    inQueryWindow(
+        [&](frmQuery* window) {
+            window->Text1->setText(depth);
+            QVERIFY(window->query());
+            for (int n : {1, 2, 3, 4, 5})
+                readouts << window->readouts[std::size_t(n)]->text();
+        },
+        {}, text);
+    QCOMPARE(readouts, shown);
+}
+
+// A survey the method cannot compute opens no query window: the input-error
+// message names the line and the reason.
+void OptionsMenuTest::queryRefusedSurveys_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("negative azimuth") << "method_roc"
+                                      << "300,1.5,345\n400,5,-10"
+                                      << "输入错误：第2行有错\n方位不能小于0";
+    QTest::newRow("opposite directions") << "method_mcm"
+                                         << "1000,90,0\n1100,90,180"
+                                         << "输入错误：第2行有错\n无法计算这一段";
+}
+
+void OptionsMenuTest::queryRefusedSurveys()
+{
+    QFETCH(QString, method);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    item(method.toLatin1().constData())->trigger();
+    survey()->setPlainText(text);
+    ModalAnswers answers;
+    MessageSeen seen;
+    answers.expect(norvessa::test::readAndAnswerMessage(&seen));
+    item("query")->trigger();
+    QCOMPARE(answers.unexpected(), 0);
+    QVERIFY(seen.isMessageBox);
+    QCOMPARE(seen.text, message);
 }
 
 QTEST_MAIN(OptionsMenuTest)
