@@ -31,6 +31,7 @@ sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 
 import argparse  # noqa: E402
 import os
+import shutil
 import statistics
 import subprocess
 import tempfile
@@ -77,6 +78,14 @@ def vm_hwm_kb(pid):
             if line.startswith("VmHWM:"):
                 return int(line.split()[1])
     raise Failure("no VmHWM for %d" % pid)
+
+
+def keep_smaps(pid, suffix=""):
+    """With NORVESSA_BENCH_SMAPS=FILE, the mappings' memory at the peak
+    reading (FILE for norvessa, FILE.minimal for the minimal program)."""
+    path = os.environ.get("NORVESSA_BENCH_SMAPS")
+    if path:
+        shutil.copy("/proc/%d/smaps" % pid, path + suffix)
 
 
 def memory_step(pid, what):
@@ -143,9 +152,7 @@ def memory_session(x, binary, home, display, steps=False):
         x.wait_gone(w)
 
         hwm = vm_hwm_kb(p.pid)
-        if os.environ.get("NORVESSA_BENCH_SMAPS"):
-            import shutil
-            shutil.copy("/proc/%d/smaps" % p.pid, os.environ["NORVESSA_BENCH_SMAPS"])
+        keep_smaps(p.pid)
         p.button("退出")
         p.wait_exit()
         return hwm
@@ -234,11 +241,12 @@ def main():
 
     try:
         minimal_hwm = []
-        watcher.first_frame(programs["minimal + one line of CJK text"], env,
-                            on_frame=lambda proc: minimal_hwm.append(vm_hwm_kb(proc.pid)) or
-                            (os.environ.get("NORVESSA_BENCH_SMAPS") and
-                             __import__("shutil").copy("/proc/%d/smaps" % proc.pid,
-                                                       os.environ["NORVESSA_BENCH_SMAPS"] + ".minimal")))
+
+        def minimal_drawn(proc):
+            minimal_hwm.append(vm_hwm_kb(proc.pid))
+            keep_smaps(proc.pid, ".minimal")
+
+        watcher.first_frame(programs["minimal + one line of CJK text"], env, on_frame=minimal_drawn)
         hwm = memory_session(x, args.norvessa, home, args.display, args.steps)
         ratio = hwm / minimal_hwm[0]
         ok_mem = ratio <= MEMORY_GOAL
