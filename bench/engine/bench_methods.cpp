@@ -31,11 +31,11 @@ namespace {
 // so every segment of radius of curvature takes its general case. Each field
 // is written with `decimals` places: 2 as surveys are typed ("1110.00,
 // 1.25,210.00"), 6 as std::to_string writes them.
-std::string surveyText(int decimals)
+std::string surveyText(int decimals, int stations = 201)
 {
     std::string text;
     char line[96];
-    for (int i = 0; i < MaxStations; ++i) {
+    for (int i = 0; i < stations; ++i) {
         std::snprintf(line, sizeof line, "%.*f,%.*f,%.*f\r\n", decimals, 100.0 + 10 * i, decimals,
                       1 + (i % 40) * 0.25, decimals, 10.0 + (i % 300));
         text += line;
@@ -242,6 +242,102 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+// js and its limit on `text` in turns: the medians and the ratio with its
+// range over the series.
+struct Timing {
+    double js = 0, limit = 0, ratio = 0, low = 0, high = 0;
+};
+
+Timing timeWhole(SurveyMethod method, const std::string& text, int series, int rounds, int calls)
+{
+    WellData data;
+    data.method = method;
+    CalculationState state;
+    Limit w;
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> jsTimes, limitTimes, ratios;
+    volatile double sink = 0;
+    for (int s = 0; s < series; ++s) {
+        std::vector<double> a, b;
+        for (int r = 0; r < rounds; ++r) {
+            const auto t0 = Clock::now();
+            for (int c = 0; c < calls; ++c)
+                sink = sink + static_cast<double>(
+                                  js(data, state, text, "W-1").readouts.maxDogleg25.size());
+            const auto t1 = Clock::now();
+            for (int c = 0; c < calls; ++c) {
+                limit(method, text, w);
+                sink = sink + static_cast<double>(w.readouts[2][0]);
+            }
+            const auto t2 = Clock::now();
+            a.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count() / calls);
+            b.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count() / calls);
+        }
+        jsTimes.insert(jsTimes.end(), a.begin(), a.end());
+        limitTimes.insert(limitTimes.end(), b.begin(), b.end());
+        ratios.push_back(median(a) / median(b));
+    }
+    const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
+    return {median(jsTimes), median(limitTimes), median(ratios), *low, *high};
+}
+
+// The whole computation at 1,000, 10,000 and 100,000 stations (typed form):
+// each size's ratio, and how the time grows (the exponent k of n^k between
+// the smallest and the largest size; 1 is linear).
+int growth(bool check)
+{
+    const int sizes[] = {1'000, 10'000, 100'000};
+    std::printf("\nthe whole computation by survey size, fields with two decimals\n");
+    std::printf("%-11s %8s %10s %10s %17s %8s\n", "method", "stations", "js (us)", "limit",
+                "ratio (range)", "diff");
+    int status = 0;
+    for (SurveyMethod method : AllSurveyMethods) {
+        double first[2] = {0, 0}, last[2] = {0, 0};
+        int measured = 0;
+        for (const int n : sizes) {
+            if (n > MaxStations) {
+                std::printf("%-11s %8d  (more than the %d stations a survey may have)\n",
+                            methodKey(method).c_str(), n, MaxStations);
+                continue;
+            }
+            const std::string text = surveyText(2, n);
+            WellData data;
+            data.method = method;
+            CalculationState state;
+            Limit w;
+            if (js(data, state, text, "W-1").outcome != Outcome::Completed ||
+                !limit(method, text, w)) {
+                std::printf("%s, %d stations: the survey did not compute\n",
+                            methodKey(method).c_str(), n);
+                return 1;
+            }
+            const double difference = largestDifference(data, w);
+            const int calls = check ? 1 : std::max(1, 40'000 / n);
+            const Timing t = timeWhole(method, text, check ? 1 : 5, check ? 1 : 9, calls);
+            std::printf("%-11s %8d %10.1f %10.1f %5.2f (%.2f-%.2f) %8.3g\n",
+                        methodKey(method).c_str(), n, t.js, t.limit, t.ratio, t.low, t.high,
+                        difference);
+            // Larger coordinates carry larger rounding: the values must agree
+            // to the same relative precision.
+            if (difference > 1e-9 * std::max(1.0, static_cast<double>(n) / 201)) {
+                std::printf("  the limit does not give the same values\n");
+                status = 1;
+            }
+            if (measured == 0)
+                first[0] = t.js, first[1] = t.limit;
+            last[0] = t.js, last[1] = t.limit;
+            ++measured;
+        }
+        if (measured == 3)
+            std::printf("%-11s growth 1,000 -> 100,000 stations: js x%.0f (n^%.2f), limit x%.0f "
+                        "(n^%.2f)\n",
+                        methodKey(method).c_str(), last[0] / first[0],
+                        std::log(last[0] / first[0]) / std::log(100.0), last[1] / first[1],
+                        std::log(last[1] / first[1]) / std::log(100.0));
+    }
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -331,5 +427,7 @@ int main(int argc, char* argv[])
             }
         }
     }
+    if (growth(check) != 0)
+        status = 1;
     return status;
 }
