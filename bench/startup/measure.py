@@ -22,7 +22,8 @@ through the open dialog, the station list, the projection view at 400%, both
 report previews, the help window), then the high-water mark of the resident
 set (VmHWM in /proc/PID/status) before 退 出, beside the VmHWM of the minimal
 program with Chinese text once its window is drawn. Goal: at most 1.5 times
-that.
+that. With --stations N[,N...] the same session on a well of N stations,
+beside the 201-station one: at most 1.3 times.
 """
 
 import sys
@@ -57,11 +58,12 @@ from damage import DamageWatcher, XError  # noqa: E402
 
 START_GOAL = 1.05
 MEMORY_GOAL = 1.5
+LARGE_MEMORY_GOAL = 1.3
 
 
 def well_file(path, stations=201):
-    """A well file of 201 stations (the most a survey may hold) whose
-    inclination and azimuth change at every station."""
+    """A well file of `stations` stations whose inclination and azimuth
+    change at every station."""
     lines = ['"BENCH-201","2026-01-01","bench"']
     for i in range(stations):
         md = 100 + 10 * i
@@ -102,9 +104,9 @@ def memory_step(pid, what):
           % (what, int(status["VmRSS"]) / 1024, int(status["VmHWM"]) / 1024, "  libcups loaded" if cups else ""))
 
 
-def memory_session(x, binary, home, display, steps=False):
-    well = os.path.join(home, "bench-201.txt")
-    well_file(well)
+def memory_session(x, binary, home, display, steps=False, stations=201):
+    well = os.path.join(home, "bench-%d.txt" % stations)
+    well_file(well, stations)
     p = Program(x, binary, program_env(home, display), os.path.join(home, "program.log"))
     step = (lambda what: memory_step(p.pid, what)) if steps else (lambda what: None)
     try:
@@ -219,6 +221,9 @@ def main():
     ap.add_argument("--work")
     ap.add_argument("--steps", action="store_true", help="print the memory after each step of the session")
     ap.add_argument("--memory-only", action="store_true", help="measure the memory only")
+    ap.add_argument("--stations", type=lambda v: [int(n) for n in v.split(",")], default=[],
+                    help="also run the memory session on wells of these sizes (e.g. 100000),"
+                    " each beside the 201-station session")
     args = ap.parse_args()
     work = args.work or tempfile.mkdtemp(prefix="norvessa-bench-")
     x = Display(args.display, os.path.join(work, "artifacts"))
@@ -253,6 +258,14 @@ def main():
         print("peak memory of a session opening every window: VmHWM %.1f MB, %.2f times the minimal"
               " program with CJK text (%.1f MB)  (goal <= %.2f: %s)"
               % (hwm / 1024, ratio, minimal_hwm[0] / 1024, MEMORY_GOAL, "met" if ok_mem else "MISSED"))
+        for stations in args.stations:
+            large = memory_session(x, args.norvessa, home, args.display, args.steps, stations)
+            growth = large / hwm
+            ok_large = growth <= LARGE_MEMORY_GOAL
+            ok_mem = ok_mem and ok_large
+            print("  the same session with %d stations: VmHWM %.1f MB, %.2f times the 201-station"
+                  " session  (goal <= %.2f: %s)"
+                  % (stations, large / 1024, growth, LARGE_MEMORY_GOAL, "met" if ok_large else "MISSED"))
     except Failure as e:
         print("peak memory: the session could not be driven: %s" % e)
         ok_mem = False

@@ -11,7 +11,8 @@
 #   bench/startup/run.sh [BUILD_DIR [measure.py options]]
 #       (default ./build; RUNS=N runs a series, default 7; SERIES=S, default 5;
 #       --steps prints the memory after each window, --memory-only skips the
-#       start-up series; NORVESSA_BENCH_SMAPS=FILE keeps /proc/PID/smaps of the
+#       start-up series, --stations 100000 also runs the memory session on a well
+#       of 100,000 stations; NORVESSA_BENCH_SMAPS=FILE keeps /proc/PID/smaps of the
 #       session at its peak in FILE and of the minimal program in FILE.minimal)
 #
 # Exit status 0 when both goals are met (first complete frame within 1.05 times the
