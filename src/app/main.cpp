@@ -82,14 +82,14 @@ int main(int argc, char* argv[])
         QApplication::installTranslator(&qtTranslator);
 
     norvessa::installFontSubstitutions();
-    // The windows' own font is also the program's default (menus, dialogs), as
-    // on a Chinese desktop. It spares every Chinese menu text a search for a
-    // fallback font, which is a good part of the start-up time.
-    QApplication::setFont(QFont(QStringLiteral("宋体"), 9));
-    // The main window's first text box is Qt's first use of fontconfig. Were
+    // Finding the windows' font family is Qt's first use of fontconfig. Were
     // the helper still loading, Qt would load the whole configuration a second
     // time alongside it rather than wait for the rest.
     fontconfigLoader.wait();
+    // The windows' own font is also the program's default (menus, dialogs), as
+    // on a Chinese desktop. It spares every Chinese menu text a search for a
+    // fallback font, which is a good part of the start-up time.
+    QApplication::setFont(QFont(norvessa::windowFontFamily(), 9));
     norvessa::Form1 window;
     // The window icon is for the window manager's frame and task list, not
     // the window's picture: decoding its sizes and handing them to the window
