@@ -15,6 +15,12 @@
 //   dogleg(0) = case b's dogleg of the segment from the wellhead:
 //               sqrt((I0 r)^2) 180 100 / md / P, and 0 when md <= 0.
 //
+// With a tie-on (data.facts, tie_on.h) station 0 is no wellhead segment: it
+// is the segment from the tie-on (its corrected azimuth) to station 0, of
+// length md(0) - tie-on md, computed as a station j >= 1 below with the
+// tie-on as station j - 1 (its tvd, north, east the position the increments
+// are added to); segLength(0) and avgInclRad(0) are then written.
+//
 // Station j >= 1, segment from (I1, A1) to (I2, A2) of length L, azimuth change
 // dA from zzz (the short way). Where neither end is vertical:
 //   A2 - A1 = +-360     0 and 360 name one direction: A2 is taken as A1 (no
@@ -103,8 +109,9 @@ void zzz(const WellData& data, CalculationState& state, const std::int32_t& j);
 void jjj(WellData& data, std::int32_t j);
 
 // Computes stations 0 .. stationCount - 1 in order. Returns the index of the
-// station that failed (station 201, any result outside the finite range), or -1 when every station
-// computed. A failing station writes nothing; the stations before it keep their results.
+// station that failed (station MaxStations, any result outside the finite
+// range), or -1 when every station computed. A failing station writes
+// nothing; the stations before it keep their results.
 std::int32_t computeStations(WellData& data, CalculationState& state);
 
 } // namespace norvessa

@@ -23,13 +23,15 @@ std::string surveyLineFaultReason(SurveyLineFault fault)
     case SurveyLineFault::NumberTooLarge:
         return "数字太大";
     case SurveyLineFault::TooManyStations:
-        return "测点超过201个";
+        return "测点超过100000个";
     case SurveyLineFault::CannotCompute:
         return "无法计算这一段";
     case SurveyLineFault::LineTooLong:
         return "一行不能超过1000个字符";
     case SurveyLineFault::ForeignCharacter:
         return "含有无法识别的字符";
+    case SurveyLineFault::DepthNotBelowTieOn:
+        return "井深必须大于连接点井深";
     }
     return {};
 }

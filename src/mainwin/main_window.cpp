@@ -6,6 +6,7 @@
 #include "engine/date_text.h"
 #include "file_drop.h"
 #include "options_menu.h"
+#include "preview_state_store.h"
 #include "recent_files.h"
 #include "survey_text_edit.h"
 #include "unsaved_changes.h"
@@ -28,6 +29,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     LoadRecentFiles();
     m_optionsStore = std::make_shared<ProgramOptionsStore>(settingsApp);
     applyOptions(m_optionsStore->read(), false);
+    installPreviewStateStore(settingsApp);
     new WellFileDropFilter(this, [this](const QString& path) {
         if (mayDiscardBoxes())
             openWellFileAt(path);

@@ -404,7 +404,7 @@ class Check:
         if windows:
             sub = a.tree(windows[0])
             names = {name for _, role, name, actions in sub if role == "push button" and "Press" in actions}
-            want = {"打印", "退出", "最小化", "最大化", "关闭"}  # with the title bar's
+            want = {"复制", "导出CSV…", "打印", "退出", "最小化", "最大化", "关闭"}  # with the title bar's
             self.expect("station list buttons %s" % " ".join(sorted(want)), names == want, str(sorted(names)))
             # The list's context menu shows its items to AT-SPI every time it
             # opens, not only the first time.

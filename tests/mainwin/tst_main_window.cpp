@@ -377,10 +377,10 @@ void MainWindowTest::inputErrorMessage_data()
     QTest::newRow("cannot compute") << QStringLiteral("100,5,10\n1.7e308,6,10\n1.75e308,6,10")
                                     << QStringLiteral("输入错误：第2行有错\n无法计算这一段");
     QString many;
-    for (int i = 1; i <= 202; ++i)
+    for (int i = 1; i <= 100'001; ++i)
         many += QString::number(i * 10) + QStringLiteral(",1,2\n");
     QTest::newRow("too many stations")
-        << many << QStringLiteral("输入错误：第202行有错\n测点超过201个");
+        << many << QStringLiteral("输入错误：第100001行有错\n测点超过100000个");
 }
 
 void MainWindowTest::inputErrorMessage()

@@ -250,7 +250,7 @@ private slots:
                 return {};
             return text.mid(at + label.size()).section(QLatin1Char(' '), 0, 0);
         };
-        QCOMPARE(valueAfter(QStringLiteral("最大狗腿角: ")), QStringLiteral("1.51度"));
+        QCOMPARE(valueAfter(QStringLiteral("最大狗腿角: ")), QStringLiteral("1.51度/25m"));
         QCOMPARE(valueAfter(QStringLiteral("最大水平位移: ")), QStringLiteral("123.99米"));
         QCOMPARE(valueAfter(QStringLiteral("完钻垂深: ")), QStringLiteral("1281.93米"));
         QCOMPARE(valueAfter(QStringLiteral("完钻斜深: ")), QStringLiteral("1300.00米"));
