@@ -317,9 +317,15 @@ int growth(bool check)
             std::printf("%-11s %8d %10.1f %10.1f %5.2f (%.2f-%.2f) %8.3g\n",
                         methodKey(method).c_str(), n, t.js, t.limit, t.ratio, t.low, t.high,
                         difference);
-            // Larger coordinates carry larger rounding: the values must agree
-            // to the same relative precision.
-            if (difference > 1e-9 * std::max(1.0, static_cast<double>(n) / 201)) {
+            // Sums over many stations carry their rounding: radius of
+            // curvature adds its segments in another order than the limit.
+            // The values must agree to 1e-8 of the largest of them (a
+            // hundredth of the last decimal shown, at a million metres).
+            double largest = 1;
+            for (std::size_t k = 0; k < w.md.size(); ++k)
+                largest = std::max({largest, std::abs(w.tvd[k]), std::abs(w.north[k]),
+                                    std::abs(w.east[k]), std::abs(w.md[k])});
+            if (difference > 1e-8 * largest) {
                 std::printf("  the limit does not give the same values\n");
                 status = 1;
             }

@@ -69,7 +69,7 @@ def well_file(path, stations=201):
         md = 100 + 10 * i
         incl = 1 + (i % 40) * 0.75
         azi = (17 + i * 7.3) % 360
-        lines.append("%g,%g,%.2f" % (md, incl, azi))
+        lines.append("%d,%g,%.2f" % (md, incl, azi))
     with open(path, "wb") as f:
         f.write(("\r\n".join(lines) + "\r\n").encode("ascii"))
 
