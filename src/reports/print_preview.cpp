@@ -20,6 +20,7 @@
 
 #include "data_table_report.h"
 #include "page_image_view.h"
+#include "print_dialog.h"
 #include "print_job.h"
 #include "projection_report.h"
 #include "report_pdf.h"
@@ -441,14 +442,19 @@ void yl::choosePage()
 void yl::printReport()
 {
     const QString title = reportDocumentTitle(m_data);
+    PrintChoice choice;
     QString failure;
+    const PrintAsk asked = askPrintChoice(this, mlngPageCount, &choice, &failure);
+    if (asked == PrintAsk::Cancelled)
+        return;
     // Printing is always at the printed size; zoom is not read on a printer.
-    const bool printed = printOnDefaultPrinter(
-        title,
-        [this](ReportSurface& surface, QString* error) {
-            return PrintResult(surface, mlngRenderZoom, mlngPageCount, error);
-        },
-        &failure);
+    const bool printed = asked == PrintAsk::Chosen &&
+                         norvessa::printReport(
+                             title, choice,
+                             [this](ReportSurface& surface, QString* error) {
+                                 return PrintResult(surface, mlngRenderZoom, mlngPageCount, error);
+                             },
+                             &failure);
     if (!printed)
         showMessage(QStringLiteral("打印失败：") + failure);
 }
