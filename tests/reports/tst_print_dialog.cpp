@@ -17,9 +17,11 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#ifndef Q_OS_WIN
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 #include <cstring>
 
@@ -47,6 +49,7 @@ std::vector<PrinterEntry> fourPrinters()
     return {office, pdf, stopped, busy};
 }
 
+#ifndef Q_OS_WIN
 // A Unix socket bound to `path` that nobody listens on: connecting to it is
 // refused (ECONNREFUSED), as with a print server that has just gone.
 int refusingSocket(const QString& path)
@@ -60,6 +63,7 @@ int refusingSocket(const QString& path)
         return -1;
     return fd;
 }
+#endif
 
 } // namespace
 
@@ -74,17 +78,21 @@ private slots:
     {
         installFontSubstitutions();
         QVERIFY(m_dir.isValid());
+#ifndef Q_OS_WIN
         // Before libcups is first used in this process: it reads CUPS_SERVER once.
         const QString socket = m_dir.filePath(QStringLiteral("cups.sock"));
         m_refusing = refusingSocket(socket);
         QVERIFY(m_refusing >= 0);
         qputenv("CUPS_SERVER", QFile::encodeName(socket));
+#endif
     }
 
     void cleanupTestCase()
     {
+#ifndef Q_OS_WIN
         if (m_refusing >= 0)
             ::close(m_refusing);
+#endif
     }
 
     void looksLikeTheProgram()
@@ -280,6 +288,9 @@ private slots:
     // cause in Chinese at once, with no print dialog, and the preview stays.
     void refusedServerSaysSoInChinese()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows prints through the system's spooler, not a CUPS server");
+#endif
         WellData data = computedWell(spiralSurvey(45), "NVREFUSED");
         auto window = openPreview(data);
         MessageSeen seen;
