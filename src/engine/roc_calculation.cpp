@@ -2,6 +2,7 @@
 #include "roc_calculation.h"
 
 #include <cmath>
+#include <optional>
 
 namespace norvessa {
 namespace {
@@ -215,7 +216,9 @@ void jjj(WellData& data, std::int32_t j)
 
 std::int32_t computeStations(WellData& data, CalculationState& state)
 {
-    StationTrig prev;
+    // A tie-on starts the first segment as a station before station 0 would.
+    const std::optional<TieOn> tie = correctedTieOn(data.facts);
+    StationTrig prev = tie ? stationTrig(tie->incl, tie->azi) : StationTrig{};
     for (std::int32_t j = 0; j < data.stationCount; ++j) {
         if (j >= MaxStations) {
             return j; // the result arrays hold stations 0 to 200
@@ -225,21 +228,26 @@ std::int32_t computeStations(WellData& data, CalculationState& state)
         double segLength = 0;
         double avgInclRad = 0;
         const StationTrig t = stationTrig(data.incl[k], data.azi[k]);
-        if (j == 0) {
+        if (j == 0 && !tie) {
             s = firstStation(data.md[0], data.incl[0], t);
         } else {
-            zzz(data, state, j);
+            const bool fromTie = j == 0;
+            if (fromTie) {
+                state.aziDelta = azimuthChange(tie->azi, data.azi[0], state.aziDelta);
+            } else {
+                zzz(data, state, j);
+            }
             const double dA = state.aziDelta;
-            const double i1 = data.incl[k - 1];
+            const double i1 = fromTie ? tie->incl : data.incl[k - 1];
             const double i2 = data.incl[k];
-            const double a1 = data.azi[k - 1];
+            const double a1 = fromTie ? tie->azi : data.azi[k - 1];
             const NorthCrossing crossing = northCrossing(i1, a1, i2, data.azi[k]);
             // 0 and 360 typed for one direction: the segment does not turn.
             const bool sameDirection = crossing == NorthCrossing::SameDirection;
             const double a2 = sameDirection ? a1 : data.azi[k];
             const StationTrig& at2 = sameDirection ? prev : t; // the trig of a2
             avgInclRad = (i2 + i1) * R / 2;
-            segLength = data.md[k] - data.md[k - 1];
+            segLength = data.md[k] - (fromTie ? tie->md : data.md[k - 1]);
             const double l = segLength;
             const SegmentCase c = segmentCase(i1, a1, i2, a2);
             // Two vertical stations: their azimuths mean nothing, the hole runs straight down.
@@ -298,9 +306,9 @@ std::int32_t computeStations(WellData& data, CalculationState& state)
                 s.dogleg = std::sqrt(dIncl * dIncl + sinAvg * sinAvg * (dAzi * dAzi)) * 180 * 100 /
                            l / ApproximatePi;
             }
-            s.tvd = data.tvd[k - 1] + dTvd;
-            s.north = data.north[k - 1] + dNorth;
-            s.east = data.east[k - 1] + dEast;
+            s.tvd = (fromTie ? tie->tvd : data.tvd[k - 1]) + dTvd;
+            s.north = (fromTie ? tie->north : data.north[k - 1]) + dNorth;
+            s.east = (fromTie ? tie->east : data.east[k - 1]) + dEast;
         }
         const double displacement = std::sqrt(s.north * s.north + s.east * s.east);
         if (!allFinite({s.tvd, s.north, s.east, s.dogleg, displacement, segLength, avgInclRad})) {
@@ -311,7 +319,7 @@ std::int32_t computeStations(WellData& data, CalculationState& state)
         data.east[k] = s.east;
         data.dogleg[k] = s.dogleg;
         data.displacement[k] = displacement;
-        if (j > 0) {
+        if (j > 0 || tie) {
             data.segLength[k] = segLength;
             data.avgInclRad[k] = avgInclRad;
         }

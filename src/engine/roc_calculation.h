@@ -15,6 +15,12 @@
 //   dogleg(0) = case b's dogleg of the segment from the wellhead:
 //               sqrt((I0 r)^2) 180 100 / md / P, and 0 when md <= 0.
 //
+// With a tie-on (data.facts, tie_on.h) station 0 is no wellhead segment: it
+// is the segment from the tie-on (its corrected azimuth) to station 0, of
+// length md(0) - tie-on md, computed as a station j >= 1 below with the
+// tie-on as station j - 1 (its tvd, north, east the position the increments
+// are added to); segLength(0) and avgInclRad(0) are then written.
+//
 // Station j >= 1, segment from (I1, A1) to (I2, A2) of length L, azimuth change
 // dA from zzz (the short way). Where neither end is vertical:
 //   A2 - A1 = +-360     0 and 360 name one direction: A2 is taken as A1 (no

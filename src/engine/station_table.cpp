@@ -1,6 +1,7 @@
 // The report's table values per station and their spreadsheet texts.
 #include "station_table.h"
 
+#include "facts_computation.h"
 #include "number_format.h"
 
 #include <algorithm>
@@ -9,11 +10,10 @@ namespace norvessa {
 
 std::array<double, StationTableValueCount> stationTableValues(const WellData& data, std::size_t k)
 {
-    const double segLength = k == 0 ? data.md[0] : data.md[k] - data.md[k - 1];
     return {data.md[k],
             data.incl[k],
-            data.azi[k],
-            segLength,
+            typedAzimuth(data, k),
+            stationSegmentLength(data, k),
             data.east[k],
             data.north[k],
             data.displacement[k],

@@ -30,6 +30,8 @@ std::string surveyLineFaultReason(SurveyLineFault fault)
         return "一行不能超过1000个字符";
     case SurveyLineFault::ForeignCharacter:
         return "含有无法识别的字符";
+    case SurveyLineFault::DepthNotBelowTieOn:
+        return "井深必须大于连接点井深";
     }
     return {};
 }

@@ -23,6 +23,7 @@ enum class SurveyLineFault {
     CannotCompute,         // the segment's arithmetic fails
     LineTooLong,           // more characters than a survey line may hold
     ForeignCharacter,      // a character outside printable ASCII and the blanks
+    DepthNotBelowTieOn,    // depth at or above the tie-on point's
 };
 
 // The reason's text (UTF-8), e.g. "空行"; empty for None.

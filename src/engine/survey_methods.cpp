@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace norvessa {
 namespace {
@@ -98,7 +99,9 @@ Increment averageAngle(const Segment& s)
 
 template <typename Method> std::int32_t computeEach(WellData& data, Method method, bool directions)
 {
-    StationTrig prev;
+    // A tie-on starts the first segment as a station before station 0 would.
+    const std::optional<TieOn> tie = correctedTieOn(data.facts);
+    StationTrig prev = tie ? stationTrig(tie->incl, tie->azi, directions) : StationTrig{};
     for (std::int32_t j = 0; j < data.stationCount; ++j) {
         if (j >= MaxStations) {
             return j; // the result arrays hold stations 0 to 200
@@ -108,7 +111,12 @@ template <typename Method> std::int32_t computeEach(WellData& data, Method metho
         s.i2 = data.incl[k];
         s.a2 = data.azi[k];
         s.t2 = stationTrig(s.i2, s.a2, directions);
-        if (j == 0) {
+        if (j == 0 && tie) {
+            s.i1 = tie->incl;
+            s.a1 = tie->azi;
+            s.t1 = prev;
+            s.l = data.md[0] - tie->md;
+        } else if (j == 0) {
             // The wellhead: a vertical station at md 0 with station 0's azimuth.
             s.i1 = 0;
             s.a1 = s.a2;
@@ -127,9 +135,9 @@ template <typename Method> std::int32_t computeEach(WellData& data, Method metho
             return j;
         }
         const Increment d = method(s);
-        const double tvd = (j == 0 ? 0 : data.tvd[k - 1]) + d.tvd;
-        const double north = (j == 0 ? 0 : data.north[k - 1]) + d.north;
-        const double east = (j == 0 ? 0 : data.east[k - 1]) + d.east;
+        const double tvd = (j > 0 ? data.tvd[k - 1] : tie ? tie->tvd : 0) + d.tvd;
+        const double north = (j > 0 ? data.north[k - 1] : tie ? tie->north : 0) + d.north;
+        const double east = (j > 0 ? data.east[k - 1] : tie ? tie->east : 0) + d.east;
         const double dogleg = s.l > 0 ? s.beta * 180 / Pi * 100 / s.l : 0;
         const double displacement = std::sqrt(north * north + east * east);
         if (!std::isfinite(tvd) || !std::isfinite(north) || !std::isfinite(east) ||
@@ -141,7 +149,7 @@ template <typename Method> std::int32_t computeEach(WellData& data, Method metho
         data.east[k] = east;
         data.dogleg[k] = dogleg;
         data.displacement[k] = displacement;
-        if (j > 0) {
+        if (j > 0 || tie) {
             data.segLength[k] = s.l;
             data.avgInclRad[k] = (s.i2 + s.i1) * (ApproximatePi / 180) / 2;
         }

@@ -6,7 +6,10 @@
 // does, and share its contract: stations 0 .. stationCount - 1 in order, each
 // from the finished station before it; the segment that ends at station 0
 // runs from the wellhead, a vertical station at md 0 with station 0's
-// azimuth. For a segment from (I1, A1) to (I2, A2) of length L:
+// azimuth; with a tie-on (data.facts, tie_on.h) it runs from the tie-on
+// instead, a station of the tie-on's angles and position (its azimuth
+// corrected as the stations'). For a segment from (I1, A1) to (I2, A2) of
+// length L:
 //
 //   dogleg angle   cos b = cos(I2 - I1) - sin I1 sin I2 (1 - cos(A2 - A1)),
 //                  b = acos of that value clamped into [-1, 1]

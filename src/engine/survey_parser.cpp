@@ -277,7 +277,10 @@ std::optional<double> readLenientNumber(std::string_view field)
     return negative ? -value : value;
 }
 
-SurveyReadResult readSurvey(std::string_view text, SurveyStations& stations)
+namespace {
+
+SurveyReadResult readStations(std::string_view text, SurveyStations& stations,
+                              std::optional<double> tieOnMd)
 {
     stations.md.clear();
     stations.incl.clear();
@@ -341,6 +344,9 @@ SurveyReadResult readSurvey(std::string_view text, SurveyStations& stations)
         if (haveStation && !(*md > lastDepth)) {
             return bad(SurveyLineFault::DepthNotIncreasing);
         }
+        if (!haveStation && tieOnMd && !(*md > *tieOnMd)) {
+            return bad(SurveyLineFault::DepthNotBelowTieOn);
+        }
         const std::optional<double> incl = readLenientNumber(f2);
         if (!incl) {
             return bad(SurveyLineFault::NumberTooLarge);
@@ -365,6 +371,18 @@ SurveyReadResult readSurvey(std::string_view text, SurveyStations& stations)
     }
     result.ok = true;
     return result;
+}
+
+} // namespace
+
+SurveyReadResult readSurvey(std::string_view text, SurveyStations& stations)
+{
+    return readStations(text, stations, std::nullopt);
+}
+
+SurveyReadResult readSurveyBelow(std::string_view text, SurveyStations& stations, double tieOnMd)
+{
+    return readStations(text, stations, tieOnMd);
 }
 
 } // namespace norvessa

@@ -52,6 +52,12 @@ std::optional<double> readLenientNumber(std::string_view field);
 // Reading stops at the first bad line, and the result names its fault.
 SurveyReadResult readSurvey(std::string_view text, SurveyStations& stations);
 
+// As readSurvey, for a survey that goes on from a tie-on at `tieOnMd`: a line
+// whose depth is not above it is bad too (DepthNotBelowTieOn, checked where
+// the depth rule of the previous line is). Only the first line can break the
+// rule, since the depths increase.
+SurveyReadResult readSurveyBelow(std::string_view text, SurveyStations& stations, double tieOnMd);
+
 // The text with leading and trailing U+0020 removed.
 std::string_view trimSpaces(std::string_view text);
 

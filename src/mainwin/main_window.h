@@ -100,9 +100,10 @@ private:
     // listed) and rebuilds the menu.
     void rememberRecentFile(const QString& path);
     void showQuery(); // menu 选项, 查询…
-    // Puts the method and dogleg base into the store and the labels that
-    // name them; a user's choice is also saved and the readouts recomputed.
-    void applyOptions(const ProgramOptions& options, bool chosenByUser);
+    // Puts the method and dogleg base into the well data and the labels that
+    // name them; a change while the window runs (the user's pick, or another
+    // copy's found when 选项 opens) also recomputes the readouts.
+    void applyOptions(const ProgramOptions& options, bool changedWhileRunning);
 
     void showMessage(const QString& text);
 

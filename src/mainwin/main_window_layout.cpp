@@ -266,7 +266,16 @@ void Form1::buildMenus()
         connect(mLastFile[i], &QAction::triggered, this, [this, i] { openRecentEntry(i); });
     }
     m_options = new OptionsMenu(
-        menuBar(), [this](const ProgramOptions& options) { applyOptions(options, true); },
+        menuBar(),
+        [this](const ProgramOptions& chosen, OptionKey key) {
+            applyOptions(m_optionsStore->change(key, chosen), true);
+        },
+        [this] {
+            // Another running copy may have changed the stored choices.
+            const ProgramOptions stored = m_optionsStore->read();
+            if (stored != m_options->checked())
+                applyOptions(stored, true);
+        },
         [this] { showQuery(); });
     section = menuBar()->addAction(QStringLiteral("垂直投影"));
     section->setObjectName(QStringLiteral("section"));

@@ -54,7 +54,7 @@ void Form1::clearReadouts()
         readout->clear();
 }
 
-void Form1::applyOptions(const ProgramOptions& options, bool chosenByUser)
+void Form1::applyOptions(const ProgramOptions& options, bool changedWhileRunning)
 {
     m_wellData.method = options.method;
     m_wellData.doglegBase = options.doglegBase;
@@ -64,9 +64,8 @@ void Form1::applyOptions(const ProgramOptions& options, bool chosenByUser)
     Text6->setAccessibleName(doglegLabel.chopped(1)); // without the colon
     Label1_5->setText(QStringLiteral("Norvessa 定向井轨迹计算\n") +
                       QString::fromStdString(methodName(options.method)));
-    if (!chosenByUser)
+    if (!changedWhileRunning)
         return;
-    m_optionsStore->write(options);
     // Readouts on show were computed by the former choice: they are computed
     // again from the same text. Empty ones stay empty.
     if (!inputError && !Text6->text().isEmpty())

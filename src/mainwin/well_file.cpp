@@ -9,6 +9,7 @@
 #include "fileio/text_decoding.h"
 #include "widgets/open_file_dialog.h"
 #include "widgets/save_file_dialog.h"
+#include "widgets/system_reasons.h"
 
 #include <cstring>
 #include <utility>
@@ -126,7 +127,7 @@ std::optional<WellFileContent> readWellFile(const QString& path, QString* error)
         break;
     case ReadFailure::CannotOpen:
     case ReadFailure::ReadError:
-        return fail(QString::fromLocal8Bit(std::strerror(read.errorNumber)));
+        return fail(reasonInChinese(QString::fromLocal8Bit(std::strerror(read.errorNumber))));
     case ReadFailure::NotRegularFile:
         return fail(QStringLiteral("不是普通文件（文件夹、管道或设备）"));
     case ReadFailure::TooLarge:

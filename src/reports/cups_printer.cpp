@@ -2,6 +2,7 @@
 
 #include "cups_library.h"
 #include "cups_reason.h"
+#include "widgets/system_reasons.h"
 
 #include <csignal>
 #include <ctime>
@@ -168,9 +169,9 @@ bool CupsPrinter::open(const std::string& name, std::string* reason, bool mustAc
                 words = text;
     cups().ippDelete(response);
     if (mustAccept && !m_accepting)
-        return fail(reason,
-                    "打印机 " + m_name + " 不接受打印作业：" +
-                        (words.empty() ? std::string("printer-is-accepting-jobs false") : words));
+        return fail(reason, "打印机 " + m_name + " 不接受打印作业：" +
+                                (words.empty() ? std::string("printer-is-accepting-jobs false")
+                                               : reasonInChinese(words)));
     return true;
 }
 

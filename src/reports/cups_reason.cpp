@@ -1,5 +1,7 @@
 #include "cups_reason.h"
 
+#include "widgets/system_reasons.h"
+
 namespace norvessa {
 
 std::string cupsReason(ipp_status_t status, const char* words)
@@ -19,7 +21,8 @@ std::string cupsReason(ipp_status_t status, const char* words)
     default:
         break;
     }
-    return words && *words ? words : "未知错误";
+    // The words of the common system reasons in Chinese too, others as given.
+    return reasonInChinese(std::string(words && *words ? words : "unknown error"));
 }
 
 } // namespace norvessa

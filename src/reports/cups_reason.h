@@ -3,7 +3,8 @@
 // What a failed libcups call means, in the program's words. The common
 // causes get a Chinese reason (the server is not running, the printer does
 // not exist, it refuses jobs, printing is not allowed); any other keeps the
-// server's own words, which are the only ones that can say what went wrong.
+// server's own words (with the system's common reasons in Chinese, see
+// widgets/system_reasons.h), the only ones that can say what went wrong.
 
 #include <cups/ipp.h>
 

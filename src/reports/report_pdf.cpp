@@ -26,7 +26,7 @@ bool writeReportPdf(const WellData& data, const QString& pdfPath, QString* error
 {
     const auto fail = [&](const QString& reason) {
         if (errorMessage)
-            *errorMessage = QStringLiteral("无法写入 PDF 文件 %1：%2").arg(pdfPath, reason);
+            *errorMessage = reason;
         return false;
     };
     if (pdfPath.isEmpty())

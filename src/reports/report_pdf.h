@@ -11,6 +11,9 @@
 
 namespace norvessa {
 
+// False when it fails, with the reason in `errorMessage`: the system's words
+// ("No space left on device") or the writer's refusal; the caller names the
+// file in its own language.
 bool writeReportPdf(const WellData& data, const QString& pdfPath, QString* errorMessage);
 
 } // namespace norvessa

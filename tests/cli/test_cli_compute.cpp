@@ -73,6 +73,8 @@ private slots:
     void bareSurveyAsWell();
     void wellFileErrors_data();
     void wellFileErrors();
+    void wellFileLinesNameBadLines_data();
+    void wellFileLinesNameBadLines();
     void report();
 
 private:
@@ -127,6 +129,12 @@ void TestCliCompute::lineBreaks_data()
     // A lone CR ends a line, as the survey box shows it.
     QTest::newRow("lone CR") << QByteArray("100,1,2\r200,1,2") << 0 << 2;
     QTest::newRow("only blanks") << QByteArray("    ") << 0 << 0;
+    // Invisible characters are dropped: what is left is a survey without
+    // stations, as one of blanks is, not an empty input.
+    QTest::newRow("only a byte-order mark") << QByteArray("\xef\xbb\xbf") << 0 << 0;
+    QTest::newRow("only a zero-width space") << QByteArray("\xe2\x80\x8b") << 0 << 0;
+    QTest::newRow("a mark and a zero-width space")
+        << QByteArray("\xef\xbb\xbf\xe2\x80\x8b") << 0 << 0;
     QTest::newRow("two trailing LF") << QByteArray("100,1,2\n\n") << 1 << 0;
 }
 
@@ -335,6 +343,14 @@ void TestCliCompute::help()
                              "standard input", "Exit status"}) {
         QVERIFY2(r.out.contains(word), word);
     }
+    // Every option at the start of its help line, every value and exit status.
+    for (const char* line :
+         {"\n  --well ", "\n  --method roc|mcm|tangential|average\n", "\n  --dogleg-base 25|30\n",
+          "\n  --azimuth DEG ", "\n  --at MD[,MD...]\n", "\n  --at-tvd TVD[,TVD...]\n",
+          "\n  --summary ", "\n  --precise ", "\n  --report table|plot|section\n", "\n  --pdf OUT ",
+          "\n  -h, --help ", "\n  0  ", "\n  1  ", "\n  2  ", "\n  3  "}) {
+        QVERIFY2(r.out.contains(line), line);
+    }
 }
 
 void TestCliCompute::wellFile()
@@ -383,6 +399,43 @@ void TestCliCompute::wellFileErrors_data()
     QTest::newRow("ends inside a triple") << QByteArray("\"W\",\"D\",\"O\"\r\n300,1.5\r\n") << 2;
     QTest::newRow("header alone") << QByteArray("\"W\",\"D\",\"O\"\r\n") << 3;
     QTest::newRow("bad station") << QByteArray("\"W\",\"D\",\"O\"\r\n300,1,2\r\n200,1,2\r\n") << 1;
+}
+
+// A well file's bad line is named by its line in the file, as 打 开 names a
+// line too long: the header is line 1.
+void TestCliCompute::wellFileLinesNameBadLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("message");
+    const QByteArray shallower = "井深必须大于上一行的井深\n";
+    QTest::newRow("second station") << QByteArray("\"W\",\"D\",\"O\"\r\n300,1,2\r\n200,1,2\r\n")
+                                    << "输入错误：第3行有错\n" + shallower;
+    QTest::newRow("after a header over two lines")
+        << QByteArray("\"W\",\"D\",\"O\r\nP\"\r\n300,1,2\r\n200,1,2\r\n")
+        << "输入错误：第4行有错\n" + shallower;
+    QTest::newRow("lone LF and lone CR") << QByteArray("\"W\",\"D\",\"O\"\n300,1,2\r200,1,2\n")
+                                         << "输入错误：第3行有错\n" + shallower;
+    // A quoted field that holds a line end: the box shows two lines, the
+    // second of them the file's line 3.
+    QTest::newRow("a station over two lines")
+        << QByteArray("\"W\",\"D\",\"O\"\r\n\"300\r\n\",1,2\r\n")
+        << QByteArray("输入错误：第2行有错\n需要三个数，用逗号隔开\n");
+    QTest::newRow("a bare survey: its own lines")
+        << QByteArray("300,1,2\r\n200,1,2\r\n") << "输入错误：第2行有错\n" + shallower;
+}
+
+void TestCliCompute::wellFileLinesNameBadLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, message);
+    const Run r = compute({"--well"}, bytes);
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.err, message);
+    // Without --well the same text is survey text, numbered as the box numbers it.
+    if (!bytes.startsWith('"')) {
+        const Run plain = compute({}, bytes);
+        QCOMPARE(plain.err, message);
+    }
 }
 
 void TestCliCompute::wellFileErrors()

@@ -168,6 +168,9 @@ void TestCliMethods::refusedDepthWritesNothing_data()
         << QStringList{"--at", "150,1200.01"} << QByteArray("--at 1200.01: more than 1000 m");
     QTest::newRow("above the wellhead")
         << QStringList{"--at", "-1"} << QByteArray("--at -1: the depth lies above the wellhead");
+    QTest::newRow("vertical depth above the wellhead")
+        << QStringList{"--at-tvd", "100,-1"}
+        << QByteArray("--at-tvd -1: the vertical depth lies above the wellhead");
     QTest::newRow("never reached") << QStringList{"--at-tvd", "100,5000"}
                                    << QByteArray("--at-tvd 5000: the well does not reach");
 }
@@ -199,6 +202,11 @@ void TestCliMethods::usageErrors_data()
                                 << QByteArray("cannot be given together");
     QTest::newRow("with summary") << QStringList{"--at", "100", "--summary"}
                                   << QByteArray("apply to the CSV table only");
+    // An empty name is no file (standard input is "-" or no FILE).
+    QTest::newRow("empty file name")
+        << QStringList{""} << QByteArray("the input file name is empty");
+    QTest::newRow("empty file name after --")
+        << QStringList{"--", ""} << QByteArray("the input file name is empty");
 }
 
 void TestCliMethods::usageErrors()

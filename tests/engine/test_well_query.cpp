@@ -435,7 +435,13 @@ void TestWellQuery::refusals_data()
     QTest::newRow("at the limit") << straight << false << 1200.0 << QueryFailure::None;
     QTest::newRow("tvd at the limit") << straight << true << 1200.0 << QueryFailure::None;
     QTest::newRow("tvd past the limit") << straight << true << 1200.01 << QueryFailure::NotReached;
-    QTest::newRow("tvd above the wellhead") << straight << true << -1.0 << QueryFailure::NotReached;
+    QTest::newRow("tvd above the wellhead")
+        << straight << true << -1.0 << QueryFailure::NegativeTvd;
+    // Built at 120 degrees per 100 m: the projection's circle climbs back
+    // above the wellhead, but a depth up there is refused all the same.
+    QTest::newRow("tvd above the wellhead, climbing projection")
+        << QByteArray("100,0,0\r\n200,120,0") << true << -1.0 << QueryFailure::NegativeTvd;
+    QTest::newRow("tvd 0") << straight << true << 0.0 << QueryFailure::None;
     // Built to horizontal and held: never deeper than the arc's end.
     QTest::newRow("tvd under a horizontal well") << QByteArray("100,0,0\r\n200,90,0\r\n1000,90,0")
                                                  << true << 200.0 << QueryFailure::NotReached;

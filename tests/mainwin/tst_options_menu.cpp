@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -43,10 +44,12 @@ private slots:
     void historyKeepsTheChoice();
     void unusableSettingsFileIsLeftAlone();
     void choiceRecomputesReadouts();
+    void anotherCopysChoiceStays();
     void queryWindow();
     void queryRefusals_data();
     void queryRefusals();
     void queryNeedsStations();
+    void queryTakesFullWidthDigits();
     void queryOnTheMethodsCurve_data();
     void queryOnTheMethodsCurve();
     void queryRefusedSurveys_data();
@@ -172,7 +175,8 @@ void OptionsMenuTest::historyKeepsTheChoice()
     s.endGroup();
     QVERIFY2(stored.contains(well), qPrintable(stored.join(QLatin1Char('|'))));
     QCOMPARE(s.value(QStringLiteral("Options/Method")).toString(), QStringLiteral("average"));
-    QCOMPARE(s.value(QStringLiteral("Options/DoglegBase")).toString(), QStringLiteral("25"));
+    // Only the key chosen is written; the base reads as its default.
+    QVERIFY(!s.contains(QStringLiteral("Options/DoglegBase")));
 }
 
 // A FIFO where the settings file belongs is never opened: the choice works
@@ -217,6 +221,59 @@ void OptionsMenuTest::choiceRecomputesReadouts()
     QCOMPARE(answers.seen(), 0);
     for (const char* name : {"Text5", "Text6", "Text7", "Text8"})
         QVERIFY(box(name)->text().isEmpty());
+}
+
+// Another running copy's choices, written into the settings file as that
+// copy's QSettings writes it: a pick here changes only its own key, and 选项
+// shows the stored choices when it opens. (Each file differs in size from
+// the one before: QSettings knows a file changed by its size and time, and
+// these writes come within a millisecond.)
+void OptionsMenuTest::anotherCopysChoiceStays()
+{
+    using norvessa::test::readBytes;
+    using norvessa::test::writeBytes;
+    survey()->setPlainText(Example);
+    click("Command2");
+    QCOMPARE(box("Text6")->text(), QStringLiteral("1.51"));
+
+    // The other copy chose 最小曲率法; this one, started before, picks 30米.
+    QVERIFY(writeBytes(settingsFile(), "[Options]\nMethod=mcm\n"));
+    item("base30")->trigger();
+    {
+        const QSettings s = store();
+        QCOMPARE(s.value(QStringLiteral("Options/Method")).toString(), QStringLiteral("mcm"));
+        QCOMPARE(s.value(QStringLiteral("Options/DoglegBase")).toString(), QStringLiteral("30"));
+    }
+    QCOMPARE(m_window->wellData().method, SurveyMethod::MinimumCurvature);
+    QVERIFY(item("method_mcm")->isChecked());
+    QVERIFY(item("base30")->isChecked());
+    QCOMPARE(child<QLabel>("Label1_5")->text(),
+             QStringLiteral("Norvessa 定向井轨迹计算\n最小曲率法"));
+
+    // The other copy goes back to 曲率半径法 and 25米: opened, the menu
+    // shows them, and the readouts are those of the stored choices.
+    const QByteArray rocAnd25("[Options]\nDoglegBase=25\nMethod=roc\n\n\n");
+    QVERIFY(writeBytes(settingsFile(), rocAnd25));
+    auto* menu = child<QMenu>("options");
+    menu->popup(m_window->mapToGlobal(QPoint(0, 0)));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    menu->hide();
+    QVERIFY(item("method_roc")->isChecked());
+    QVERIFY(item("base25")->isChecked());
+    QCOMPARE(m_window->wellData().method, SurveyMethod::RadiusOfCurvature);
+    QCOMPARE(child<QLabel>("Label1_4")->text(), QStringLiteral("最大狗腿/25："));
+    QCOMPARE(box("Text6")->text(), QStringLiteral("1.51"));
+    QCOMPARE(readBytes(settingsFile()), rocAnd25);
+
+    // Without the menu opened in between: a method picked here leaves the
+    // other copy's 30米 in the file.
+    QVERIFY(writeBytes(settingsFile(), "[Options]\nDoglegBase=30\nMethod=roc\n"));
+    item("method_average")->trigger();
+    const QSettings s = store();
+    QCOMPARE(s.value(QStringLiteral("Options/Method")).toString(), QStringLiteral("average"));
+    QCOMPARE(s.value(QStringLiteral("Options/DoglegBase")).toString(), QStringLiteral("30"));
+    QVERIFY(item("base30")->isChecked());
+    QCOMPARE(m_window->wellData().doglegBase, DoglegBase::Per30m);
 }
 
 void OptionsMenuTest::inQueryWindow(const std::function<void(frmQuery*)>& inWindow,
@@ -273,6 +330,8 @@ void OptionsMenuTest::queryRefusals_data()
     QTest::newRow("above the wellhead") << 0 << "-5" << QStringLiteral("井深不能小于0");
     QTest::newRow("too far ahead")
         << 0 << "2300.01" << QStringLiteral("井深超出末测点1000米，不再外推");
+    QTest::newRow("vertical depth above the wellhead")
+        << 1 << "-1" << QStringLiteral("垂深不能小于0");
     QTest::newRow("never so deep")
         << 1 << "5000" << QStringLiteral("井眼轨迹（含末测点以下外推1000米）达不到该垂深");
 }
@@ -318,6 +377,31 @@ void OptionsMenuTest::queryNeedsStations()
     item("query")->trigger();
     QVERIFY2(seen.text.startsWith(QStringLiteral("输入错误：第1行有错")), qPrintable(seen.text));
     QCOMPARE(answers.unexpected(), 0);
+}
+
+// "１５０" and "１５０．５" as a Chinese input method's full-width mode types
+// them: ASCII in the box as typed, and a depth also when set without typing.
+void OptionsMenuTest::queryTakesFullWidthDigits()
+{
+    QString typedBox;
+    QString md;
+    QString setMd;
+    inQueryWindow([&](frmQuery* window) {
+        window->Text1->setFocus();
+        window->Text1->clear();
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("１５０"));
+        QApplication::sendEvent(window->Text1, &commit);
+        typedBox = window->Text1->text();
+        QVERIFY(window->query());
+        md = window->readouts[0]->text();
+        window->Text1->setText(QStringLiteral("１５０．５"));
+        QVERIFY(window->query());
+        setMd = window->readouts[0]->text();
+    });
+    QCOMPARE(typedBox, QStringLiteral("150"));
+    QCOMPARE(md, QStringLiteral("150.00"));
+    QCOMPARE(setMd, QStringLiteral("150.50"));
 }
 
 // A point between stations on the chosen method's own curve, worked by hand:

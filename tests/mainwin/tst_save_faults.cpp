@@ -95,8 +95,8 @@ void SaveFaultsTest::failedWriteKeepsTheOldFile_data()
     QTest::addColumn<int>("call");
     QTest::addColumn<int>("at");
     QTest::addColumn<int>("error");
-    QTest::addColumn<QString>("swap"); // what the target becomes before the rename
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("swap");   // what the target becomes before the rename
+    QTest::addColumn<QString>("reason"); // the system's reason as the window gives it
     const auto rows = [](const char* command) {
         const auto row = [command](const char* name, Call call, int at, int error, const char* swap,
                                    const char* reason) {
@@ -104,12 +104,12 @@ void SaveFaultsTest::failedWriteKeepsTheOldFile_data()
                 << QString::fromLatin1(command) << static_cast<int>(call) << at << error
                 << QString::fromLatin1(swap) << QString::fromUtf8(reason);
         };
-        row("write, disk full", Call::Write, 1, ENOSPC, "", "No space left on device");
-        row("third write, I/O error", Call::Write, 3, EIO, "", "Input/output error");
-        row("flush, I/O error", Call::Flush, 1, EIO, "", "Input/output error");
-        row("close, over quota", Call::Close, 1, EDQUOT, "", "Disk quota exceeded");
-        row("rename, I/O error", Call::Rename, 1, EIO, "", "Input/output error");
-        row("temporary not created", Call::Create, 1, EACCES, "", "Permission denied");
+        row("write, disk full", Call::Write, 1, ENOSPC, "", "磁盘空间不足");
+        row("third write, I/O error", Call::Write, 3, EIO, "", "读写设备出错");
+        row("flush, I/O error", Call::Flush, 1, EIO, "", "读写设备出错");
+        row("close, over quota", Call::Close, 1, EDQUOT, "", "超出磁盘配额");
+        row("rename, I/O error", Call::Rename, 1, EIO, "", "读写设备出错");
+        row("temporary not created", Call::Create, 1, EACCES, "", "没有权限");
         row("target becomes a FIFO", Call::Write, 0, 0, "fifo", "不是普通文件");
         row("target becomes a folder", Call::Write, 0, 0, "folder", "不是普通文件");
     };

@@ -332,7 +332,7 @@ void StationTableExportTest::exportOnFullDiskKeepsOldFile()
     chooseFromListMenu(form, QStringLiteral("导出 CSV…"));
     QTRY_VERIFY(!message.isEmpty());
     QVERIFY2(message.startsWith(QStringLiteral("无法保存文件：") + path), qPrintable(message));
-    QVERIFY2(message.contains(QStringLiteral("No space left on device")), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("\n磁盘空间不足")), qPrintable(message));
     QCOMPARE(fileBytes(path), old);
     QCOMPARE(disk.entries(), QStringList{QStringLiteral("table.csv")});
 }
