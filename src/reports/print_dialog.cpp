@@ -47,7 +47,7 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& geometry)
 } // namespace
 
 PrintChoiceDialog::PrintChoiceDialog(const std::vector<PrinterEntry>& printers,
-                                     std::int32_t pageCount, bool offerPageRange, QWidget* parent)
+                                     std::int32_t pageCount, QWidget* parent)
     : QDialog(parent), m_printers(printers), m_pageCount(pageCount < 1 ? 1 : pageCount)
 {
     setObjectName(QStringLiteral("frmPrint"));
@@ -125,10 +125,6 @@ PrintChoiceDialog::PrintChoiceDialog(const std::vector<PrinterEntry>& printers,
     // Typing a page number chooses the range.
     for (QLineEdit* box : {fromPage, toPage})
         connect(box, &QLineEdit::textEdited, this, [this] { somePages->setChecked(true); });
-    if (!offerPageRange) {
-        for (QWidget* w : std::initializer_list<QWidget*>{rangeLabel, somePages, fromPage, toPage})
-            w->setEnabled(false);
-    }
 
     MyButton1 = makeCommandButton(this, QStringLiteral("MyButton1"), QStringLiteral("打 印"),
                                   twipsRect(3000, 4050, 1095, 375), QColor(255, 0, 0));

@@ -52,7 +52,7 @@ class PrintChoiceDialog : public QDialog {
     Q_OBJECT
 public:
     PrintChoiceDialog(const std::vector<PrinterEntry>& printers, std::int32_t pageCount,
-                      bool offerPageRange, QWidget* parent = nullptr);
+                      QWidget* parent = nullptr);
 
     PrintChoice choice() const { return m_choice; }
 

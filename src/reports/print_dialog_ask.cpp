@@ -16,7 +16,7 @@ PrintAsk askPrintChoice(QWidget* owner, std::int32_t pageCount, PrintChoice* cho
                 printers.empty() && reason.isEmpty() ? QStringLiteral("没有安装打印机") : reason;
         return PrintAsk::Failed;
     }
-    PrintChoiceDialog dialog(printers, pageCount, true, owner);
+    PrintChoiceDialog dialog(printers, pageCount, owner);
     if (dialog.exec() != QDialog::Accepted)
         return PrintAsk::Cancelled;
     if (choice)

@@ -1,10 +1,12 @@
 // Windows: the system's print dialog (QPrintDialog over the printer Qt would
-// print on), or the program's own when a test asks for it. The page range is
-// not offered: the pages go to the spooler as one document of every page.
+// print on), or the program's own when a test asks for it. The printer
+// prints the copies; the page loop sends only the chosen pages.
 #include "print_dialog.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
+
+#include <algorithm>
 
 namespace norvessa {
 
@@ -31,7 +33,7 @@ PrintAsk askPrintChoice(QWidget* owner, std::int32_t pageCount, PrintChoice* cho
         return PrintAsk::Failed;
     }
     if (s_programDialog) {
-        PrintChoiceDialog dialog(printers, pageCount, false, owner);
+        PrintChoiceDialog dialog(printers, pageCount, owner);
         if (dialog.exec() != QDialog::Accepted)
             return PrintAsk::Cancelled;
         if (choice)
@@ -47,15 +49,22 @@ PrintAsk askPrintChoice(QWidget* owner, std::int32_t pageCount, PrintChoice* cho
     dialog.setWindowTitle(QStringLiteral("打印"));
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    dialog.setMinMax(1, pageCount < 1 ? 1 : pageCount);
+    const int pages = pageCount < 1 ? 1 : pageCount;
+    dialog.setMinMax(1, pages);
+    printer.setFromTo(1, pages);
     if (dialog.exec() != QDialog::Accepted)
         return PrintAsk::Cancelled;
     if (choice) {
         *choice = PrintChoice();
         choice->printer = printer.printerName();
         choice->copies = printer.copyCount();
+        if (printer.printRange() == QPrinter::PageRange && printer.fromPage() >= 1 &&
+            printer.toPage() >= printer.fromPage() &&
+            !(printer.fromPage() == 1 && printer.toPage() >= pages)) {
+            choice->firstPage = printer.fromPage();
+            choice->lastPage = std::min(printer.toPage(), pages);
+        }
     }
     return PrintAsk::Chosen;
 }

@@ -120,6 +120,8 @@ bool printReport(const QString& title, const PrintChoice& choice, const RenderPa
     PrintEngineWarnings engineWarnings;
     {
         ReportSurface surface(&printer, pageMetricsOf(printer.pageLayout()));
+        // The spooler gets the chosen pages only.
+        surface.setPrintedPages(choice.firstPage, choice.lastPage);
         QString error;
         if (!render(surface, &error)) {
             printer.abort();

@@ -97,7 +97,7 @@ private slots:
 
     void looksLikeTheProgram()
     {
-        PrintChoiceDialog dialog(fourPrinters(), 2, true);
+        PrintChoiceDialog dialog(fourPrinters(), 2);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("打印"));
@@ -115,7 +115,7 @@ private slots:
 
     void listsEveryPrinterWithItsState()
     {
-        PrintChoiceDialog dialog(fourPrinters(), 2, true);
+        PrintChoiceDialog dialog(fourPrinters(), 2);
         QTreeWidget* list = dialog.printerList;
         QCOMPARE(list->headerItem()->text(0), QStringLiteral("名称"));
         QCOMPARE(list->headerItem()->text(1), QStringLiteral("状态"));
@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(list->currentItem(), list->topLevelItem(1));
         std::vector<PrinterEntry> noDefault = fourPrinters();
         noDefault[1].isDefault = false;
-        PrintChoiceDialog other(noDefault, 2, true);
+        PrintChoiceDialog other(noDefault, 2);
         QCOMPARE(other.printerList->currentItem(), other.printerList->topLevelItem(0));
     }
 
@@ -169,7 +169,7 @@ private slots:
         QFETCH(int, copies);
         QFETCH(QString, from);
         QFETCH(QString, to);
-        PrintChoiceDialog dialog(fourPrinters(), 6, true);
+        PrintChoiceDialog dialog(fourPrinters(), 6);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         if (row >= 0)
@@ -222,7 +222,7 @@ private slots:
     {
         QFETCH(QString, from);
         QFETCH(QString, to);
-        PrintChoiceDialog dialog(fourPrinters(), 6, true);
+        PrintChoiceDialog dialog(fourPrinters(), 6);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         dialog.somePages->setChecked(true);
@@ -246,19 +246,10 @@ private slots:
         QVERIFY(dialog.choice().allPages());
     }
 
-    // Windows has no page range in its dialog: the range is not offered.
-    void rangeNotOffered()
-    {
-        PrintChoiceDialog dialog(fourPrinters(), 6, false);
-        QVERIFY(dialog.allPages->isChecked());
-        QVERIFY(!dialog.somePages->isEnabled());
-        QVERIFY(!dialog.fromPage->isEnabled() && !dialog.toPage->isEnabled());
-    }
-
     void keysAndCancel()
     {
         {
-            PrintChoiceDialog dialog(fourPrinters(), 2, true);
+            PrintChoiceDialog dialog(fourPrinters(), 2);
             dialog.show();
             QVERIFY(QTest::qWaitForWindowExposed(&dialog));
             QTest::keyClick(dialog.printerList, Qt::Key_Down); // Stopped
@@ -267,7 +258,7 @@ private slots:
             QCOMPARE(dialog.choice().printer, QStringLiteral("Stopped"));
         }
         {
-            PrintChoiceDialog dialog(fourPrinters(), 2, true);
+            PrintChoiceDialog dialog(fourPrinters(), 2);
             dialog.show();
             QVERIFY(QTest::qWaitForWindowExposed(&dialog));
             QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -275,7 +266,7 @@ private slots:
             QCOMPARE(dialog.result(), int(QDialog::Rejected));
         }
         {
-            PrintChoiceDialog dialog(fourPrinters(), 2, true);
+            PrintChoiceDialog dialog(fourPrinters(), 2);
             dialog.show();
             QVERIFY(QTest::qWaitForWindowExposed(&dialog));
             QTest::mouseClick(dialog.MyButton2, Qt::LeftButton);

@@ -7,7 +7,9 @@
 // answer: these tests have the program's own dialog instead, which lists the
 // same printers and hands over the same choice.
 #include <QAction>
+#include <QLineEdit>
 #include <QPrinterInfo>
+#include <QRadioButton>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -93,6 +95,9 @@ private slots:
         if (wellNo.isEmpty())
             QSKIP("no printer of the CUPS fixture (run by print_under_wine.sh)");
         const bool refused = qEnvironmentVariableIsSet("NORVESSA_PRINT_REFUSED");
+        // NORVESSA_PRINT_PAGES=FROM-TO chooses those pages in the print dialog.
+        const QStringList pages = qEnvironmentVariable("NORVESSA_PRINT_PAGES")
+                                      .split(QLatin1Char('-'), Qt::SkipEmptyParts);
         QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), QStringLiteral("PDF"));
 
         WellData data = test::computedWell(fortyFiveStations(), wellNo.toStdString());
@@ -105,9 +110,14 @@ private slots:
         {
             test::ModalAnswers answers; // any other message fails the test
             // The dialog as it opens: the default printer, one copy.
-            answers.expect<PrintChoiceDialog>([&chosen](PrintChoiceDialog* dialog) {
+            answers.expect<PrintChoiceDialog>([&chosen, &pages](PrintChoiceDialog* dialog) {
                 const QTreeWidgetItem* item = dialog->printerList->currentItem();
                 chosen = item ? item->data(0, Qt::UserRole).toString() : QString();
+                if (pages.size() == 2) {
+                    dialog->somePages->setChecked(true);
+                    dialog->fromPage->setText(pages[0]);
+                    dialog->toPage->setText(pages[1]);
+                }
                 QTest::mouseClick(dialog->MyButton1, Qt::LeftButton);
             });
             if (refused)
