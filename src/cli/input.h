@@ -12,8 +12,8 @@
 
 namespace norvessa::cli {
 
-// The largest input accepted, far above any real survey or well file (201
-// stations take a few kilobytes): 64 MiB. A larger input, or an endless one
+// The largest input accepted, far above any real survey or well file
+// (100,000 stations take some 3 MB): 64 MiB. A larger input, or an endless one
 // such as /dev/zero, is refused after reading one byte more.
 constexpr std::size_t MaxInputBytes = std::size_t(64) << 20;
 

@@ -85,9 +85,10 @@ const OptionRow OptionTable[] = {
      },
      Group::Method,
      "roc: radius of curvature (曲率半径法, the default): each\n"
-     "  segment an arc along which inclination and azimuth change\n"
-     "  at constant rates; pi is taken as 3.14159, as the program\n"
-     "  always has.\n"
+     "  segment an arc along which the inclination changes at a\n"
+     "  constant rate along the hole and the azimuth at a constant\n"
+     "  rate along its horizontal length (the short way across\n"
+     "  north); pi is taken as 3.14159, as the program always has.\n"
      "mcm: minimum curvature (最小曲率法): each segment a circular\n"
      "  arc between the two stations' directions, with the ratio\n"
      "  factor RF = (2/b) tan(b/2) of the dogleg angle b.\n"
@@ -99,7 +100,11 @@ const OptionRow OptionTable[] = {
      "  north the short way: 350 and 10 average to 0).\n"
      "The three added methods use pi itself; the segment from the\n"
      "wellhead runs from a vertical station at depth 0 with the\n"
-     "first station's azimuth; their dogleg is the dogleg angle b."},
+     "first station's azimuth; their dogleg is the dogleg angle b.\n"
+     "Beside a vertical station every method takes the azimuth of\n"
+     "the inclined one; minimum curvature, balanced tangential and\n"
+     "average angle refuse a segment whose two stations point in\n"
+     "opposite directions (\"无法计算这一段\")."},
     {"--dogleg-base", nullptr, "25|30",
      [](Options& o, const std::string& v) -> std::optional<std::string> {
          const std::optional<DoglegBase> base = doglegBaseFromKey(v);
@@ -131,8 +136,9 @@ const OptionRow OptionTable[] = {
      "kind: \"station\" (the depth of a station: that station's row),\n"
      "\"interpolated\" (between two stations, or above the first\n"
      "on the segment from the wellhead, on the method's own curve\n"
-     "of that segment: radius of curvature with inclination and\n"
-     "azimuth at constant rates, minimum curvature on its arc, the\n"
+     "of that segment: radius of curvature with the inclination\n"
+     "linear in depth and the azimuth linear in horizontal length,\n"
+     "minimum curvature on its arc, the\n"
      "tangential methods on their straight pieces) or \"projected\"\n"
      "(ahead of the last station, at most 1000 m: at the last\n"
      "segment's build and turn for radius of curvature, on its arc\n"

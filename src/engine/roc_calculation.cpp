@@ -216,12 +216,13 @@ void jjj(WellData& data, std::int32_t j)
 
 std::int32_t computeStations(WellData& data, CalculationState& state)
 {
+    sizeResults(data);
     // A tie-on starts the first segment as a station before station 0 would.
     const std::optional<TieOn> tie = correctedTieOn(data.facts);
     StationTrig prev = tie ? stationTrig(tie->incl, tie->azi) : StationTrig{};
     for (std::int32_t j = 0; j < data.stationCount; ++j) {
         if (j >= MaxStations) {
-            return j; // the result arrays hold stations 0 to 200
+            return j; // more stations than a survey may have
         }
         const auto k = static_cast<std::size_t>(j);
         StationResult s;

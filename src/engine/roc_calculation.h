@@ -109,8 +109,9 @@ void zzz(const WellData& data, CalculationState& state, const std::int32_t& j);
 void jjj(WellData& data, std::int32_t j);
 
 // Computes stations 0 .. stationCount - 1 in order. Returns the index of the
-// station that failed (station 201, any result outside the finite range), or -1 when every station
-// computed. A failing station writes nothing; the stations before it keep their results.
+// station that failed (station MaxStations, any result outside the finite
+// range), or -1 when every station computed. A failing station writes
+// nothing; the stations before it keep their results.
 std::int32_t computeStations(WellData& data, CalculationState& state);
 
 } // namespace norvessa

@@ -58,8 +58,7 @@ std::string stationTableCsv(const WellData& data)
 {
     // Never past the result arrays or the survey, whatever the count says.
     std::size_t count = data.stationCount > 0 ? static_cast<std::size_t>(data.stationCount) : 0;
-    count = std::min({count, static_cast<std::size_t>(MaxStations), data.md.size(),
-                      data.incl.size(), data.azi.size()});
+    count = std::min(count, stationsWithAllResults(data));
     std::vector<std::size_t> all(count);
     for (std::size_t k = 0; k < count; ++k)
         all[k] = k;

@@ -23,7 +23,7 @@ std::string surveyLineFaultReason(SurveyLineFault fault)
     case SurveyLineFault::NumberTooLarge:
         return "数字太大";
     case SurveyLineFault::TooManyStations:
-        return "测点超过201个";
+        return "测点超过100000个";
     case SurveyLineFault::CannotCompute:
         return "无法计算这一段";
     case SurveyLineFault::LineTooLong:

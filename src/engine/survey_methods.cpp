@@ -99,12 +99,13 @@ Increment averageAngle(const Segment& s)
 
 template <typename Method> std::int32_t computeEach(WellData& data, Method method, bool directions)
 {
+    sizeResults(data);
     // A tie-on starts the first segment as a station before station 0 would.
     const std::optional<TieOn> tie = correctedTieOn(data.facts);
     StationTrig prev = tie ? stationTrig(tie->incl, tie->azi, directions) : StationTrig{};
     for (std::int32_t j = 0; j < data.stationCount; ++j) {
         if (j >= MaxStations) {
-            return j; // the result arrays hold stations 0 to 200
+            return j; // more stations than a survey may have
         }
         const auto k = static_cast<std::size_t>(j);
         Segment s;

@@ -67,7 +67,7 @@ double ratioFactor(double beta);
 double shortTurn(double a1, double a2);
 
 // The three station loops; each returns the failing station's index (station
-// 201, opposite directions, a result outside the finite range) or -1.
+// MaxStations, opposite directions, a result outside the finite range) or -1.
 std::int32_t computeStationsMinimumCurvature(WellData& data);
 std::int32_t computeStationsBalancedTangential(WellData& data);
 std::int32_t computeStationsAverageAngle(WellData& data);

@@ -291,9 +291,6 @@ SurveyReadResult readStations(std::string_view text, SurveyStations& stations,
     // Only the stations the store can compute are kept, whatever the length
     // of the text; later lines are still read and checked.
     const auto kept = static_cast<std::size_t>(MaxStations);
-    stations.md.reserve(kept);
-    stations.incl.reserve(kept);
-    stations.azi.reserve(kept);
     bool haveStation = false;
     double lastDepth = 0;
     while (!rest.empty()) {

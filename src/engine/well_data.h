@@ -8,7 +8,6 @@
 #include "survey_method.h"
 #include "well_facts.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,10 +15,14 @@
 
 namespace norvessa {
 
-// Capacity of the per-station result arrays: stations 0 to 200.
-constexpr int MaxStations = 201;
+// The most stations a survey may have: stations 0 to 99,999. The results of
+// a longer survey are not computed.
+constexpr int MaxStations = 100000;
 
-using StationArray = std::array<double, MaxStations>;
+// One per-station result, indexed by station. It holds at least the stations
+// of the last computation (sizeResults); slots past them keep the values of
+// an earlier, longer survey.
+using StationArray = std::vector<double>;
 
 struct WellData {
     std::string wellNo;              // well number (UTF-8), copied at every computation
@@ -67,5 +70,14 @@ inline double typedAzimuth(const WellData& data, std::size_t k)
 {
     return data.typedAzi.empty() ? data.azi[k] : data.typedAzi[k];
 }
+
+// Gives every per-station result room for stations 0 to stationCount - 1 (at
+// most MaxStations). The results only grow: slots past a shorter survey keep
+// what an earlier one left there, as no reader looks past stationCount.
+void sizeResults(WellData& data);
+
+// The stations that carry a survey line and every result: stationCount, never
+// past MaxStations, the survey or any result. Readers stop here.
+std::size_t stationsWithAllResults(const WellData& data);
 
 } // namespace norvessa

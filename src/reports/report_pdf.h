@@ -6,6 +6,7 @@
 // Needs a QGuiApplication (the offscreen platform will do).
 
 #include "engine/well_data.h"
+#include "page_loop.h"
 
 #include <QString>
 
@@ -13,7 +14,8 @@ namespace norvessa {
 
 // False when it fails, with the reason in `errorMessage`: the system's words
 // ("No space left on device") or the writer's refusal; the caller names the
-// file in its own language.
-bool writeReportPdf(const WellData& data, const QString& pdfPath, QString* errorMessage);
+// file in its own language. `progress` hears of every page drawn.
+bool writeReportPdf(const WellData& data, const QString& pdfPath, QString* errorMessage,
+                    const PageProgress& progress = {});
 
 } // namespace norvessa

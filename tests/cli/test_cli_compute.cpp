@@ -76,6 +76,7 @@ private slots:
     void wellFileLinesNameBadLines_data();
     void wellFileLinesNameBadLines();
     void report();
+    void hundredThousandStations();
 
 private:
     QString write(const QString& name, const QByteArray& bytes);
@@ -258,10 +259,10 @@ void TestCliCompute::inputError_data()
         << QStringList{"--summary"} << QByteArray("100,5,10\n1.7e308,6,10\n1.75e308,6,10\n")
         << "输入错误：第2行有错\n无法计算这一段";
     QByteArray many;
-    for (int i = 1; i <= 202; ++i)
+    for (int i = 1; i <= 100'001; ++i)
         many += QByteArray::number(i * 10) + ",1,2\n";
     QTest::newRow("too many stations")
-        << QStringList{} << many << "输入错误：第202行有错\n测点超过201个";
+        << QStringList{} << many << "输入错误：第100001行有错\n测点超过100000个";
     QTest::newRow("bare survey file")
         << QStringList{"--well"} << QByteArray("300,1.5,345.56\r\n\r\n400,2,3\r\n")
         << "输入错误：第2行有错\n空行";
@@ -472,6 +473,49 @@ void TestCliCompute::report()
     const Run bad = compute({"--report", "plot", "--pdf", never}, "300,1,2\n200,1,2\n");
     QCOMPARE(bad.exitCode, 1);
     QVERIFY(!QFile::exists(never));
+}
+
+// 100,000 vertical stations 10 m apart through every output: the table, the
+// summary, points by measured and by vertical depth, and the three reports
+// (the table on 2,500 pages). Straight down, every vertical depth is its
+// measured depth and every offset 0.
+void TestCliCompute::hundredThousandStations()
+{
+    QByteArray survey;
+    for (int k = 1; k <= 100'000; ++k)
+        survey += QByteArray::number(10 * k) + ",0,0\n";
+    const QString input = write("hundred-thousand.txt", survey);
+
+    const Run table = compute({input});
+    QCOMPARE(table.exitCode, 0);
+    QCOMPARE(table.out.count('\n'), 100'001);
+    QVERIFY(table.out.startsWith(Header));
+    QVERIFY(table.out.endsWith(
+        "100000,1000000.00,0.00,0.00,10.00,0.00,0.00,0.00,0.00,0.00,1000000.00,0.00\n"));
+
+    const Run summary = compute({"--summary", input});
+    QCOMPARE(summary.exitCode, 0);
+    QVERIFY(summary.out.contains("max_displacement: 0\n"));
+
+    const Run byMd = compute({"--at", "500005", input});
+    QCOMPARE(byMd.exitCode, 0);
+    QVERIFY2(byMd.out.contains(",500005.00,0.00,0.00,5.00,0.00,0.00,0.00,0.00,0.00,500005.00,"),
+             byMd.out.constData());
+    const Run byTvd = compute({"--at-tvd", "999999.5", input});
+    QCOMPARE(byTvd.exitCode, 0);
+    QVERIFY2(byTvd.out.contains(",999999.50,0.00,0.00,9.50,0.00,0.00,0.00,0.00,0.00,999999.50,"),
+             byTvd.out.constData());
+
+    for (const char* kind : {"table", "plot", "section"}) {
+        const QString pdf = m_dir.filePath(QStringLiteral("large-%1.pdf").arg(kind));
+        const Run r = compute({"--report", kind, "--pdf", pdf, input});
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY(info.waitForFinished(60000));
+        const QByteArray pages = QByteArray(kind) == "table" ? "2500" : "1";
+        QVERIFY2(info.readAllStandardOutput().contains("Pages:           " + pages + "\n"), kind);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCliCompute)

@@ -361,6 +361,8 @@ void TestRocCalculation::closure()
     QCOMPARE(f2(c), expected);
     QVERIFY(c >= 0 && c < 360);
     WellData d;
+    d.stationCount = 4;
+    sizeResults(d);
     d.north[3] = north;
     d.east[3] = east;
     jjj(d, 3);

@@ -338,22 +338,24 @@ void TestSurveyMethods::stationLimit_data()
     QTest::newRow("aa") << SurveyMethod::AverageAngle;
 }
 
-// 201 stations compute; a 202nd stops with the message naming the last line.
+// 100,000 stations compute; one more stops with the message naming the last
+// line.
 void TestSurveyMethods::stationLimit()
 {
     QFETCH(SurveyMethod, method);
     std::string text = "10,1,1";
-    for (int k = 2; k <= 201; ++k)
+    for (int k = 2; k <= MaxStations; ++k)
         text += "\r\n" + std::to_string(k * 10) + ",1,1";
     WellData d;
     d.method = method;
     CalculationState s;
     QCOMPARE(js(d, s, text, "").outcome, Outcome::Completed);
-    QCOMPARE(d.stationCount, 201);
-    const ComputeResult r = js(d, s, text + "\r\n2020,1,1", "");
+    QCOMPARE(d.stationCount, MaxStations);
+    const ComputeResult r =
+        js(d, s, text + "\r\n" + std::to_string(10 * (MaxStations + 1)) + ",1,1", "");
     QCOMPARE(r.outcome, Outcome::Failed);
-    QCOMPARE(r.lineNo, 202);
-    QCOMPARE(d.stationCount, 202);
+    QCOMPARE(r.lineNo, MaxStations + 1);
+    QCOMPARE(d.stationCount, MaxStations + 1);
 }
 
 // The store keeps per 100 m; what is shown is per 25 m or per 30 m. The

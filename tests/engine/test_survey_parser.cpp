@@ -258,13 +258,14 @@ void TestSurveyParser::fieldsAsRead()
 void TestSurveyParser::longTextReadsEveryLine()
 {
     std::string text;
-    for (int i = 1; i <= 20000; ++i) {
+    const int lines = MaxStations + 20000;
+    for (int i = 1; i <= lines; ++i) {
         text += std::to_string(i) + ",1,2\r\n";
     }
     SurveyStations s;
     const SurveyReadResult r = readSurvey(text, s);
     QVERIFY(r.ok);
-    QCOMPARE(r.lineNo, 20000);
+    QCOMPARE(r.lineNo, lines);
     // Only the stations the store can compute are kept.
     QCOMPARE(int(s.md.size()), MaxStations);
     QCOMPARE(s.md.back(), double(MaxStations));
