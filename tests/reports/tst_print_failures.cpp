@@ -75,14 +75,16 @@ class TestPrintFailures final : public QObject {
     Q_OBJECT
 
     // "打印" in a fresh preview: the message it shows (empty when none) and
-    // how long the window was held, opening included.
+    // how long the window was held, opening included. Where the server
+    // lists its printers the print dialog comes first and is accepted as it
+    // opens; where it cannot, the message comes instead of the dialog.
     struct PrintRun {
         QString message;
         bool okOnly = false;
         qint64 elapsedMs = 0;
         bool stayedOpen = false;
     };
-    PrintRun printOnce()
+    PrintRun printOnce(bool dialogFirst)
     {
         PrintRun run;
         WellData data = computedWell();
@@ -90,6 +92,9 @@ class TestPrintFailures final : public QObject {
         timer.start();
         auto window = openPreview(data);
         ModalAnswers answers;
+        if (dialogFirst)
+            answers.expect<PrintChoiceDialog>(
+                [](PrintChoiceDialog* dialog) { acceptPrintDialog(dialog); });
         answers.expect<QMessageBox>([&](QMessageBox* box) {
             run.message = box->text();
             run.okOnly = box->standardButtons() == QMessageBox::Ok;
@@ -125,7 +130,7 @@ private slots:
         const QString reason = QStringLiteral("Norvessa test: queue closed");
         QVERIFY(fixture(QStringLiteral("reject"), {reason}));
         const int before = jobCount();
-        const PrintRun run = printOnce();
+        const PrintRun run = printOnce(true);
         QCOMPARE(run.message, QStringLiteral("打印失败：打印机 PDF 不接受打印作业：") + reason);
         QVERIFY(run.okOnly);
         QVERIFY(run.stayedOpen);
@@ -135,8 +140,9 @@ private slots:
     void serverNotAnswering()
     {
         QVERIFY(fixture(QStringLiteral("pause")));
-        const PrintRun run = printOnce();
-        // Opening (the page metrics) and printing each wait at most 3 s.
+        const PrintRun run = printOnce(false);
+        // Opening (the page metrics) and listing the printers each wait at
+        // most 3 s.
         QVERIFY2(run.elapsedMs < 12000, qPrintable(QString::number(run.elapsedMs)));
         QCOMPARE(run.message,
                  QStringLiteral("打印失败：打印服务（%1）3 秒内没有应答").arg(serverSocket()));
@@ -146,12 +152,10 @@ private slots:
     void serverGone()
     {
         QVERIFY(fixture(QStringLiteral("stop")));
-        const PrintRun run = printOnce();
+        const PrintRun run = printOnce(false);
         QVERIFY2(run.elapsedMs < 5000, qPrintable(QString::number(run.elapsedMs)));
-        const QString start =
-            QStringLiteral("打印失败：无法连接打印服务（%1）：").arg(serverSocket());
-        QVERIFY2(run.message.startsWith(start) && run.message.size() > start.size(),
-                 qPrintable(run.message));
+        QCOMPARE(run.message, QStringLiteral("打印失败：无法连接打印服务（%1）：打印服务没有运行")
+                                  .arg(serverSocket()));
         QVERIFY(run.stayedOpen);
     }
 
