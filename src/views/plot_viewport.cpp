@@ -26,7 +26,7 @@ namespace {
 
 const QStringList ZoomEntries = {QStringLiteral("100%"), QStringLiteral("200%"),
                                  QStringLiteral("300%"), QStringLiteral("400%")};
-constexpr int ZoomFactors[] = {1, 3, 6, 9};
+constexpr int ZoomFactors[] = {1, 2, 3, 4};
 
 // Scroll range for a picture of `pictureTwips` in a viewport of `innerTwips`:
 // at Max the far edges meet; a page step is the whole picture.
@@ -48,12 +48,13 @@ void setUpScrollBar(QScrollBar* bar, bool on, int pictureTwips, int innerTwips)
 
 } // namespace
 
-int scaledPictureSideTwips(int zoomFactor, int innerTwips, int designInnerTwips)
+int pictureSidePixels(int zoomFactor, int innerTwips, int designInnerTwips)
 {
-    const int side = pictureSideTwips(zoomFactor);
-    if (designInnerTwips <= 0 || innerTwips == designInnerTwips)
-        return side;
-    return static_cast<int>(std::lround(static_cast<double>(side) * innerTwips / designInnerTwips));
+    int baseTwips = BasePictureSideTwips;
+    if (designInnerTwips > 0 && innerTwips != designInnerTwips)
+        baseTwips = static_cast<int>(
+            std::lround(static_cast<double>(baseTwips) * innerTwips / designInnerTwips));
+    return zoomFactor * twipsToPixels(baseTwips);
 }
 
 int zoomFactorFor(const QString& comboText)
@@ -139,13 +140,14 @@ void PlotViewport::layOut()
     m_laidOutFor = m_viewport->size();
     const int innerWidth = m_viewport->width() * TwipsPerPixel;
     const int innerHeight = m_viewport->height() * TwipsPerPixel;
-    const int side =
-        scaledPictureSideTwips(m_zoomFactor, std::min(innerWidth, innerHeight), m_designInnerTwips);
+    const int sidePixels =
+        pictureSidePixels(m_zoomFactor, std::min(innerWidth, innerHeight), m_designInnerTwips);
+    const int side = sidePixels * TwipsPerPixel;
     hScrollOn = side > innerWidth;
     vScrollOn = side > innerHeight;
 
     if (m_picture) {
-        m_picture->setGeometry(0, 0, twipsToPixels(side), twipsToPixels(side));
+        m_picture->setGeometry(0, 0, sidePixels, sidePixels);
         m_picture->clearPicture();
     }
     setUpScrollBar(VSImage, vScrollOn, side, innerHeight);

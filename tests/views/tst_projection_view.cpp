@@ -103,6 +103,8 @@ private slots:
     void windowChrome();
     void zoomLevels_data();
     void zoomLevels();
+    void zoomFactorsMeasured_data();
+    void zoomFactorsMeasured();
     void scrollingMovesPicture();
     void scrolledViewReturnsToTopLeft();
     void typedTextWaitsForActivation();
@@ -149,9 +151,10 @@ void ProjectionViewTest::zoomLevels_data()
     QTest::addColumn<int>("maximum"); // (side - 5940 inner twips) / 20
     QTest::addColumn<int>("largeChange");
     // 100% last, after a level that scrolls: the bars are disabled again.
-    QTest::newRow("200%") << "200%" << 493 << true << 73 << 370;
-    QTest::newRow("300%") << "300%" << 653 << true << 193 << 490;
-    QTest::newRow("400%") << "400%" << 813 << true << 313 << 610;
+    // The sides are 2, 3 and 4 times the 387 pixels of "100%".
+    QTest::newRow("200%") << "200%" << 774 << true << 284 << 581;
+    QTest::newRow("300%") << "300%" << 1161 << true << 574 << 871;
+    QTest::newRow("400%") << "400%" << 1548 << true << 864 << 1161;
     QTest::newRow("100%") << "100%" << 387 << false << 0 << 0;
 }
 
@@ -188,6 +191,62 @@ void ProjectionViewTest::zoomLevels()
         const QWidget* viewport = view.PicZoom->parentWidget();
         QVERIFY(viewport->rect().contains(view.PicZoom->geometry()));
     }
+}
+
+void ProjectionViewTest::zoomFactorsMeasured_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("factor");
+    QTest::newRow("200%") << "200%" << 2;
+    QTest::newRow("300%") << "300%" << 3;
+    QTest::newRow("400%") << "400%" << 4;
+}
+
+// A level draws at the size its caption says: the grid lines and the station
+// rings stand that many times as far apart as at "100%", measured on the
+// drawn pixels.
+void ProjectionViewTest::zoomFactorsMeasured()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, factor);
+    WellData well = eastwardWell();
+    frmZoom view(well);
+    showActive(view);
+    // The first and last silver columns in a row below the path, and the
+    // extent of the blue rings across, device pixels.
+    const auto measure = [&view](double& gridSpan, double& ringSpan) {
+        const QImage& image = view.PicZoom->image();
+        const int y = image.height() - 3;
+        int first = -1, last = -1;
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == Silver) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        int left = image.width(), right = -1;
+        for (int row = 0; row < image.height(); ++row)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, row) == Blue) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        gridSpan = last - first;
+        ringSpan = right - left;
+    };
+    double grid100 = 0, rings100 = 0;
+    measure(grid100, rings100);
+    // East 0 .. 80 m of the 96 m window: seven grid lines (the 0 one is the
+    // red axis) from 10 to 80 m.
+    QVERIFY(grid100 > 0.6 * view.PicZoom->image().width());
+    pickZoom(view.Combo1, entry);
+    double grid = 0, rings = 0;
+    measure(grid, rings);
+    QVERIFY2(std::abs(grid / grid100 - factor) <= 0.01 * factor,
+             qPrintable(QStringLiteral("grid %1 / %2").arg(grid).arg(grid100)));
+    // The rings span the stations from east 10 to 80 m, plus a ring's
+    // radius each side, which grows with the picture as well.
+    QVERIFY2(std::abs(rings / rings100 - factor) <= 0.02 * factor,
+             qPrintable(QStringLiteral("rings %1 / %2").arg(rings).arg(rings100)));
 }
 
 void ProjectionViewTest::scrollingMovesPicture()
@@ -234,7 +293,7 @@ void ProjectionViewTest::scrolledViewReturnsToTopLeft()
     QCOMPARE(view.PicZoom->pos(), QPoint(0, 0));
     QCOMPARE(view.VSImage->value(), 0);
     QCOMPARE(view.HSImage->value(), 0);
-    QCOMPARE(view.PicZoom->size(), QSize(493, 493));
+    QCOMPARE(view.PicZoom->size(), QSize(774, 774));
 }
 
 // Typing alone redraws nothing; the text counts at the next activation,
@@ -252,7 +311,7 @@ void ProjectionViewTest::typedTextWaitsForActivation()
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("250%"));
     QCOMPARE(view.Combo1->currentText(), QStringLiteral("250%"));
-    QCOMPARE(view.PicZoom->size(), QSize(653, 653));
+    QCOMPARE(view.PicZoom->size(), QSize(1161, 1161));
     QCOMPARE(view.Combo1->count(), 4);
 
     // The preview shows the plot: one page with its red axes.
@@ -471,8 +530,10 @@ void ProjectionViewTest::axisNames()
         // Right of the north tip, clear of the arrowhead's barbs.
         const QRect nBox(int(north.x() + 0.015 * w.plotSpan * probe.pixelsPerMetre()), 0, size,
                          size);
-        // Above the east tip, ending at the picture's right edge.
-        const QRect eBox(int(east.x()) - size, int(east.y()) - 2 * size, size, 2 * size - 2);
+        // Above the east tip, ending at the picture's right edge: over the
+        // barb (0.01 of the span) and a gap of 0.02 of the span.
+        const int lift = int(std::lround(0.03 * w.plotSpan * probe.pixelsPerMetre()));
+        const QRect eBox(int(east.x()) - size, int(east.y()) - lift - size - 2, size, lift + size);
         QVERIFY2(test::inkIn(probe.image(), nBox) > 3, entry);
         QVERIFY2(test::inkIn(probe.image(), eBox) > 3, entry);
         // Below the east axis at the tip (where a label might stand) and left

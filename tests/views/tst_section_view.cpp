@@ -375,10 +375,10 @@ void SectionViewTest::zoomScrollsLikeThePlanView()
     showActive(view);
     QVERIFY(!view.VSImage->isEnabled());
     view.Combo1->setCurrentIndex(3);
-    emit view.Combo1->activated(3);                     // a pick of "400%" from the list
-    QCOMPARE(view.PicSection->size(), QSize(813, 813)); // 12200 twips
+    emit view.Combo1->activated(3);                       // a pick of "400%" from the list
+    QCOMPARE(view.PicSection->size(), QSize(1548, 1548)); // 4 x 387
     QVERIFY(view.VSImage->isEnabled() && view.HSImage->isEnabled());
-    QCOMPARE(view.VSImage->maximum(), 313);
+    QCOMPARE(view.VSImage->maximum(), 864);
     view.VSImage->setValue(200);
     QCOMPARE(view.PicSection->pos(), QPoint(0, -267));
     // The azimuth is kept across the zoom, and the section drawn at it.
