@@ -29,21 +29,27 @@ const QStringList ZoomEntries = {QStringLiteral("100%"), QStringLiteral("200%"),
 constexpr int ZoomFactors[] = {1, 2, 3, 4};
 
 // Scroll range for a picture of `pictureTwips` in a viewport of `innerTwips`:
-// at Max the far edges meet; a page step is the whole picture.
-void setUpScrollBar(QScrollBar* bar, bool on, int pictureTwips, int innerTwips)
+// at Max the far edges meet; a page step is the whole picture. A bar with
+// nothing to scroll (the picture no larger than the viewport, or by less
+// than one scroll unit) is disabled and hidden. Returns whether it scrolls.
+bool setUpScrollBar(QScrollBar* bar, int pictureTwips, int innerTwips)
 {
-    if (!on) {
+    const int maximum = static_cast<int>(
+        std::lround(static_cast<double>(pictureTwips - innerTwips) / TwipsPerScrollUnit));
+    if (pictureTwips <= innerTwips || maximum <= 0) {
         bar->setEnabled(false);
-        return;
+        bar->hide();
+        return false;
     }
     bar->setEnabled(true);
+    bar->show();
     bar->setMinimum(0);
-    bar->setMaximum(static_cast<int>(
-        std::lround(static_cast<double>(pictureTwips - innerTwips) / TwipsPerScrollUnit)));
+    bar->setMaximum(maximum);
     bar->setSingleStep(20);
     bar->setPageStep(
         static_cast<int>(std::lround(static_cast<double>(pictureTwips) / TwipsPerScrollUnit)));
     bar->setValue(bar->minimum());
+    return true;
 }
 
 } // namespace
@@ -85,6 +91,11 @@ PlotViewport::PlotViewport(QWidget* window) : QObject(window)
     HSImage = new QScrollBar(Qt::Horizontal, window);
     HSImage->setObjectName(QStringLiteral("HSImage"));
     HSImage->setGeometry(twipsRect(120, 6360, 5970, 255));
+    // Nothing to scroll until a picture is laid out.
+    VSImage->setEnabled(false);
+    VSImage->hide();
+    HSImage->setEnabled(false);
+    HSImage->hide();
     connect(VSImage, &QScrollBar::valueChanged, this, [this](int value) {
         if (vScrollOn && m_picture)
             m_picture->move(m_picture->x(), twipsToPixels(-value * TwipsPerScrollUnit));
@@ -143,15 +154,16 @@ void PlotViewport::layOut()
     const int sidePixels =
         pictureSidePixels(m_zoomFactor, std::min(innerWidth, innerHeight), m_designInnerTwips);
     const int side = sidePixels * TwipsPerPixel;
-    hScrollOn = side > innerWidth;
-    vScrollOn = side > innerHeight;
+    // Off while the picture moves back to the top-left corner.
+    hScrollOn = false;
+    vScrollOn = false;
 
     if (m_picture) {
         m_picture->setGeometry(0, 0, sidePixels, sidePixels);
         m_picture->clearPicture();
     }
-    setUpScrollBar(VSImage, vScrollOn, side, innerHeight);
-    setUpScrollBar(HSImage, hScrollOn, side, innerWidth);
+    vScrollOn = setUpScrollBar(VSImage, side, innerHeight);
+    hScrollOn = setUpScrollBar(HSImage, side, innerWidth);
 }
 
 void PlotViewport::followViewportSize()

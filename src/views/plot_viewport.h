@@ -65,7 +65,8 @@ public:
 
     // Lays out the picture for the combo's zoom level and sets the scroll
     // bars: each scrolls only when the picture is larger than the viewport
-    // that way; at Max the far edges meet; a page step is the whole picture.
+    // that way, and is hidden otherwise; at Max the far edges meet; a page
+    // step is the whole picture.
     void applyZoom();
 
     QFrame* PicScroll = nullptr;

@@ -178,6 +178,8 @@ void ProjectionViewTest::zoomLevels()
     QCOMPARE(view.vScrollOn, scrolling);
     for (QScrollBar* bar : {view.VSImage, view.HSImage}) {
         QCOMPARE(bar->isEnabled(), scrolling);
+        // A bar shows only when there is something to scroll.
+        QCOMPARE(bar->isVisible(), scrolling);
         if (!scrolling)
             continue;
         QCOMPARE(bar->minimum(), 0);
@@ -338,6 +340,8 @@ void ProjectionViewTest::typedTextWaitsForActivation()
     QTRY_COMPARE(view.PicZoom->size(), QSize(387, 387));
     QVERIFY(!view.VSImage->isEnabled());
     QVERIFY(!view.HSImage->isEnabled());
+    QVERIFY(!view.VSImage->isVisible());
+    QVERIFY(!view.HSImage->isVisible());
     QCOMPARE(view.Combo1->currentText(), QStringLiteral("250%"));
 }
 

@@ -374,10 +374,12 @@ void SectionViewTest::zoomScrollsLikeThePlanView()
     frmSection view(well);
     showActive(view);
     QVERIFY(!view.VSImage->isEnabled());
+    QVERIFY(!view.VSImage->isVisible() && !view.HSImage->isVisible());
     view.Combo1->setCurrentIndex(3);
     emit view.Combo1->activated(3);                       // a pick of "400%" from the list
     QCOMPARE(view.PicSection->size(), QSize(1548, 1548)); // 4 x 387
     QVERIFY(view.VSImage->isEnabled() && view.HSImage->isEnabled());
+    QVERIFY(view.VSImage->isVisible() && view.HSImage->isVisible());
     QCOMPARE(view.VSImage->maximum(), 864);
     view.VSImage->setValue(200);
     QCOMPARE(view.PicSection->pos(), QPoint(0, -267));

@@ -160,6 +160,9 @@ void checkZoomRules(QDialog& window)
         const bool across = size.width() > p.viewport->width();
         QCOMPARE(p.v->isEnabled(), down);
         QCOMPARE(p.h->isEnabled(), across);
+        // Only a bar with something to scroll is shown.
+        QCOMPARE(p.v->isVisible(), down);
+        QCOMPARE(p.h->isVisible(), across);
         if (level.factor > 1)
             QVERIFY(down || across);
         if (down) {
@@ -265,6 +268,10 @@ void ViewResizingTest::resized_data()
         << QStringLiteral("frmZoom") << QSize(490, 448) << QSize(760, 520);
     QTest::newRow("plan view, tall")
         << QStringLiteral("frmZoom") << QSize(490, 448) << QSize(560, 700);
+    // Low and wide: at "200%" the picture is taller than the viewport but
+    // not wider, so only the vertical bar shows.
+    QTest::newRow("plan view, low")
+        << QStringLiteral("frmZoom") << QSize(490, 448) << QSize(790, 300);
     QTest::newRow("section, smaller")
         << QStringLiteral("frmSection") << QSize(490, 448) << QSize(420, 400);
     QTest::newRow("station list, wide")
