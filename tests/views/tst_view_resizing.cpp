@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "../support/computed_well.h"
+#include "plot_picture_support.h"
 #include "view_test_support.h"
 #include "views/plot_picture.h"
 #include "views/projection_picture.h"
@@ -153,8 +154,12 @@ void checkZoomRules(QDialog& window)
         const QSize size = p.picture->size();
         QCOMPARE(size.width(), size.height());
         QCOMPARE(size.width(), level.factor * base);
-        QCOMPARE(p.picture->image().size(), size * p.picture->devicePixelRatioF());
-        QVERIFY(test::redPixels(p.picture->image()) > 0); // the axes are drawn
+        // Only the part in sight is drawn, into an image of that part.
+        const QRect shown = p.picture->shownRect();
+        QCOMPARE(shown, p.picture->rect() & QRect(-p.picture->pos(), p.viewport->size()));
+        QCOMPARE(p.picture->imageRect(), shown);
+        QCOMPARE(p.picture->image().size(), shown.size() * p.picture->devicePixelRatioF());
+        QVERIFY(test::redPixels(test::wholePicture(p.picture)) > 0); // the axes are drawn
         // Each bar scrolls where the picture is larger than the viewport.
         const bool down = size.height() > p.viewport->height();
         const bool across = size.width() > p.viewport->width();
