@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/well_facts.h"
+
 namespace norvessa::cli {
 
 // The largest input accepted, far above any real survey or well file
@@ -29,6 +31,7 @@ struct SurveyInput {
     std::string operatorName; // a well file's operator (UTF-8), empty for survey text
     // A well file's line of each survey line; empty when they are the same.
     std::vector<std::uint32_t> surveyFileLines;
+    WellFacts facts; // a well file's facts; none for survey text
 };
 
 // The survey of the input's bytes, which it consumes. Either input is decoded

@@ -10,6 +10,7 @@
 
 #include "csv_output.h"
 #include "engine/computation.h"
+#include "engine/facts_computation.h"
 #include "engine/number_format.h"
 #include "engine/vertical_section.h"
 #include "engine/well_query.h"
@@ -126,6 +127,11 @@ int main(int argc, char** argv)
         return fail(UsageError, error);
     }
 
+    const std::optional<WellFacts> facts = cli::effectiveFacts(options->facts, input->facts, error);
+    if (!facts) {
+        return fail(UsageError, error + " (see --help)");
+    }
+
     WellData data;
     data.method = options->method;
     data.doglegBase = options->doglegBase;
@@ -137,7 +143,8 @@ int main(int argc, char** argv)
     // blanks is.
     const bool invisibleOnly = !options->well && input->surveyText.empty();
     const ComputeResult result =
-        js(data, state, invisibleOnly ? std::string_view(" ") : input->surveyText, input->wellNo);
+        computeWithFacts(data, state, invisibleOnly ? std::string_view(" ") : input->surveyText,
+                         input->wellNo, *facts);
     if (result.outcome == Outcome::Failed) {
         // A well file's bad line by the file's line number, as 打 开 counts.
         const std::vector<std::uint32_t>& lines = input->surveyFileLines;
@@ -168,14 +175,19 @@ int main(int argc, char** argv)
         for (double depth : byTvd ? options->atTvd : options->atMd) {
             const PointQuery q = byTvd ? pointAtTvd(data, depth) : pointAtMd(data, depth);
             if (!q.ok()) {
+                const bool aboveTieOn =
+                    data.facts.tieOn && q.failure == QueryFailure::NegativeDepth;
                 return fail(UsageError, std::string(byTvd ? "--at-tvd " : "--at ") +
                                             formatRoundTrip(depth) + ": " +
-                                            queryFailureText(q.failure));
+                                            (aboveTieOn ? "the depth lies above the tie-on"
+                                                        : queryFailureText(q.failure)));
             }
             points.push_back(q.point);
         }
-        return writeOut(cli::pointTable(data, points, options->precise, options->azimuth));
+        return writeOut(
+            cli::pointTable(data, points, options->precise, options->azimuth, options->allColumns));
     }
     return writeOut(options->summary ? cli::summaryLines(data, result.readouts, options->precise)
-                                     : cli::stationTable(data, options->precise, options->azimuth));
+                                     : cli::stationTable(data, options->precise, options->azimuth,
+                                                         options->allColumns));
 }
