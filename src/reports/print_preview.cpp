@@ -606,7 +606,10 @@ void yl::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!m_centred) {
         m_centred = true;
-        if (QScreen* s = screen()) {
+        // A maximised window has its place already: fitting it to the
+        // screen here would restore it on some platforms.
+        QScreen* s = isMaximized() ? nullptr : screen();
+        if (s) {
             const QRect avail = s->availableGeometry();
             const QSize frame = frameGeometry().size() - size();
             resize(std::clamp(avail.width() - frame.width(), minimumWidth(), width()),

@@ -373,6 +373,9 @@ private slots:
         answers.expect<QProgressDialog>([&](QProgressDialog* progress) {
             label = progress->labelText();
             maximum = progress->maximum();
+            // It closes by itself when the last page is written, however
+            // long that takes on this machine.
+            answers.ignore(progress);
         });
         w->findChild<QAction*>(QStringLiteral("savePdf"))->trigger();
         QCOMPARE(answers.seen(), 2);
