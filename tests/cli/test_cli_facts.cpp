@@ -51,6 +51,8 @@ private slots:
     void usageErrors();
     void stationAtTheTieOnIsABadLine();
     void reportWithFacts();
+    void wellFileFacts_data();
+    void wellFileFacts();
 };
 
 void TestCliFacts::tables_data()
@@ -258,6 +260,79 @@ void TestCliFacts::reportWithFacts()
     const QByteArray pages = text.readAllStandardOutput();
     for (const char* value : {"316.23", "412.31", "71.57", "75.96", "400.00"})
         QVERIFY2(pages.contains(value), value);
+}
+
+void TestCliFacts::wellFileFacts_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray rows =
+        "1,1100.00,90.00,80.00,100.00,300.00,100.00,316.23,71.57,100.00,900.00,0.00\n"
+        "2,1200.00,90.00,80.00,100.00,400.00,100.00,412.31,75.96,100.00,900.00,0.00\n";
+    // The file's facts are those of the tie-on with a declination above.
+    QTest::newRow("the file's facts") << QStringList{} << MetresHeader + "\n" + rows;
+    // The file's own facts given again change nothing.
+    QTest::newRow("the same facts given") << EastHoldFacts << MetresHeader + "\n" + rows;
+    // --azimuth-ref true in the file's place: 80 is true north, each 100 m
+    // adds E 100 sin 80 = 98.48 and N 100 cos 80 = 17.36 to (N 100, E 200).
+    QTest::newRow("the reference overridden")
+        << QStringList{"--azimuth-ref", "true"}
+        << MetresHeader +
+               "\n"
+               "1,1100.00,90.00,80.00,100.00,298.48,117.36,320.73,68.53,117.36,900.00,0.00\n"
+               "2,1200.00,90.00,80.00,100.00,396.96,134.73,419.20,71.25,134.73,900.00,0.00\n";
+    // Another tie-on 50 m higher up, as the file's other facts: E 250.
+    QTest::newRow("the tie-on overridden")
+        << QStringList{"--tie-on", "1000,90,80,900,100,150"}
+        << MetresHeader +
+               "\n"
+               "1,1100.00,90.00,80.00,100.00,250.00,100.00,269.26,68.20,100.00,900.00,0.00\n"
+               "2,1200.00,90.00,80.00,100.00,350.00,100.00,364.01,74.05,100.00,900.00,0.00\n";
+}
+
+void TestCliFacts::wellFileFacts()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, expected);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString well = writeTestFile(
+        dir, QStringLiteral("facts.txt"),
+        "\"W1\",\"2027-01-05\",\"Z\"\r\n"
+        "\"facts\",\"tie-on=1000,90,80,900,100,200\",\"azimuth-ref=magnetic\",\"declination=10\","
+        "\"convergence=0\",\"to-north=true\",\"unit=m\",\"elevation=\"\r\n" +
+            EastHold);
+    const CliRun r = runCompute(args + QStringList{"--well", well});
+    QVERIFY2(r.finished, r.err.constData());
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, expected);
+
+    // A bad line is named by its line in the file, below the facts record:
+    // the first station, at the tie-on's depth, stands on line 3.
+    const QString high = writeTestFile(
+        dir, QStringLiteral("high.txt"),
+        "\"W1\",\"2027-01-05\",\"Z\"\r\n"
+        "\"facts\",\"tie-on=1100,90,80,900,100,200\",\"azimuth-ref=true\",\"declination=0\","
+        "\"convergence=0\",\"to-north=true\",\"unit=m\",\"elevation=\"\r\n" +
+            EastHold);
+    const CliRun bad = runCompute({"--well", high});
+    QCOMPARE(bad.exitCode, 1);
+    QCOMPARE(QString::fromUtf8(bad.err),
+             QStringLiteral("输入错误：第3行有错\n井深必须大于连接点井深\n"));
+
+    // Facts that cannot be read refuse the file.
+    const QString unreadable =
+        writeTestFile(dir, QStringLiteral("unreadable.txt"),
+                      "\"W1\",\"2027-01-05\",\"Z\"\r\n"
+                      "\"facts\",\"tie-on=\",\"azimuth-ref=true\",\"declination=0\","
+                      "\"convergence=0\",\"to-north=true\",\"unit=yd\",\"elevation=\"\r\n" +
+                          EastHold);
+    const CliRun refused = runCompute({"--well", unreadable});
+    QCOMPARE(refused.exitCode, 2);
+    QVERIFY(refused.out.isEmpty());
+    QVERIFY2(refused.err.contains("the well's facts after its header cannot be read"),
+             refused.err.constData());
 }
 
 QTEST_GUILESS_MAIN(TestCliFacts)
