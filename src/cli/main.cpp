@@ -56,20 +56,25 @@ std::int32_t reportMode(cli::ReportKind kind)
     }
 }
 
-const char* queryFailureText(QueryFailure failure)
+// Why the point at `depth` was refused, in the well's depth unit.
+std::string queryFailureText(QueryFailure failure, const WellData& data, bool byTvd, double depth)
 {
+    const std::string unit = depthUnitSymbol(data.facts.unit);
+    const std::optional<TieOn>& tieOn = data.facts.tieOn;
     switch (failure) {
     case QueryFailure::NoStations:
         return "the survey has no stations";
     case QueryFailure::NegativeDepth:
-        return "the depth lies above the wellhead";
+        return tieOn ? "the depth lies above the tie-on" : "the depth lies above the wellhead";
     case QueryFailure::NegativeTvd:
         return "the vertical depth lies above the wellhead";
     case QueryFailure::BeyondProjection:
-        return "more than 1000 m past the last station: not projected";
+        return "more than 1000 " + unit + " past the last station: not projected";
     case QueryFailure::NotReached:
-        return "the well does not reach this vertical depth (nor within 1000 m past the last "
-               "station)";
+        if (byTvd && tieOn && depth < tieOn->tvd)
+            return "the vertical depth lies above the tie-on";
+        return "the well does not reach this vertical depth (nor within 1000 " + unit +
+               " past the last station)";
     case QueryFailure::NotComputed:
     case QueryFailure::None:
         break;
@@ -175,12 +180,9 @@ int main(int argc, char** argv)
         for (double depth : byTvd ? options->atTvd : options->atMd) {
             const PointQuery q = byTvd ? pointAtTvd(data, depth) : pointAtMd(data, depth);
             if (!q.ok()) {
-                const bool aboveTieOn =
-                    data.facts.tieOn && q.failure == QueryFailure::NegativeDepth;
                 return fail(UsageError, std::string(byTvd ? "--at-tvd " : "--at ") +
                                             formatRoundTrip(depth) + ": " +
-                                            (aboveTieOn ? "the depth lies above the tie-on"
-                                                        : queryFailureText(q.failure)));
+                                            queryFailureText(q.failure, data, byTvd, depth));
             }
             points.push_back(q.point);
         }

@@ -218,6 +218,12 @@ void TestCliFacts::usageErrors_data()
     QTest::newRow("above the tie-on")
         << QStringList{"--tie-on", "1000,90,80,900,100,200", "--at", "999"}
         << QByteArray("--at 999: the depth lies above the tie-on");
+    QTest::newRow("vertical depth above the tie-on")
+        << QStringList{"--tie-on", "1000,90,80,900,100,200", "--at-tvd", "899.5"}
+        << QByteArray("--at-tvd 899.5: the vertical depth lies above the tie-on");
+    QTest::newRow("projected past 1000 ft")
+        << QStringList{"--unit", "ft", "--tie-on", "1000,90,80,900,100,200", "--at", "2200.5"}
+        << QByteArray("--at 2200.5: more than 1000 ft past the last station");
 }
 
 void TestCliFacts::usageErrors()
