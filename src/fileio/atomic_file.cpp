@@ -100,6 +100,9 @@ const SystemCalls& systemCalls()
             const ssize_t n = ::write(static_cast<int>(file), data, size);
             if (n < 0)
                 return errno;
+            // No byte taken of a non-empty buffer would be retried forever.
+            if (n == 0 && size > 0)
+                return EIO;
             written = static_cast<std::size_t>(n);
             return 0;
         };

@@ -143,6 +143,8 @@ bool writeAllToDescriptor(int fd, std::string_view bytes)
             const int n = ::_write(fd, data, chunk);
             if (n < 0)
                 return errno;
+            if (n == 0 && chunk > 0)
+                return EIO;
             written = static_cast<std::size_t>(n);
             return 0;
         },
@@ -194,6 +196,9 @@ const SystemCalls& systemCalls()
             DWORD n = 0;
             if (!::WriteFile(reinterpret_cast<HANDLE>(file), data, chunk, &n, nullptr))
                 return static_cast<Error>(::GetLastError());
+            // No byte taken of a non-empty buffer would be retried forever.
+            if (n == 0 && chunk > 0)
+                return static_cast<Error>(ERROR_WRITE_FAULT);
             written = n;
             return 0;
         };

@@ -33,7 +33,7 @@ QString reportDocumentTitle(const WellData& data)
     case 2:
         return sectionReportTitle(data);
     default:
-        return dataTableTitle(data, 1);
+        return dataTableDocumentTitle(data);
     }
 }
 

@@ -120,6 +120,7 @@ yl::yl(WellData& wellData, QWidget* parent)
     k200 = addCommand("k200", QStringLiteral("200%"));
     xz = addCommand("xz", QStringLiteral("页数选择"));
     print = addCommand("print", QStringLiteral("打印"));
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     savePdfAction = addCommand("savePdf", QStringLiteral("存为PDF"));
     exit1 = addCommand("exit1", QStringLiteral("退出"));
     // Each caption tells the size against "100%", the scale the window
@@ -522,7 +523,7 @@ void yl::choosePage()
 {
     QInputDialog dialog(this);
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setWindowTitle(QGuiApplication::applicationDisplayName());
+    dialog.setWindowTitle(programTitle());
     // The prompt says how many pages there are to choose from.
     dialog.setLabelText(QStringLiteral("请输入欲显示的页码，共 ") +
                         QString::number(mlngImageCount) + QStringLiteral(" 页"));

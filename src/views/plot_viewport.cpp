@@ -17,6 +17,7 @@
 #include "views/plot_picture.h"
 #include "widgets/edge_anchors.h"
 #include "widgets/my_button.h"
+#include "widgets/resize_edges.h"
 #include "widgets/twips.h"
 
 namespace norvessa {
@@ -214,6 +215,8 @@ EdgeAnchors* addPlotWindowButtons(QDialog* window, PlotViewport* plot, MyButton*
     anchors->add(print, EdgeAnchors::FollowRight | EdgeAnchors::FollowBottom);
     anchors->add(exit, EdgeAnchors::FollowRight | EdgeAnchors::FollowBottom);
     QObject::connect(plot, &PlotViewport::viewportResized, window, resized);
+    // Its right and bottom edges drag it bigger, as a framed window's would.
+    new ResizeEdges(window);
     return anchors;
 }
 

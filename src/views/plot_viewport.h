@@ -112,7 +112,8 @@ template <class PlotWindow> void takeViewportControls(PlotWindow& window, const 
 // (MyButton5, red) calls `print`, "退出" (MyButton1, blue) closes `window`;
 // both with the default skin. The viewport, its controls and the buttons
 // keep to the window's edges as it grows; after a new viewport size the
-// window's `resized` draws the plot again. Returns the window's anchors, for
+// window's `resized` draws the plot again. Its right and bottom edges drag
+// it bigger (ResizeEdges). Returns the window's anchors, for
 // controls of its own that follow an edge.
 EdgeAnchors* addPlotWindowButtons(QDialog* window, PlotViewport* plot, MyButton*& print,
                                   MyButton*& exit, const std::function<void()>& printReport,

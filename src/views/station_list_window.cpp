@@ -185,8 +185,11 @@ bool Form2::eventFilter(QObject* watched, QEvent* e)
     switch (e->type()) {
     case QEvent::KeyPress: {
         // Any key that would type something, Backspace and Delete included,
-        // never reaches the box; caret keys and shortcuts still do.
+        // never reaches the box; caret keys and shortcuts still do, and
+        // Escape closes the window.
         const auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() == Qt::Key_Escape)
+            return false;
         return !key->text().isEmpty() || key->key() == Qt::Key_Backspace ||
                key->key() == Qt::Key_Delete;
     }

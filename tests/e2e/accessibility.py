@@ -50,7 +50,7 @@ from x11 import Display, Failure  # noqa: E402
 SKIP = 77
 BUS_LAUNCHERS = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
 COMMANDS = ["新 建", "打 开", "保 存", "计 算", "显示数据", "显示图形", "数 据", "图 形", "退 出"]
-BOXES = ["井号", "时间", "操作员", "最大位移", "最大位移井深", "最大狗腿/25", "最大狗腿井深"]
+BOXES = ["井号", "时间", "操作员", "最大位移", "最大位移井深", "最大狗腿(°/25m)", "最大狗腿井深"]
 REF = re.compile(r"\('([^']*)', (?:objectpath )?'([^']*)'\)")
 
 
@@ -381,7 +381,7 @@ class Check:
                                  capture_output=True, text=True, check=True).stdout
             summary = dict(line.split(": ", 1) for line in out.splitlines() if ": " in line)
             want = {"最大位移": summary["max_displacement"], "最大位移井深": summary["max_displacement_md"],
-                    "最大狗腿/25": summary["max_dogleg_25m"], "最大狗腿井深": summary["max_dogleg_md"]}
+                    "最大狗腿(°/25m)": summary["max_dogleg_25m"], "最大狗腿井深": summary["max_dogleg_md"]}
             deadline = time.monotonic() + 5
             while True:
                 got = {name: a.text(self.find(tree, "text", name)[0]) for name in want}

@@ -177,8 +177,8 @@ class Session:
         if open(existing, "rb").read() != kept or os.path.getmtime(existing) != mtime:
             raise Failure("answering No to the question replaced %s" % existing)
 
-        documents = os.path.join(self.home, "Documents")
-        start = documents if os.path.isdir(documents) else self.home
+        # The dialog starts in the folder of the well file last saved.
+        start = os.path.dirname(existing)
         victim = os.path.join(start, "victim.txt")
         with open(victim, "wb") as f:
             f.write(b"victim\r\n")

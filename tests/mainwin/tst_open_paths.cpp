@@ -192,7 +192,7 @@ void OpenPathsTest::droppedFileOpens()
     QCOMPARE(answerDiscardQuestion(answers), 1); // the survey box was typed into
     QVERIFY(dragAndDrop(m_window.get(), centreOf(where.constData()), *data));
     QTRY_COMPARE(m_window->currentFilePath(), well);
-    QCOMPARE(boxes(), QStringLiteral("DW|2024|op|300,1.5,345.56\n"));
+    QCOMPARE(boxes(), QStringLiteral("DW|2024|op|300,1.5,345.56"));
     QCOMPARE(m_window->FindRecentFile(well), 0);
     QCOMPARE(m_window->FindRecentFile(other), 5);
     QCOMPARE(answers.seen(), 1);
@@ -257,7 +257,7 @@ void OpenPathsTest::nonUtf8NameOpens()
         m_window->openWellFileAt(fileNameFromBytes(bytes));
     }
     QCOMPARE(answers.seen(), 0); // no "cannot read" message
-    QCOMPARE(boxes(), QStringLiteral("BAD|D|O|300,1,2\n"));
+    QCOMPARE(boxes(), QStringLiteral("BAD|D|O|300,1,2"));
     QCOMPARE(fileNameBytes(m_window->currentFilePath()), bytes);
 }
 
@@ -316,7 +316,7 @@ void OpenPathsTest::commandLineNonUtf8NameInHistory()
     ModalAnswers answers;
     entry->trigger();
     QCOMPARE(answers.seen(), 0);
-    QCOMPARE(boxes(), QStringLiteral("BYTES|D|O|300,1,2\n"));
+    QCOMPARE(boxes(), QStringLiteral("BYTES|D|O|300,1,2"));
     QCOMPARE(fileNameBytes(m_window->currentFilePath()), bytes);
 #endif
 }

@@ -105,7 +105,7 @@ void OptionsMenuTest::items()
     QCOMPARE(names, (QStringList{"25米*", "30米"}));
 
     // The defaults show as they always have.
-    QCOMPARE(child<QLabel>("Label1_4")->text(), QStringLiteral("最大狗腿/25："));
+    QCOMPARE(child<QLabel>("Label7")->text(), QStringLiteral("°/25m"));
     QCOMPARE(child<QLabel>("Label1_5")->text(),
              QStringLiteral("Norvessa 定向井轨迹计算\n曲率半径法"));
 }
@@ -128,7 +128,7 @@ void OptionsMenuTest::choiceIsKeptAndReadAtStart()
         QCOMPARE(s.value(QStringLiteral("RFile3/FirstFile")).toString(), QStringLiteral("0"));
         QCOMPARE(s.childGroups(), (QStringList{"Options", "RFile3"}));
     }
-    QCOMPARE(child<QLabel>("Label1_4")->text(), QStringLiteral("最大狗腿/30："));
+    QCOMPARE(child<QLabel>("Label7")->text(), QStringLiteral("°/30m"));
 
     // The next start reads them.
     m_window.reset();
@@ -138,8 +138,8 @@ void OptionsMenuTest::choiceIsKeptAndReadAtStart()
     QVERIFY(item("base30")->isChecked());
     QCOMPARE(m_window->wellData().method, SurveyMethod::MinimumCurvature);
     QCOMPARE(m_window->wellData().doglegBase, DoglegBase::Per30m);
-    QCOMPARE(child<QLabel>("Label1_4")->text(), QStringLiteral("最大狗腿/30："));
-    QCOMPARE(box("Text6")->accessibleName(), QStringLiteral("最大狗腿/30"));
+    QCOMPARE(child<QLabel>("Label7")->text(), QStringLiteral("°/30m"));
+    QCOMPARE(box("Text6")->accessibleName(), QStringLiteral("最大狗腿(°/30m)"));
     QCOMPARE(child<QLabel>("Label1_5")->text(),
              QStringLiteral("Norvessa 定向井轨迹计算\n最小曲率法"));
 }
@@ -191,7 +191,7 @@ void OptionsMenuTest::unusableSettingsFileIsLeftAlone()
     item("base30")->trigger();
     QCOMPARE(m_window->wellData().method, SurveyMethod::MinimumCurvature);
     QVERIFY(item("base30")->isChecked());
-    QCOMPARE(child<QLabel>("Label1_4")->text(), QStringLiteral("最大狗腿/30："));
+    QCOMPARE(child<QLabel>("Label7")->text(), QStringLiteral("°/30m"));
     QVERIFY(QFileInfo(settingsFile()).isFile() == false);
     QVERIFY(QFile::remove(settingsFile()));
 }
@@ -261,7 +261,7 @@ void OptionsMenuTest::anotherCopysChoiceStays()
     QVERIFY(item("method_roc")->isChecked());
     QVERIFY(item("base25")->isChecked());
     QCOMPARE(m_window->wellData().method, SurveyMethod::RadiusOfCurvature);
-    QCOMPARE(child<QLabel>("Label1_4")->text(), QStringLiteral("最大狗腿/25："));
+    QCOMPARE(child<QLabel>("Label7")->text(), QStringLiteral("°/25m"));
     QCOMPARE(box("Text6")->text(), QStringLiteral("1.51"));
     QCOMPARE(readBytes(settingsFile()), rocAnd25);
 

@@ -84,7 +84,7 @@ private slots:
     void openingMovesToTheFront();
     void ampersandPathsShowLiterally();
     void missingFileStaysListed();
-    void savingLeavesTheListAlone();
+    void savedFileIsListed();
     void entryNamesTheSameFile();
 
 private:
@@ -339,7 +339,7 @@ void RecentFilesTest::missingFileStaysListed()
              (QStringList{QStringLiteral("&1 ") + gone, QStringLiteral("&2 ") + here}));
 }
 
-void RecentFilesTest::savingLeavesTheListAlone()
+void RecentFilesTest::savedFileIsListed()
 {
     seed(QStringLiteral("FirstFile=3;File3=/w/a.txt"));
     openWindow();
@@ -349,8 +349,11 @@ void RecentFilesTest::savingLeavesTheListAlone()
     const QString path = m_dir->filePath(QStringLiteral("saved.txt"));
     QCOMPARE(saveAs(path), 1);
     QVERIFY(QFile::exists(path));
-    QCOMPARE(storedKeys(), QStringLiteral("File3=/w/a.txt;FirstFile=3"));
-    QCOMPARE(shownCaptions(), QStringList{QStringLiteral("&1 /w/a.txt")});
+    // Listed at the front like an opened file.
+    QCOMPARE(storedKeys(),
+             QStringLiteral("File2=") + path + QStringLiteral(";File3=/w/a.txt;FirstFile=2"));
+    QCOMPARE(shownCaptions(),
+             (QStringList{QStringLiteral("&1 ") + path, QStringLiteral("&2 /w/a.txt")}));
 }
 
 // A name the settings text cannot carry as it is: on Linux one that is no
@@ -394,7 +397,7 @@ void RecentFilesTest::entryNamesTheSameFile()
     ModalAnswers answers;
     entry(0)->trigger();
     QCOMPARE(answers.seen(), 0); // no "文件或文件夹不存在"
-    QCOMPARE(boxes(), QStringLiteral("BAD|D|O|300,1,2\n"));
+    QCOMPARE(boxes(), QStringLiteral("BAD|D|O|300,1,2"));
     QCOMPARE(m_window->currentFilePath(), path);
 }
 

@@ -30,7 +30,7 @@ const QString WellText = QStringLiteral("\"辽河-1\",\"2026-12-25\",\"王五\"\
                                         "300,1.5,345.56\r\n400,4.5,245.56\r\n");
 const QByteArray WellGb18030("\"\xC1\xC9\xBA\xD3-1\",\"2026-12-25\",\"\xCD\xF5\xCE\xE5\"\r\n"
                              "300,1.5,345.56\r\n400,4.5,245.56\r\n");
-const QString WellBoxes = QStringLiteral("辽河-1|2026-12-25|王五|300,1.5,345.56\n400,4.5,245.56\n");
+const QString WellBoxes = QStringLiteral("辽河-1|2026-12-25|王五|300,1.5,345.56\n400,4.5,245.56");
 
 QByteArray encoded(QStringConverter::Encoding encoding, const QString& text)
 {
@@ -171,7 +171,7 @@ void WellFileTextTest::formatCharactersAreDropped()
     QCOMPARE(read(path, nullptr), 0);
     QCOMPARE(box("Text2")->text(), QStringLiteral("X-1"));
     QCOMPARE(survey()->toPlainText(),
-             QString::fromLatin1(ExampleRecords).remove(QLatin1Char('\r')));
+             QString::fromLatin1(ExampleRecords).remove(QLatin1Char('\r')).chopped(1));
     ModalAnswers answers;
     click("Command2");
     QCOMPARE(answers.seen(), 0);
@@ -270,7 +270,7 @@ void WellFileTextTest::savedHeaderReadsBack()
     fill(QStringLiteral("W0"), QStringLiteral("d0"), QStringLiteral("o0"), QStringLiteral("9,9,9"));
     QCOMPARE(read(path, nullptr), 0);
     QCOMPARE(boxes(), wellNo + QLatin1Char('|') + QStringLiteral("d|") + operatorName +
-                          QStringLiteral("|300,1.5,345.56\n"));
+                          QStringLiteral("|300,1.5,345.56"));
 }
 
 void WellFileTextTest::headerTooLongToReadBack()
