@@ -41,8 +41,9 @@ struct SurveyInput {
 // and loses its invisible format characters. Survey text (`well` false):
 // every line end, CR LF, a lone LF or a lone CR, becomes CR LF, as in the
 // survey box. A well file (`well` true): read by the well-file rules, its
-// station lines with the same line ends. Returns nothing and sets `error`
-// when the encoding is not recognised or it is no well file.
+// station lines with the same line ends, its facts record (if any) as
+// `facts`. Returns nothing and sets `error` when the encoding is not
+// recognised or it is no well file (its facts record unreadable included).
 std::optional<SurveyInput> surveyFromBytes(std::string&& bytes, bool well, std::string& error);
 
 } // namespace norvessa::cli

@@ -550,7 +550,9 @@ Exit status:
      one message in Chinese, as the program shows them; every other message
      is English)
   2  usage error (an --azimuth outside 0 to 360 or not a number included,
-     a refused --at or --at-tvd depth, an empty FILE name),
+     a refused --at or --at-tvd depth, a fact option's bad value, a
+     --declination or --convergence that corrects nothing, an empty FILE
+     name), a well file whose facts cannot be read,
      unreadable input file, input larger than 64 MiB, an input whose text
      encoding is not recognised, a file that is no well file, a PDF or
      standard output that cannot be written (OUT a device, FIFO or folder,
