@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 
 #include "cups_printer.h"
+#include "printer_query.h"
 
 namespace norvessa {
 
@@ -27,6 +28,17 @@ QPageLayout jobLayout(const CupsMedia& media)
 
 bool defaultPrinterMetrics(PageMetrics* metrics, QString* printerName)
 {
+    // Asked in the helper process where it is installed; here otherwise.
+    const PrinterQueryResult asked = queryDefaultPrinter(printerQueryHelper());
+    if (asked.answer == PrinterQueryAnswer::NoPrinter)
+        return false;
+    if (asked.answer == PrinterQueryAnswer::Printer) {
+        if (metrics)
+            *metrics = pageMetricsOf(jobLayout(asked.media));
+        if (printerName)
+            *printerName = QString::fromStdString(asked.name);
+        return true;
+    }
     CupsPrinter printer;
     std::string reason;
     if (!printer.openDefault(&reason, false))
