@@ -186,4 +186,26 @@ void PrintChoiceDialog::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
+bool printersToOffer(std::vector<PrinterEntry>* printers, QString* failure)
+{
+    QString reason;
+    if (listPrinters(printers, &reason) && !printers->empty())
+        return true;
+    if (failure)
+        *failure =
+            printers->empty() && reason.isEmpty() ? QStringLiteral("没有安装打印机") : reason;
+    return false;
+}
+
+PrintAsk askInProgramDialog(QWidget* owner, const std::vector<PrinterEntry>& printers,
+                            std::int32_t pageCount, PrintChoice* choice)
+{
+    PrintChoiceDialog dialog(printers, pageCount, owner);
+    if (dialog.exec() != QDialog::Accepted)
+        return PrintAsk::Cancelled;
+    if (choice)
+        *choice = dialog.choice();
+    return PrintAsk::Chosen;
+}
+
 } // namespace norvessa

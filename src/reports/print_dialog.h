@@ -40,6 +40,13 @@ PrintAsk askPrintChoice(QWidget* owner, std::int32_t pageCount, PrintChoice* cho
 // Windows: the program's dialog instead of the system's (no effect on Linux).
 void useProgramPrintDialog(bool use);
 
+// The steps both systems' askPrintChoice share: the printers to offer, or
+// false with the reason there are none; and the program's own dialog over
+// them.
+bool printersToOffer(std::vector<PrinterEntry>* printers, QString* failure);
+PrintAsk askInProgramDialog(QWidget* owner, const std::vector<PrinterEntry>& printers,
+                            std::int32_t pageCount, PrintChoice* choice);
+
 // The most copies the dialog takes.
 constexpr int MaxCopies = 99;
 

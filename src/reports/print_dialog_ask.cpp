@@ -9,19 +9,9 @@ PrintAsk askPrintChoice(QWidget* owner, std::int32_t pageCount, PrintChoice* cho
                         QString* failure)
 {
     std::vector<PrinterEntry> printers;
-    QString reason;
-    if (!listPrinters(&printers, &reason) || printers.empty()) {
-        if (failure)
-            *failure =
-                printers.empty() && reason.isEmpty() ? QStringLiteral("没有安装打印机") : reason;
+    if (!printersToOffer(&printers, failure))
         return PrintAsk::Failed;
-    }
-    PrintChoiceDialog dialog(printers, pageCount, owner);
-    if (dialog.exec() != QDialog::Accepted)
-        return PrintAsk::Cancelled;
-    if (choice)
-        *choice = dialog.choice();
-    return PrintAsk::Chosen;
+    return askInProgramDialog(owner, printers, pageCount, choice);
 }
 
 } // namespace norvessa

@@ -25,21 +25,10 @@ PrintAsk askPrintChoice(QWidget* owner, std::int32_t pageCount, PrintChoice* cho
                         QString* failure)
 {
     std::vector<PrinterEntry> printers;
-    QString reason;
-    if (!listPrinters(&printers, &reason) || printers.empty()) {
-        if (failure)
-            *failure =
-                printers.empty() && reason.isEmpty() ? QStringLiteral("没有安装打印机") : reason;
+    if (!printersToOffer(&printers, failure))
         return PrintAsk::Failed;
-    }
-    if (s_programDialog) {
-        PrintChoiceDialog dialog(printers, pageCount, owner);
-        if (dialog.exec() != QDialog::Accepted)
-            return PrintAsk::Cancelled;
-        if (choice)
-            *choice = dialog.choice();
-        return PrintAsk::Chosen;
-    }
+    if (s_programDialog)
+        return askInProgramDialog(owner, printers, pageCount, choice);
     QPrinter printer(QPrinter::HighResolution);
     for (const PrinterEntry& entry : printers)
         if (entry.isDefault)
