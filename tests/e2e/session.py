@@ -616,6 +616,23 @@ class Session:
         return SKIP if self.skipped else 0
 
 
+def run_without_printer(session_class, description):
+    """The main() of a desktop run that prints nothing: the common arguments,
+    then `session_class(args).run()`, or SKIP without an X server."""
+    ap = argparse.ArgumentParser(description=description, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--display", required=True)
+    ap.add_argument("--display-file", action="store_true", help="--display names a file holding the display")
+    ap.add_argument("--binary", required=True)
+    ap.add_argument("--compute")
+    ap.add_argument("--work", required=True)
+    ap.add_argument("--artifacts")
+    args = ap.parse_args()
+    args.cups_dir = None  # nothing is printed here
+    if not display_found(args):
+        return SKIP
+    return session_class(args).run()
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--display", required=True)

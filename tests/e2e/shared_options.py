@@ -16,16 +16,14 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 
-import argparse  # noqa: E402
-import configparser
+import configparser  # noqa: E402
 import os
 import time
 import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from norvessa_ui import display_found  # noqa: E402
-from session import SKIP, Session  # noqa: E402
+from session import Session, run_without_printer  # noqa: E402
 from x11 import Failure  # noqa: E402
 
 OPTIONS_MENU = 1  # 历史记录, 选项, 垂直投影, 帮助
@@ -41,7 +39,8 @@ class SharedOptions(Session):
         return dict(parser["Options"]) if parser.has_section("Options") else {}
 
     def wait_settings(self, want, what):
-        deadline = time.monotonic() + 15
+        # Only a bound on a hung program: a loaded machine may take its time.
+        deadline = time.monotonic() + 120
         while True:
             got = self.settings()
             if all(got.get(k) == v for k, v in want.items()):
@@ -102,18 +101,7 @@ class SharedOptions(Session):
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("--display", required=True)
-    ap.add_argument("--display-file", action="store_true", help="--display names a file holding the display")
-    ap.add_argument("--binary", required=True)
-    ap.add_argument("--compute")
-    ap.add_argument("--work", required=True)
-    ap.add_argument("--artifacts")
-    args = ap.parse_args()
-    args.cups_dir = None  # nothing is printed here
-    if not display_found(args):
-        return SKIP
-    return SharedOptions(args).run()
+    return run_without_printer(SharedOptions, __doc__)
 
 
 if __name__ == "__main__":

@@ -18,7 +18,6 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 
-import argparse  # noqa: E402
 import os
 import time
 import traceback
@@ -33,9 +32,8 @@ from norvessa_ui import (  # noqa: E402
     ZOOM_EXIT,
     ZOOM_SIZE,
     ZOOM_VIEWPORT,
-    display_found,
 )
-from session import SKIP, Session  # noqa: E402
+from session import Session, run_without_printer  # noqa: E402
 from x11 import Failure, centre  # noqa: E402
 
 WHITE = (255, 255, 255)
@@ -151,18 +149,7 @@ class WindowRoom(Session):
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("--display", required=True)
-    ap.add_argument("--display-file", action="store_true", help="--display names a file holding the display")
-    ap.add_argument("--binary", required=True)
-    ap.add_argument("--compute")
-    ap.add_argument("--work", required=True)
-    ap.add_argument("--artifacts")
-    args = ap.parse_args()
-    args.cups_dir = None  # nothing is printed here
-    if not display_found(args):
-        return SKIP
-    return WindowRoom(args).run()
+    return run_without_printer(WindowRoom, __doc__)
 
 
 if __name__ == "__main__":
