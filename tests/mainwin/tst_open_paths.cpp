@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -149,15 +148,9 @@ void OpenPathsTest::commandLineOpensTheFile()
     QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
 
     const QString conf = home.path() + QStringLiteral("/.config/Demo3.conf");
-    QElapsedTimer clock;
-    clock.start();
-    QByteArray stored;
-    while (!clock.hasExpired(30000) && program.state() == QProcess::Running) {
-        stored = readBytes(conf);
-        if (stored.contains("File3="))
-            break;
-        QTest::qWait(50);
-    }
+    (void)QTest::qWaitFor( // the checks below tell what came
+        [&] { return program.state() != QProcess::Running || readBytes(conf).contains("File3="); },
+        30000);
     const bool running = program.state() == QProcess::Running;
     program.kill();
     program.waitForFinished(10000);
@@ -271,7 +264,7 @@ void OpenPathsTest::otherDropsAreLeftToTheControls()
     QMimeData web;
     web.setUrls({QUrl(QStringLiteral("https://example.org/well.txt"))});
     QVERIFY(!dragAndDrop(m_window.get(), centreOf("Label1_5"), web));
-    QTest::qWait(20);
+    QVERIFY(norvessa::test::queuedCallsHaveRun(m_window.get())); // where an open would run
     QCOMPARE(m_window->currentFilePath(), QString());
     QCOMPARE(m_window->FindRecentFile(QStringLiteral("https://example.org/well.txt")), 5);
 }
