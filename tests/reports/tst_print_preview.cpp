@@ -4,7 +4,6 @@
 // test runs with a CUPS_SERVER that does not exist).
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMenuBar>
@@ -380,13 +379,12 @@ private slots:
             okOnly = box->standardButtons() == QMessageBox::Ok;
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
-        QElapsedTimer timer;
-        timer.start();
         command(*w, "print")->trigger();
         QCOMPARE(answers.seen(), 1);
-        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        // The connection is refused: that is what it says, not a wait given up.
         QVERIFY2(shown.startsWith(QStringLiteral("打印失败：无法连接打印服务（")) &&
-                     shown.contains(qEnvironmentVariable("CUPS_SERVER")),
+                     shown.contains(qEnvironmentVariable("CUPS_SERVER")) &&
+                     !shown.contains(QStringLiteral("没有应答")),
                  qPrintable(shown));
         QVERIFY(okOnly);
         QVERIFY(w->isVisible());
