@@ -2,8 +2,16 @@
 # Installs every Debian 12 package that building, running and testing Norvessa
 # needs, then configures and builds it into ./build. Run as root (or with sudo
 # available). Safe to run again: it only installs what is missing.
+#
+#   bash scripts/setup.sh            installs, configures and builds
+#   bash scripts/setup.sh packages   only installs
 set -euo pipefail
 cd "$(dirname "$0")/.."
+case ${1:-} in "" | packages) ;; *)
+    echo "usage: bash scripts/setup.sh [packages]" >&2
+    exit 2
+    ;;
+esac
 
 packages=(
     build-essential cmake ninja-build pkg-config dpkg-dev file desktop-file-utils
@@ -15,18 +23,9 @@ packages=(
     libfontconfig-dev dbus-daemon at-spi2-core libglib2.0-bin
 )
 
-as_root() {
-    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
-
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ "${#missing[@]}" -gt 0 ]; then
-    as_root apt-get update
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+. scripts/install-missing.sh
+install_missing "${packages[@]}"
+[ "${1:-}" = packages ] && exit 0
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORVESSA_WERROR=ON
 cmake --build build --parallel

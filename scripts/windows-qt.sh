@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds qtbase 6.4.2 (Debian's source package, with Debian's patches) for
 # 64-bit Windows once, into a cache outside the clone, and prints the path of
-# the installed Qt. The cache entry is keyed by this script, the cross
-# toolchain file and the versions of the packages the build uses, so a change
-# of any of them builds a new entry. The build runs in a temporary folder that
-# is renamed into place only when complete: a killed run leaves no half cache.
+# the installed Qt. The cache entry is keyed by this script and the
+# install-missing.sh it sources, the cross toolchain file and the versions of
+# the packages the build uses, so a change of any of them builds a new entry.
+# The build runs in a temporary folder that is renamed into place only when
+# complete: a killed run leaves no half cache.
 #
 #   bash scripts/windows-qt.sh           (NORVESSA_WINDOWS_CACHE, default
 #                                         /var/cache/norvessa-windows)
@@ -23,18 +24,11 @@ packages=(
     qt6-base-dev qt6-base-dev-tools
 )
 
-as_root() {
-    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
-
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
+. scripts/install-missing.sh
 
 # apt-get source needs a deb-src entry for bookworm main.
 sources=/etc/apt/sources.list.d/norvessa-deb-src.sources
-need_update=0
+sources_added=()
 if ! grep -rqs '^\(Types:.*deb-src\|deb-src \)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
     as_root tee "$sources" >/dev/null <<'SRC'
 Types: deb-src
@@ -43,14 +37,9 @@ Suites: bookworm
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SRC
-    need_update=1
+    sources_added=(--update)
 fi
-if [ "${#missing[@]}" -gt 0 ] || [ "$need_update" -eq 1 ]; then
-    as_root apt-get update >&2
-fi
-if [ "${#missing[@]}" -gt 0 ]; then
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >&2
-fi
+install_missing "${sources_added[@]}" "${packages[@]}"
 
 source_version=$(apt-cache showsrc qt6-base 2>/dev/null | sed -n 's/^Version: //p' | sort -V | tail -n 1)
 if [ -z "$source_version" ]; then
@@ -59,7 +48,7 @@ if [ -z "$source_version" ]; then
 fi
 [ "${1:-}" = packages ] && exit 0
 key=$( {
-    cat "$root/scripts/windows-qt.sh" "$root/cmake/mingw-w64-x86_64.cmake"
+    cat "$root/scripts/windows-qt.sh" "$root/scripts/install-missing.sh" "$root/cmake/mingw-w64-x86_64.cmake"
     echo "$source_version"
     x86_64-w64-mingw32-g++-posix --version | head -n 1
     dpkg-query -W -f='${Package} ${Version}\n' "${packages[@]}" mingw-w64-x86-64-dev

@@ -30,16 +30,8 @@ step() { echo "== windows.sh: $* ($((SECONDS - started)) s)" >&2; }
 
 packages=(wine64 wine nsis xvfb x11-utils xdotool imagemagick poppler-utils fonts-arphic-uming
           fonts-arphic-ukai fonts-dejavu-core)
-as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ "${#missing[@]}" -gt 0 ]; then
-    step "installing ${missing[*]}"
-    as_root apt-get update >&2
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >&2
-fi
+. scripts/install-missing.sh
+install_missing "${packages[@]}"
 
 if [ "$mode" = packages ]; then
     bash scripts/windows-qt.sh packages

@@ -4,6 +4,15 @@
 // key-figure readouts, runs the computation `js` before every command that
 // needs results, opens the result windows modally, and carries the well-file
 // commands and the history menu.
+//
+// Its code lies in one file per job:
+//   main_window.cpp                 assembly: the stores, the options, the drop, the start
+//   main_window_layout.cpp          the controls, the menu bar, the place on the screen
+//   main_window_readouts.cpp        js, the readouts, the caret indicators, the options' labels
+//   main_window_file_commands.cpp   新 建, 打 开, 保 存 and reading a well file
+//   main_window_result_windows.cpp  the windows the commands open modally
+//   main_window_history.cpp         the history menu
+//   main_window_unsaved_changes.cpp the question before unsaved boxes are discarded, 退 出
 
 #include "engine/computation.h"
 #include "engine/well_data.h"

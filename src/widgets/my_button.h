@@ -20,6 +20,13 @@
 // "MyButton::SkinPicture") (5 = invalid argument) and keeps the skin. A
 // painting failure (e.g. a zero-size source area in a tiling step) drops the
 // skin for good; the button goes on drawing without it.
+//
+// Its code lies in one file per job:
+//   my_button.cpp            construction, the caption and access key, makeCommandButton
+//   my_button_properties.cpp the classic-named properties, GetRgb, TxtFix, the pointer
+//   my_button_skin.cpp       the skin picture box: found by name, assigned, the default
+//   my_button_states.cpp     the five states: mouse, keyboard, focus, modal windows
+//   my_button_painting.cpp   painting a state: skin frame, caption, picture, focus
 
 #include <QAbstractButton>
 #include <QColor>
@@ -190,6 +197,9 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    // The text as drawn: "&x" shows x (underlined, its position returned through
+    // mnemonicPos), "&&" shows one "&".
+    static QString displayText(const QString& text, int* mnemonicPos);
     void drawButton(int state);
     // After a modal window: the look of the pointer and focus as they are
     // now (hover when the pointer is over the button, else focused or

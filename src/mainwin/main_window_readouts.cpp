@@ -1,0 +1,78 @@
+// The computation `js` and what shows its outcome: the four key-figure
+// readouts, the caret indicators, and the labels that name the chosen method
+// and dogleg base.
+
+#include "main_window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "caret_indicator.h"
+#include "engine/survey_method.h"
+#include "options_menu.h"
+#include "survey_text_edit.h"
+
+namespace norvessa {
+
+void Form1::js()
+{
+    inputError = true;
+    const std::string survey = toCrLf(Text1->toPlainText()).toStdString();
+    const std::string wellNo = Text2->text().toStdString();
+    // The reports print the header's date and operator as they stand now.
+    m_wellData.surveyDate = Text3->text().toStdString();
+    m_wellData.operatorName = Text4->text().toStdString();
+    const ComputeResult result = norvessa::js(m_wellData, m_calculation, survey, wellNo);
+    switch (result.outcome) {
+    case Outcome::Completed:
+        Text5->setText(QString::fromStdString(result.readouts.maxDisplacement));
+        Text6->setText(QString::fromStdString(result.readouts.maxDogleg25));
+        Text7->setText(QString::fromStdString(result.readouts.maxDisplacementMd));
+        Text8->setText(QString::fromStdString(result.readouts.maxDoglegMd));
+        inputError = false;
+        break;
+    case Outcome::Failed:
+        clearReadouts();
+        showMessage(QString::fromStdString(result.message));
+        break;
+    case Outcome::EmptySurvey:
+        clearReadouts();
+        break; // an empty box is passed over in silence
+    }
+}
+
+void Form1::ShowCaretPos()
+{
+    const CaretLineColumn at = Text1->caretLineAndColumn();
+    Label2->setNumber(at.line);
+    Label3->setNumber(at.column);
+}
+
+void Form1::clearReadouts()
+{
+    for (QLineEdit* readout : {Text5, Text6, Text7, Text8})
+        readout->clear();
+}
+
+void Form1::applyOptions(const ProgramOptions& options, bool chosenByUser)
+{
+    m_wellData.method = options.method;
+    m_wellData.doglegBase = options.doglegBase;
+    m_options->show(options);
+    const QString doglegLabel = QString::fromStdString(maxDoglegLabel(options.doglegBase));
+    Label1_4->setText(doglegLabel);
+    Text6->setAccessibleName(doglegLabel.chopped(1)); // without the colon
+    Label1_5->setText(QStringLiteral("Norvessa 定向井轨迹计算\n") +
+                      QString::fromStdString(methodName(options.method)));
+    if (!chosenByUser)
+        return;
+    m_optionsStore->write(options);
+    // Readouts on show were computed by the former choice: they are computed
+    // again from the same text. Empty ones stay empty.
+    if (!inputError && !Text6->text().isEmpty())
+        js();
+    else
+        clearReadouts();
+}
+
+} // namespace norvessa
