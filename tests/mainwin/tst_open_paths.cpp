@@ -263,8 +263,10 @@ void OpenPathsTest::otherDropsAreLeftToTheControls()
 
     QMimeData web;
     web.setUrls({QUrl(QStringLiteral("https://example.org/well.txt"))});
+    // The window turns the drag down at its start, so no drop follows; and
+    // an open would run from a queued call, which has run by now.
     QVERIFY(!dragAndDrop(m_window.get(), centreOf("Label1_5"), web));
-    QVERIFY(norvessa::test::queuedCallsHaveRun(m_window.get())); // where an open would run
+    QVERIFY(norvessa::test::queuedCallsHaveRun(m_window.get()));
     QCOMPARE(m_window->currentFilePath(), QString());
     QCOMPARE(m_window->FindRecentFile(QStringLiteral("https://example.org/well.txt")), 5);
 }
