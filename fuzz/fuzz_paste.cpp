@@ -107,7 +107,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     checkNormalised(pasted);
     check(norvessa::pastedSurveyText(pasted) == pasted);
     if (typed.find('\t') == std::string::npos) {
-        check(pasted == typed);
+        // Only the lines at the top without a digit are left out.
+        check(pasted.size() <= typed.size() &&
+              typed.compare(typed.size() - pasted.size(), std::string::npos, pasted) == 0);
+        check(typed.find_first_of("0123456789") >= typed.size() - pasted.size());
     }
 
     check(norvessa::firstOverlongLine(pasted) == recountOverlong(pasted));

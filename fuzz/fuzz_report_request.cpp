@@ -1,7 +1,8 @@
 // The request norvessa-compute sends its report writer, from both ends:
 //
 // - arbitrary bytes through decodeReportRequest: it either refuses them or
-//   gives a request within the rules (mode 0 to 2, a PDF name without NUL),
+//   gives a request within the rules (mode 0 to 2, a PDF name without NUL,
+//   an azimuth from 0 to 360),
 //   and encoding that request and decoding it again gives the same request;
 // - a request made from the bytes (any well number, survey and PDF name, any
 //   finite azimuth, any mode) through encodeReportRequest and back: the same
@@ -40,7 +41,8 @@ bool same(const ReportRequest& a, const ReportRequest& b)
 bool withinRules(const ReportRequest& r)
 {
     return r.reportMode >= 0 && r.reportMode <= 2 && !r.pdfPath.empty() &&
-           r.pdfPath.find('\0') == std::string::npos;
+           r.pdfPath.find('\0') == std::string::npos && r.sectionAzimuth >= 0 &&
+           r.sectionAzimuth <= 360;
 }
 
 // Takes the next field from `in`: a length byte, then that many bytes.

@@ -5,10 +5,10 @@
 // written as 保 存 writes it (formatWellFile, GB18030) and read back as 打 开
 // reads it (decoder, format characters dropped, line-length check,
 // parseWellFile); computing the survey text read back must give the same
-// stations, bit for bit, and every result alike. The header reads back as it
-// was unless its GB18030 bytes happen to be valid UTF-8 too (the decoder then
-// takes them as UTF-8, the price of reading UTF-8 files as they are). Any
-// breach aborts.
+// stations, bit for bit, and every result alike; the header reads back as it
+// was, without its format characters, also when its GB18030 bytes happen to
+// be valid UTF-8 (the writer then marks the file as GB18030). Any breach
+// aborts.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -37,16 +37,6 @@ void check(bool ok)
 bool sameBits(double a, double b)
 {
     return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-bool isAscii(std::string_view text)
-{
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            return false;
-        }
-    }
-    return true;
 }
 
 } // namespace
@@ -94,9 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     check(norvessa::firstOverlongLine(text) == 0);
     const std::optional<norvessa::WellFileContent> content = norvessa::parseWellFile(text);
     check(content.has_value());
-    if (isAscii(header.wellNo) || !norvessa::isValidUtf8(*file)) {
-        check(content->header.wellNo == norvessa::withoutFormatCharacters(header.wellNo));
-    }
+    check(content->header.wellNo == norvessa::withoutFormatCharacters(header.wellNo));
     check(content->header.date == header.date && content->header.operatorName == "Op");
 
     norvessa::WellData reread;

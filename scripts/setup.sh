@@ -3,12 +3,15 @@
 # needs, then configures and builds it into ./build. Run as root (or with sudo
 # available). Safe to run again: it only installs what is missing.
 #
-#   bash scripts/setup.sh            installs, configures and builds
+#   bash scripts/setup.sh            installs, configures and builds everything
+#   bash scripts/setup.sh programs   installs, configures and builds only the
+#                                    programs (norvessa, norvessa-compute and
+#                                    its report writer), as start.sh needs
 #   bash scripts/setup.sh packages   only installs
 set -euo pipefail
 cd "$(dirname "$0")/.."
-case ${1:-} in "" | packages) ;; *)
-    echo "usage: bash scripts/setup.sh [packages]" >&2
+case ${1:-} in "" | packages | programs) ;; *)
+    echo "usage: bash scripts/setup.sh [packages | programs]" >&2
     exit 2
     ;;
 esac
@@ -28,4 +31,8 @@ install_missing "${packages[@]}"
 [ "${1:-}" = packages ] && exit 0
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNORVESSA_WERROR=ON
-cmake --build build --parallel
+if [ "${1:-}" = programs ]; then
+    cmake --build build --parallel --target norvessa norvessa-compute norvessa-report
+else
+    cmake --build build --parallel
+fi

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Sets everything up (packages, configure, build) and starts Norvessa.
+# Installs the packages that are missing, builds the programs (not the tests
+# or benchmarks) and starts Norvessa. Run it again to restart: only what
+# changed is built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh programs
 exec build/src/app/norvessa "$@"

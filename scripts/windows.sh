@@ -72,7 +72,8 @@ cp "$qt"/plugins/platforms/{qwindows,qoffscreen}.dll "$stage/platforms/"
 cp "$qt"/plugins/styles/qwindowsvistastyle.dll "$stage/styles/"
 cp /usr/share/qt6/translations/qtbase_zh_CN.qm "$stage/translations/"
 printf '[Paths]\r\nPrefix = .\r\n' >"$stage/qt.conf"
-cp README.md "$stage/README.md"
+# No README: the English developer guide is no help to a user of the
+# installed program, whose help is its own help window.
 mkdir -p "$stage/examples"
 cp packaging/examples/* "$stage/examples/"
 x86_64-w64-mingw32-strip "$stage"/*.exe

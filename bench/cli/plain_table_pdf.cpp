@@ -54,7 +54,7 @@ int main(int argc, char** argv)
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(0, 0, 0, 0), QPageLayout::Point));
     writer.setCreator(QStringLiteral("Norvessa"));
-    writer.setTitle(QStringLiteral("  井 身 轨 迹 数 据 表(第1页)"));
+    writer.setTitle(QStringLiteral("井身轨迹数据表"));
     QPainter painter(&writer);
     // 1200 dpi: a twip is 1200/1440 pixels; a rule is 0.25 pt wide.
     const double k = 1200.0 / 1440;

@@ -1,10 +1,11 @@
-// Engine benchmarks: the whole computation of a full survey, and the survey
-// reader alone on long texts.
+// Engine benchmarks: the whole computation of a full survey, without and
+// with the well's facts, and the survey reader alone on long texts.
 #include <string>
 
 #include <benchmark/benchmark.h>
 
 #include "engine/computation.h"
+#include "engine/facts_computation.h"
 #include "engine/survey_parser.h"
 
 namespace {
@@ -41,6 +42,27 @@ void BM_js201Stations(benchmark::State& state)
     }
 }
 BENCHMARK(BM_js201Stations)->Unit(benchmark::kMicrosecond);
+
+// The same survey from a tie-on, magnetic azimuths corrected to grid north.
+void BM_computeWithFacts201Stations(benchmark::State& state)
+{
+    const std::string text = surveyText(norvessa::MaxStations);
+    norvessa::WellFacts facts;
+    facts.tieOn = norvessa::TieOn{50, 0.5, 10, 50, 0, 0};
+    facts.north = {norvessa::AzimuthReference::Magnetic, -4, 1.5, norvessa::OutputNorth::Grid};
+    norvessa::WellData data;
+    norvessa::CalculationState calc;
+    for (auto _ : state) {
+        const norvessa::ComputeResult r =
+            norvessa::computeWithFacts(data, calc, text, "W-1", facts);
+        benchmark::DoNotOptimize(r);
+        if (r.outcome != norvessa::Outcome::Completed) {
+            state.SkipWithError("the survey did not compute");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_computeWithFacts201Stations)->Unit(benchmark::kMicrosecond);
 
 void BM_readSurvey(benchmark::State& state)
 {

@@ -23,7 +23,7 @@ using namespace norvessa;
 
 namespace {
 
-// The engine's constants are P (3.14159, radius of curvature's pi) and Pi.
+// The engine's constants are ApproximatePi (3.14159, radius of curvature's pi) and Pi.
 
 // 201 stations 10 m apart; inclination and azimuth change from line to line,
 // so every segment of radius of curvature takes its general case.
@@ -82,17 +82,19 @@ double closureOf(double n, double e, double pi)
 void rocStations(Limit& w)
 {
     const std::size_t n = w.md.size();
-    const double r = P / 180;
+    const double r = ApproximatePi / 180;
     double sinI1 = 0, cosI1 = 0, sinA1 = 0, cosA1 = 0;
     for (std::size_t k = 0; k < n; ++k) {
         const double i2 = w.incl[k], a2 = w.azi[k];
-        const double sinI2 = std::sin(i2 * P / 180), cosI2 = std::cos(i2 * P / 180);
-        const double sinA2 = std::sin(a2 * P / 180), cosA2 = std::cos(a2 * P / 180);
+        const double sinI2 = std::sin(i2 * ApproximatePi / 180),
+                     cosI2 = std::cos(i2 * ApproximatePi / 180);
+        const double sinA2 = std::sin(a2 * ApproximatePi / 180),
+                     cosA2 = std::cos(a2 * ApproximatePi / 180);
         if (k == 0) {
             const double md = w.md[0];
-            w.tvd[0] = md * 180 * sinI2 / P / i2;
-            w.north[0] = cosA2 * 180 * md * (1 - cosI2) / P / i2;
-            w.east[0] = sinA2 * 180 * md * (1 - cosI2) / P / i2;
+            w.tvd[0] = md * 180 * sinI2 / ApproximatePi / i2;
+            w.north[0] = cosA2 * 180 * md * (1 - cosI2) / ApproximatePi / i2;
+            w.east[0] = sinA2 * 180 * md * (1 - cosI2) / ApproximatePi / i2;
             w.dogleg[0] = i2;
         } else {
             const double i1 = w.incl[k - 1];
@@ -103,14 +105,15 @@ void rocStations(Limit& w)
                 dA += 360;
             const double l = w.md[k] - w.md[k - 1];
             const double avg = (i2 + i1) * r / 2;
-            w.tvd[k] = w.tvd[k - 1] + 180 * l * (sinI2 - sinI1) / P / (i2 - i1);
-            w.north[k] = w.north[k - 1] +
-                         l * 32400 * (sinA2 - sinA1) * (cosI1 - cosI2) / (P * P) / (i2 - i1) / dA;
-            w.east[k] = w.east[k - 1] +
-                        l * 32400 * (cosA1 - cosA2) * (cosI1 - cosI2) / (P * P) / (i2 - i1) / dA;
+            w.tvd[k] = w.tvd[k - 1] + 180 * l * (sinI2 - sinI1) / ApproximatePi / (i2 - i1);
+            w.north[k] = w.north[k - 1] + l * 32400 * (sinA2 - sinA1) * (cosI1 - cosI2) /
+                                              (ApproximatePi * ApproximatePi) / (i2 - i1) / dA;
+            w.east[k] = w.east[k - 1] + l * 32400 * (cosA1 - cosA2) * (cosI1 - cosI2) /
+                                            (ApproximatePi * ApproximatePi) / (i2 - i1) / dA;
             const double dI = i2 * r - i1 * r;
             const double s = std::sin(avg);
-            w.dogleg[k] = std::sqrt(dI * dI + s * s * (dA * r * (dA * r))) * 180 * 100 / l / P;
+            w.dogleg[k] =
+                std::sqrt(dI * dI + s * s * (dA * r * (dA * r))) * 180 * 100 / l / ApproximatePi;
         }
         sinI1 = sinI2, cosI1 = cosI2, sinA1 = sinA2, cosA1 = cosA2;
     }
@@ -185,8 +188,8 @@ void limitStations(SurveyMethod method, Limit& w)
     }
     for (std::size_t k = 0; k < n; ++k) {
         w.displacement[k] = std::sqrt(w.north[k] * w.north[k] + w.east[k] * w.east[k]);
-        w.closure[k] = closureOf(w.north[k], w.east[k], P);
-        w.proj[k] = w.displacement[k] * std::cos((0 - w.closure[k]) * P / 180);
+        w.closure[k] = closureOf(w.north[k], w.east[k], ApproximatePi);
+        w.proj[k] = w.displacement[k] * std::cos((0 - w.closure[k]) * ApproximatePi / 180);
     }
 }
 

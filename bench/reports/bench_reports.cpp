@@ -3,12 +3,13 @@
 //
 // - the program: creating the window yl until its first frame has been
 //   painted, at the scale it opens at (0.8, the "100%" item), and choosing
-//   "200%" (1.2) in an open window until the next frame has been painted;
+//   "150%" (1.2) in an open window until the next frame has been painted;
 // - the reference: the six pages drawn once each with plain QPainter calls
 //   (bench/support/plain_table_pages.h) onto one white QImage of a page's
 //   size at the same scale.
 //
-// Before timing, every page the window keeps is compared with the
+// The window draws only the pages in view and next to it, so it draws fewer
+// than the reference. Before timing, every page the window keeps is compared with the
 // reference's drawing of that page on a white picture of its own, pixel by
 // pixel: the run stops when they differ (more than a few pixels of text
 // antialiasing). The two are then timed turn about, REPEATS times each in
@@ -32,6 +33,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/computation.h"
@@ -129,8 +131,9 @@ void untilPainted(QWidget* view)
 
 // Opens the window and returns the time to its first painted frame, ms.
 // With `at200` the window is open already and the time is that of choosing
-// "200%" until the frame after it.
-double openPreview(WellData& data, bool at200, std::vector<QImage>* pages = nullptr)
+// "150%" (1.2) until the frame after it.
+double openPreview(WellData& data, bool at200,
+                   std::vector<std::pair<std::int32_t, QImage>>* pages = nullptr)
 {
     QElapsedTimer timer;
     if (!at200)
@@ -140,13 +143,13 @@ double openPreview(WellData& data, bool at200, std::vector<QImage>* pages = null
     untilPainted(window->imgView(1));
     if (at200) {
         timer.start();
-        window->findChild<QAction*>(QStringLiteral("k200"))->trigger();
+        window->findChild<QAction*>(QStringLiteral("k150"))->trigger();
         untilPainted(window->imgView(1));
     }
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     if (pages)
-        for (std::int32_t n = 1; n <= window->imageCount(); ++n)
-            pages->push_back(window->pageImage(n));
+        for (std::int32_t n : window->heldPages())
+            pages->emplace_back(n, window->pageImage(n));
     delete window;
     QCoreApplication::processEvents();
     return ms;
@@ -199,15 +202,16 @@ Difference compare(const QImage& a, const QImage& b)
 bool samePages(WellData& data, const plainref::Table& t, bool at200)
 {
     const double scale = at200 ? Scale200 : Scale100;
-    std::vector<QImage> pages;
+    std::vector<std::pair<std::int32_t, QImage>> pages;
     openPreview(data, at200, &pages);
     const int expected = plainref::pageCountOf(t);
-    bool same = int(pages.size()) == expected;
+    bool same = !pages.empty() && pages.front().first == 1 && pages.back().first <= expected;
     if (!same)
-        std::fprintf(stderr, "the window keeps %zu pages, the reference draws %d\n", pages.size(),
+        std::fprintf(stderr, "the window keeps %zu pages, not from page 1 of %d\n", pages.size(),
                      expected);
-    for (int n = 1; same && n <= expected; ++n) {
-        const Difference d = compare(pages[std::size_t(n - 1)], plainPages(t, scale, n));
+    for (std::size_t k = 0; same && k < pages.size(); ++k) {
+        const int n = pages[k].first;
+        const Difference d = compare(pages[k].second, plainPages(t, scale, n));
         std::printf("scale %.1f page %d: %ld pixels differ (largest component difference %d)\n",
                     scale, n, d.pixels, d.largest);
         if (d.pixels > 0)
@@ -216,7 +220,7 @@ bool samePages(WellData& data, const plainref::Table& t, bool at200)
         if (d.pixels != 0) {
             same = false;
             const QString stem = QStringLiteral("/tmp/bench_reports_page%1_%2").arg(n).arg(scale);
-            pages[std::size_t(n - 1)].save(stem + QStringLiteral("_program.png"));
+            pages[k].second.save(stem + QStringLiteral("_program.png"));
             plainPages(t, scale, n).save(stem + QStringLiteral("_plain.png"));
         }
     }
@@ -270,7 +274,7 @@ int main(int argc, char** argv)
     int repeats = 15;
     bool check = false;
     int programOnly = 0;       // for a profiler: open the preview this many times, nothing else
-    bool programAt200 = false; // and choose "200%" each time
+    bool programAt200 = false; // and choose "150%" (1.2) each time
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--check") == 0)
             check = true;
@@ -315,6 +319,6 @@ int main(int argc, char** argv)
                 seriesCount, repeats);
     std::printf("%-40s %11s %11s\n", "", "yl", "plain");
     print("open the preview at 0.8 (\"100%\")", opening, check ? "" : "goal <= 1.3");
-    print("choose \"200%\" (1.2)", at200, check ? "" : "(information)");
+    print("choose \"150%\" (1.2)", at200, check ? "" : "(information)");
     return 0;
 }

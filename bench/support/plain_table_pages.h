@@ -149,12 +149,12 @@ struct Column {
 };
 
 inline const Column Columns[12] = {
-    {"序", 3.35, "号", 3.35, 3.55},          {"测深", 4.0, "(米)", 4.05, 5.0},
-    {"井斜", 5.2, "(度)", 5.2, 6.05},        {"方位", 6.3, "(度)", 6.35, 7.25},
-    {"段长", 7.6, "(米)", 7.65, 8.65},       {"东西", 9.15, "(米)", 9.2, 10.1},
-    {"南北", 10.45, "(米)", 10.5, 11.65},    {"位移", 11.8, "(米)", 11.85, 12.95},
-    {"闭合方", 13.1, "位(度)", 13.1, 14.25}, {"投影位", 14.5, "移(米)", 14.5, 15.85},
-    {"垂深", 16.1, "(米)", 16.1, 17.2},      {"狗  腿", 17.2, "°/25m", 17.2, 18.25},
+    {"序", 3.35, "号", 3.35, 3.55},          {"测深", 4.0, "(米)", 4.05, 4.97},
+    {"井斜", 5.2, "(度)", 5.2, 6.02},        {"方位", 6.3, "(度)", 6.35, 7.25},
+    {"段长", 7.6, "(米)", 7.65, 8.65},       {"东西", 9.15, "(米)", 9.2, 10.07},
+    {"南北", 10.45, "(米)", 10.5, 11.65},    {"位移", 11.8, "(米)", 11.85, 12.92},
+    {"闭合", 13.1, "方位(度)", 13.1, 14.25}, {"投影", 14.5, "位移(米)", 14.5, 15.82},
+    {"垂深", 16.1, "(米)", 16.1, 17.17},     {"狗  腿", 17.2, "°/25m", 17.2, 18.25},
 };
 inline const double Rules[13] = {3.05,  3.7,  5.05,  6.1,  7.45,  8.75, 10.15,
                                  11.75, 13.0, 14.45, 15.9, 17.25, 18.35};
@@ -194,16 +194,26 @@ inline void drawPage(QPainter& qp, const Device& d, const Table& t, int page, in
         // Headings stay inside their rules: 0.05 cm clear of them, or half of
         // what the column leaves when that is less (the dogleg's 1.1 cm);
         // lines that share an x are placed by the wider one.
-        // A heading too wide for its rules (0.01 cm clear) is drawn smaller.
+        // A heading too wide for its rules is drawn smaller, 0.08 cm clear of
+        // both and centred.
         const double bodyAscent = p.ascent();
         for (int c = 0; c < 12; ++c) {
             const Column& col = Columns[c];
             const QString h1 = QString::fromUtf8(col.h1), h2 = QString::fromUtf8(col.h2);
             const double left = p.cm(Rules[c]), right = p.cm(Rules[c + 1]);
-            const double room = right - left - 2 * p.cm(0.01);
+            // 0.01 cm for a heading spread by blanks ("狗  腿"), else 0.05.
+            const auto room = [&](const QString& h) {
+                return right - left - 2 * p.cm(h.contains(QLatin1Char(' ')) ? 0.01 : 0.05);
+            };
             double w1 = 0, w2 = 0;
-            const double s1 = p.fit(h1, 10, room, w1);
-            const double s2 = p.fit(h2, 10, room, w2);
+            double s1 = p.fit(h1, 10, room(h1), w1);
+            double s2 = p.fit(h2, 10, room(h2), w2);
+            // One drawn smaller keeps 0.08 cm from both rules, centred.
+            if (s1 < 10)
+                s1 = p.fit(h1, 10, right - left - 2 * p.cm(0.08), w1);
+            if (s2 < 10)
+                s2 = p.fit(h2, 10, right - left - 2 * p.cm(0.08), w2);
+            const bool shrunk = s1 < 10 || s2 < 10;
             const auto placed = [&](double x, double w) {
                 const double gap =
                     std::max(p.cm(0.01), std::min(p.cm(0.05), (right - left - w) / 2));
@@ -211,30 +221,33 @@ inline void drawPage(QPainter& qp, const Device& d, const Table& t, int page, in
                 return std::max(x, left + gap);
             };
             const bool shared = col.x1 == col.x2;
+            const auto at = [&](double x, double w) {
+                return shrunk ? left + (right - left - w) / 2 : placed(x, w);
+            };
             p.size(s1);
-            p.fitted(placed(p.cm(col.x1), shared ? std::max(w1, w2) : w1), p.cm(3.65), h1, s1,
+            p.fitted(at(p.cm(col.x1), shared ? std::max(w1, w2) : w1), p.cm(3.65), h1, s1,
                      bodyAscent);
             p.size(s2);
-            p.fitted(placed(p.cm(col.x2), shared ? std::max(w1, w2) : w2), p.cm(4.0), h2, s2,
+            p.fitted(at(p.cm(col.x2), shared ? std::max(w1, w2) : w2), p.cm(4.0), h2, s2,
                      bodyAscent);
         }
     }
     p.line(p.cm(3.05), p.cm(3.6), p.cm(18.35), p.cm(3.6));
     // Values right-aligned at R; one too wide for the room from its left
-    // rule (0.05 cm clear) to R is drawn smaller.
+    // rule (0.03 cm clear) to R is drawn smaller.
     const double bodyAscent = p.ascent();
     for (int j = 0; j < rows; ++j) {
         const Row& row = t.rows[std::size_t(first + j)];
         const double y = p.cm(4.4 + 0.4 * j);
         const QString n = QString::number(first + j + 1);
         double w = 0;
-        const double nSize = p.fit(n, 10, p.cm(3.55) - p.cm(3.05 + 0.05), w);
+        const double nSize = p.fit(n, 10, p.cm(3.55) - p.cm(3.05 + 0.03), w);
         p.fitted(p.cm(3.55) - p.width(QLatin1Char(' ') + n), y,
                  QLatin1Char(' ') + n + QLatin1Char(' '), nSize, bodyAscent);
         for (int c = 0; c < 11; ++c) {
             const QString s = twoDecimals(row.values[c]);
             const double right = p.cm(Columns[c + 1].right);
-            const double size = p.fit(s, 10, right - p.cm(Rules[c + 1] + 0.05), w);
+            const double size = p.fit(s, 10, right - p.cm(Rules[c + 1] + 0.03), w);
             p.fitted(right - w, y, s, size, bodyAscent);
         }
     }

@@ -84,6 +84,12 @@ Section "${PRODUCT} 程序" SecProgram
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
 
+; A shortcut on the desktop of every user, chosen unless unticked.
+Section "桌面快捷方式" SecDesktop
+  SetShellVarContext all
+  CreateShortcut "$DESKTOP\${PRODUCT}.lnk" "$INSTDIR\norvessa.exe"
+SectionEnd
+
 ; Well files are .txt files: Norvessa is offered in their "打开方式" list,
 ; never made the program of every text file. Off unless chosen.
 Section /o "在“打开方式”中加入 Norvessa（井文件 .txt）" SecAssociate
@@ -99,6 +105,7 @@ Section "Uninstall"
   SetShellVarContext all
   Delete "$SMPROGRAMS\${PRODUCT}\${PRODUCT}.lnk"
   Delete "$SMPROGRAMS\${PRODUCT}\卸载 ${PRODUCT}.lnk"
+  Delete "$DESKTOP\${PRODUCT}.lnk"
   RMDir "$SMPROGRAMS\${PRODUCT}"
   DeleteRegKey HKLM "Software\Classes\${PROGID}"
   DeleteRegValue HKLM "Software\Classes\.txt\OpenWithProgids" "${PROGID}"

@@ -1,25 +1,74 @@
 #include "command_line.h"
 
-#include <algorithm>
 #include <filesystem>
-#include <iterator>
 #include <system_error>
 
 namespace norvessa {
 
 namespace {
 
-// Options QGuiApplication and QApplication take from the command line,
-// without their leading dash; those in the first list take a value.
-const char* const QtOptionsWithValue[] = {
-    "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
-    "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",
-    "style",       "stylesheet",         "qmljsdebugger", "name"};
-const char* const QtOptionsAlone[] = {"reverse", "widgetcount", "nograb", "dograb"};
+// The program's own options: they drive the parsing and --help.
+struct ProgramOption {
+    const char* shortName; // "-h", or nullptr
+    const char* name;      // "--help"
+    // What the option asks for; Run for "--", which ends the options.
+    ProgramCommandLine::Action action;
+    const char* help; // its help lines, '\n' between them
+};
 
-bool listed(const char* const* first, const char* const* last, const std::string& name)
+const ProgramOption ProgramOptions[] = {
+    {"-h", "--help", ProgramCommandLine::Action::Help, "显示本说明并退出"},
+    {"-v", "--version", ProgramCommandLine::Action::Version, "显示版本并退出"},
+    {nullptr, "--", ProgramCommandLine::Action::Run,
+     "选项到此结束，其后是文件名，即使以“-”开头\n（norvessa -- --help 打开名为 --help 的文件）"},
+};
+
+// Options QGuiApplication and QApplication take from the command line,
+// without their leading dash, and whether each takes a value; the program
+// hands them to Qt. The help names those of `shownInHelp`.
+struct QtOption {
+    const char* name;
+    bool takesValue;
+    bool shownInHelp;
+};
+
+const QtOption QtOptions[] = {
+    {"platform", true, true},
+    {"platformpluginpath", true, false},
+    {"platformtheme", true, false},
+    {"plugin", true, false},
+    {"qwindowgeometry", true, false},
+    {"qwindowicon", true, false},
+    {"qwindowtitle", true, false},
+    {"session", true, false},
+    {"display", true, false},
+    {"geometry", true, false},
+    {"style", true, true},
+    {"stylesheet", true, false},
+    {"qmljsdebugger", true, false},
+    {"name", true, false},
+    {"reverse", false, true},
+    {"widgetcount", false, false},
+    {"nograb", false, false},
+    {"dograb", false, false},
+};
+
+const ProgramOption* programOption(const std::string& arg)
 {
-    return std::any_of(first, last, [&](const char* option) { return name == option; });
+    for (const ProgramOption& option : ProgramOptions) {
+        if (arg == option.name || (option.shortName && arg == option.shortName))
+            return &option;
+    }
+    return nullptr;
+}
+
+const QtOption* qtOption(const std::string& name)
+{
+    for (const QtOption& option : QtOptions) {
+        if (name == option.name)
+            return &option;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -49,32 +98,34 @@ ProgramCommandLine parseProgramCommandLine(const std::vector<std::string>& args)
             line.file = a;
             continue;
         }
-        if (a == "--") {
-            onlyFiles = true;
-        } else if (a == "-h" || a == "--help") {
-            help = true;
-        } else if (a == "-v" || a == "--version") {
-            version = true;
-        } else {
-            // Qt's options: "-name", "--name", "-name value" or "-name=value".
-            std::string name = a.substr(a[1] == '-' ? 2 : 1);
-            const std::size_t equals = name.find('=');
-            const bool valueAttached = equals != std::string::npos;
-            if (valueAttached)
-                name.resize(equals);
-            if (listed(std::begin(QtOptionsWithValue), std::end(QtOptionsWithValue), name)) {
-                line.qtArguments.push_back(i);
-                if (!valueAttached) {
-                    if (++i >= args.size())
-                        return usageError("选项 " + a + " 需要一个值");
-                    line.qtArguments.push_back(i);
-                }
-            } else if (!valueAttached &&
-                       listed(std::begin(QtOptionsAlone), std::end(QtOptionsAlone), name)) {
-                line.qtArguments.push_back(i);
-            } else {
-                return usageError("未知选项：" + a);
+        if (const ProgramOption* own = programOption(a)) {
+            switch (own->action) {
+            case ProgramCommandLine::Action::Help:
+                help = true;
+                break;
+            case ProgramCommandLine::Action::Version:
+                version = true;
+                break;
+            default:
+                onlyFiles = true;
+                break;
             }
+            continue;
+        }
+        // Qt's options: "-name", "--name", "-name value" or "-name=value".
+        std::string name = a.substr(a[1] == '-' ? 2 : 1);
+        const std::size_t equals = name.find('=');
+        const bool valueAttached = equals != std::string::npos;
+        if (valueAttached)
+            name.resize(equals);
+        const QtOption* qt = qtOption(name);
+        if (!qt || (valueAttached && !qt->takesValue))
+            return usageError("未知选项：" + a);
+        line.qtArguments.push_back(i);
+        if (qt->takesValue && !valueAttached) {
+            if (++i >= args.size())
+                return usageError("选项 " + a + " 需要一个值");
+            line.qtArguments.push_back(i);
         }
     }
     if (help)
@@ -96,17 +147,35 @@ std::string absoluteFileArgument(const std::string& bytes)
 
 std::string programUsageText()
 {
+    // The name column is 15 characters wide, as the help's first lines show.
+    constexpr std::size_t HelpColumn = 17;
+    std::string options;
+    for (const ProgramOption& option : ProgramOptions) {
+        std::string left = "  ";
+        if (option.shortName)
+            left += std::string(option.shortName) + ", ";
+        left += option.name;
+        options += left + std::string(HelpColumn - left.size(), ' ');
+        for (const char* c = option.help; *c; ++c) {
+            options += *c;
+            if (*c == '\n')
+                options += std::string(HelpColumn, ' ');
+        }
+        options += '\n';
+    }
+    std::string qt;
+    for (const QtOption& option : QtOptions) {
+        if (option.shownInHelp)
+            qt += std::string(qt.empty() ? "" : "、") + "-" + option.name;
+    }
     return "用法：norvessa [选项] [--] [文件]\n"
            "\n"
-           "Norvessa 定向井轨迹计算（曲率半径法）。给出文件时，程序启动后像“打 开”一样\n"
+           "Norvessa 定向井轨迹计算。计算方法在“选项”菜单中选择：曲率半径法（默认）、\n"
+           "最小曲率法、平衡正切法或平均角法。给出文件时，程序启动后像“打 开”一样\n"
            "打开这个井数据文件。\n"
            "\n"
-           "选项：\n"
-           "  -h, --help     显示本说明并退出\n"
-           "  -v, --version  显示版本并退出\n"
-           "  --             选项到此结束，其后是文件名，即使以“-”开头\n"
-           "                 （norvessa -- --help 打开名为 --help 的文件）\n"
-           "  Qt 的选项（如 -platform、-style、-reverse）交给 Qt。\n"
+           "选项：\n" +
+           options + "  Qt 的选项（如 " + qt + "）交给 Qt。\n" +
            "\n"
            "退出状态：0 正常结束；2 命令行有误（说明写到标准错误）。\n";
 }

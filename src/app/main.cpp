@@ -9,11 +9,10 @@
 #include "widgets/fonts.h"
 #include "widgets/menu_accessibility.h"
 #include "widgets/program_style.h"
+#include "widgets/qt_chinese.h"
 
 #include <QApplication>
 #include <QFont>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include <cstdio>
 #include <string>
@@ -66,20 +65,20 @@ int main(int argc, char* argv[])
     // desktop-wide menu service runs, and hand the menus to it if so.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(qtArgc, qtArgv.data());
+    // No display name: Qt would add it to every window's title, and the main
+    // window's title already begins with the program's name
+    // ("Norvessa - 南堡-18.txt").
     QApplication::setApplicationName(QStringLiteral("norvessa"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Norvessa"));
     QApplication::setWindowIcon(norvessa::programIcon());
     QApplication::setStyle(new norvessa::ProgramStyle(QApplication::style()->name()));
     // Every menu shows its items to assistive technology each time it opens.
     norvessa::keepMenuItemsAccessible(&app);
 
     // The interface is Chinese whatever the desktop's language, so Qt's own
-    // dialogs (file dialogs, message and input box buttons) are too. Without
-    // the translation files they stay in English.
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QStringLiteral("qtbase_zh_CN"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslator);
+    // dialogs (file dialogs, message and input box buttons) are too, with
+    // their sizes and dates. Without the translation files their labels stay
+    // in English.
+    norvessa::installQtChineseTexts();
 
     norvessa::installFontSubstitutions();
     // The windows' own font is also the program's default (menus, dialogs), as

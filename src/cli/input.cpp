@@ -72,6 +72,7 @@ std::optional<SurveyInput> surveyFromBytes(std::string&& bytes, bool well, std::
     input.surveyDate = std::move(content->header.date);
     input.operatorName = std::move(content->header.operatorName);
     input.surveyText = std::move(content->surveyText);
+    input.surveyFileLines = std::move(content->surveyFileLines);
     // A quoted station field may hold line ends; the box shows them as breaks.
     toSurveyBoxText(input.surveyText);
     return input;

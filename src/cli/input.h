@@ -5,13 +5,15 @@
 // main window, so the same bytes give the same survey in both.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace norvessa::cli {
 
-// The largest input accepted, far above any real survey or well file (201
-// stations take a few kilobytes): 64 MiB. A larger input, or an endless one
+// The largest input accepted, far above any real survey or well file
+// (100,000 stations take some 3 MB): 64 MiB. A larger input, or an endless one
 // such as /dev/zero, is refused after reading one byte more.
 constexpr std::size_t MaxInputBytes = std::size_t(64) << 20;
 
@@ -25,6 +27,8 @@ struct SurveyInput {
     std::string surveyText;   // CR LF lines, as the survey box gives them to js
     std::string surveyDate;   // a well file's date (UTF-8), empty for survey text
     std::string operatorName; // a well file's operator (UTF-8), empty for survey text
+    // A well file's line of each survey line; empty when they are the same.
+    std::vector<std::uint32_t> surveyFileLines;
 };
 
 // The survey of the input's bytes, which it consumes. Either input is decoded

@@ -62,6 +62,8 @@ const char* queryFailureText(QueryFailure failure)
         return "the survey has no stations";
     case QueryFailure::NegativeDepth:
         return "the depth lies above the wellhead";
+    case QueryFailure::NegativeTvd:
+        return "the vertical depth lies above the wellhead";
     case QueryFailure::BeyondProjection:
         return "more than 1000 m past the last station: not projected";
     case QueryFailure::NotReached:
@@ -130,9 +132,21 @@ int main(int argc, char** argv)
     data.surveyDate = input->surveyDate;
     data.operatorName = input->operatorName;
     CalculationState state;
-    const ComputeResult result = js(data, state, input->surveyText, input->wellNo);
+    // A text that held only invisible characters (a byte-order mark, a
+    // zero-width space), now dropped, is a survey without stations, as one of
+    // blanks is.
+    const bool invisibleOnly = !options->well && input->surveyText.empty();
+    const ComputeResult result =
+        js(data, state, invisibleOnly ? std::string_view(" ") : input->surveyText, input->wellNo);
     if (result.outcome == Outcome::Failed) {
-        std::fprintf(stderr, "%s\n", result.message.c_str());
+        // A well file's bad line by the file's line number, as 打 开 counts.
+        const std::vector<std::uint32_t>& lines = input->surveyFileLines;
+        const std::size_t at = static_cast<std::size_t>(result.lineNo) - 1;
+        const std::string message =
+            result.lineNo > 0 && at < lines.size()
+                ? inputErrorMessage(static_cast<std::int32_t>(lines[at]), result.fault)
+                : result.message;
+        std::fprintf(stderr, "%s\n", message.c_str());
         return InputError;
     }
     if (result.outcome == Outcome::EmptySurvey) {

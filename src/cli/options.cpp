@@ -24,6 +24,273 @@ std::optional<std::vector<double>> depthList(const std::string& text)
     }
 }
 
+// What an option does to the options with its value (empty for a flag):
+// nothing when it takes it, else the usage error.
+using Apply = std::optional<std::string> (*)(Options& o, const std::string& value);
+
+// Where an option's help stands.
+enum class Group { Input, Method, Output };
+
+// One command-line option: it drives the parsing, its usage errors and its
+// lines in --help.
+struct OptionRow {
+    const char* name;  // "--report"
+    const char* alias; // "-h", or nullptr
+    // The value's placeholder in the help ("table|plot|section"); nullptr for
+    // a flag. An option with a value takes it as "--name VALUE" or
+    // "--name=VALUE"; a flag only as "--name".
+    const char* value;
+    Apply apply;
+    Group group;
+    const char* help; // its help lines, '\n' between them
+};
+
+std::optional<std::string> refused(const std::string& name, const char* takes,
+                                   const std::string& value)
+{
+    return name + " takes " + takes + ", not \"" + value + "\"";
+}
+
+std::optional<std::string> depthsInto(std::vector<double>& into, const char* name,
+                                      const std::string& value)
+{
+    const std::optional<std::vector<double>> depths = depthList(value);
+    if (!depths)
+        return refused(name, "depths in metres separated by commas", value);
+    into.insert(into.end(), depths->begin(), depths->end());
+    return std::nullopt;
+}
+
+const OptionRow OptionTable[] = {
+    {"--well", nullptr, nullptr,
+     [](Options& o, const std::string&) -> std::optional<std::string> {
+         o.well = true;
+         return std::nullopt;
+     },
+     Group::Input,
+     "the input is a well file written by the program (a quoted\n"
+     "header \"well no\",\"date\",\"operator\", then one \"md,incl,azi\"\n"
+     "line per station); its well number is used. A file whose\n"
+     "first line is a station (three numbers, such as\n"
+     "300,1.5,345.56) has no header: every line is a station.\n"
+     "A bad line is named by its line in the file (\"第3行\" for\n"
+     "the second station after the header), as 打 开 names one."},
+    {"--method", nullptr, "roc|mcm|tangential|average",
+     [](Options& o, const std::string& v) -> std::optional<std::string> {
+         const std::optional<SurveyMethod> method = methodFromKey(v);
+         if (!method)
+             return refused("--method", "roc, mcm, tangential or average", v);
+         o.method = *method;
+         return std::nullopt;
+     },
+     Group::Method,
+     "roc: radius of curvature (曲率半径法, the default): each\n"
+     "  segment an arc along which the inclination changes at a\n"
+     "  constant rate along the hole and the azimuth at a constant\n"
+     "  rate along its horizontal length (the short way across\n"
+     "  north); pi is taken as 3.14159, as the program always has.\n"
+     "mcm: minimum curvature (最小曲率法): each segment a circular\n"
+     "  arc between the two stations' directions, with the ratio\n"
+     "  factor RF = (2/b) tan(b/2) of the dogleg angle b.\n"
+     "tangential: balanced tangential (平衡正切法): half of each\n"
+     "  segment along either station's direction (minimum\n"
+     "  curvature with RF = 1).\n"
+     "average: average angle (平均角法): each segment straight\n"
+     "  along the mean inclination and the mean azimuth (across\n"
+     "  north the short way: 350 and 10 average to 0).\n"
+     "The three added methods use pi itself; the segment from the\n"
+     "wellhead runs from a vertical station at depth 0 with the\n"
+     "first station's azimuth; their dogleg is the dogleg angle b.\n"
+     "Beside a vertical station every method takes the azimuth of\n"
+     "the inclined one; minimum curvature, balanced tangential and\n"
+     "average angle refuse a segment whose two stations point in\n"
+     "opposite directions (\"无法计算这一段\")."},
+    {"--dogleg-base", nullptr, "25|30",
+     [](Options& o, const std::string& v) -> std::optional<std::string> {
+         const std::optional<DoglegBase> base = doglegBaseFromKey(v);
+         if (!base)
+             return refused("--dogleg-base", "25 or 30", v);
+         o.doglegBase = *base;
+         return std::nullopt;
+     },
+     Group::Method,
+     "dogleg severity shown in degrees per 25 m (the default) or\n"
+     "per 30 m: the CSV column dogleg_25m or dogleg_30m, the\n"
+     "summary key max_dogleg_25m or max_dogleg_30m, and the\n"
+     "reports' dogleg texts."},
+    {"--azimuth", nullptr, "DEG",
+     [](Options& o, const std::string& v) -> std::optional<std::string> {
+         o.azimuth = parseSectionAzimuth(v);
+         if (!o.azimuth)
+             return refused("--azimuth", "degrees from 0 to 360", v);
+         return std::nullopt;
+     },
+     Group::Output,
+     "proj_displacement is the displacement projected on the\n"
+     "azimuth DEG (0 to 360, degrees clockwise from north), the\n"
+     "vertical section; without it, on azimuth 0 (north)."},
+    {"--at", nullptr, "MD[,MD...]",
+     [](Options& o, const std::string& v) { return depthsInto(o.atMd, "--at", v); }, Group::Output,
+     "instead of the stations, one row per measured depth given,\n"
+     "in the order given, with the same columns and a last column\n"
+     "kind: \"station\" (the depth of a station: that station's row),\n"
+     "\"interpolated\" (between two stations, or above the first\n"
+     "on the segment from the wellhead, on the method's own curve\n"
+     "of that segment: radius of curvature with the inclination\n"
+     "linear in depth and the azimuth linear in horizontal length,\n"
+     "minimum curvature on its arc, the\n"
+     "tangential methods on their straight pieces) or \"projected\"\n"
+     "(ahead of the last station, at most 1000 m: at the last\n"
+     "segment's build and turn for radius of curvature, on its arc\n"
+     "for minimum curvature, straight ahead for the tangential\n"
+     "methods). The station column is empty for points that are\n"
+     "no station; seg_length is the length from the station\n"
+     "before; dogleg is that of the segment the point lies on (of\n"
+     "the last segment ahead of it; 0 straight ahead)."},
+    {"--at-tvd", nullptr, "TVD[,TVD...]",
+     [](Options& o, const std::string& v) { return depthsInto(o.atTvd, "--at-tvd", v); },
+     Group::Output,
+     "likewise at vertical depths: each at the first point, from\n"
+     "the wellhead on, at which the well (or its projection)\n"
+     "reaches it; a well that passes a depth twice gives the first.\n"
+     "A depth above the wellhead, more than 1000 m past the last\n"
+     "station, or a vertical depth that is never reached, is\n"
+     "refused (exit status 2) and no row is written."},
+    {"--summary", nullptr, nullptr,
+     [](Options& o, const std::string&) -> std::optional<std::string> {
+         o.summary = true;
+         return std::nullopt;
+     },
+     Group::Output,
+     "eight lines \"key: value\" instead of the table:\n"
+     "max_displacement, max_displacement_md, max_dogleg_25m,\n"
+     "max_dogleg_md (the main window's four readouts;\n"
+     "max_displacement as plain number text, such as 221.2 or\n"
+     "0), then max_north, min_north, max_east, min_east."},
+    {"--precise", nullptr, nullptr,
+     [](Options& o, const std::string&) -> std::optional<std::string> {
+         o.precise = true;
+         return std::nullopt;
+     },
+     Group::Output,
+     "numbers in their shortest exact form instead of two decimals\n"
+     "(the four readouts stay as the main window shows them)."},
+    {"--report", nullptr, "table|plot|section",
+     [](Options& o, const std::string& v) -> std::optional<std::string> {
+         if (v == "table")
+             o.report = ReportKind::Table;
+         else if (v == "plot")
+             o.report = ReportKind::Plot;
+         else if (v == "section")
+             o.report = ReportKind::Section;
+         else
+             return refused("--report", "table, plot or section", v);
+         return std::nullopt;
+     },
+     Group::Output,
+     "writes the trajectory data table, the horizontal projection\n"
+     "plot or the vertical section as an A4 PDF file (--pdf OUT)\n"
+     "instead. The section is projected on --azimuth DEG, by\n"
+     "default on the closure azimuth of the last station."},
+    {"--pdf", nullptr, "OUT",
+     [](Options& o, const std::string& v) -> std::optional<std::string> {
+         // A file name that begins with "-" is far more likely an option
+         // typed after a forgotten value ("--pdf --well w.txt") than a
+         // name: taking it would write a file called "--well". Such a file
+         // is given as "./-name".
+         if (!v.empty() && v[0] == '-')
+             return "--pdf needs a file name, not \"" + v +
+                    "\" (write a name that begins with \"-\" as ./" + v + ")";
+         if (v.empty())
+             return std::string("--pdf needs a file name");
+         o.pdfPath = v;
+         return std::nullopt;
+     },
+     Group::Output,
+     "the PDF file --report writes; an existing OUT is replaced\n"
+     "only by a complete new file. OUT must be absent or a\n"
+     "regular file you may write, never the input file; a name\n"
+     "that begins with \"-\" is written as ./-name."},
+    {"--help", "-h", nullptr,
+     [](Options& o, const std::string&) -> std::optional<std::string> {
+         o.help = true;
+         return std::nullopt;
+     },
+     Group::Output, "shows this text."},
+};
+
+// The option `arg` names: a flag or alias exactly, an option with a value
+// alone or as "--name=VALUE".
+const OptionRow* optionNamed(const std::string& arg)
+{
+    for (const OptionRow& row : OptionTable) {
+        if (arg == row.name || (row.alias && arg == row.alias))
+            return &row;
+        const std::string prefix = std::string(row.name) + "=";
+        if (row.value && arg.compare(0, prefix.size(), prefix) == 0)
+            return &row;
+    }
+    return nullptr;
+}
+
+// Options that do not go together, in the order they are checked.
+struct Conflict {
+    bool (*applies)(const Options& o);
+    const char* error;
+};
+
+const Conflict Conflicts[] = {
+    {[](const Options& o) { return o.report != ReportKind::None && o.pdfPath.empty(); },
+     "--report needs --pdf OUT"},
+    {[](const Options& o) { return o.report == ReportKind::None && !o.pdfPath.empty(); },
+     "--pdf needs --report table|plot|section"},
+    {[](const Options& o) { return o.report != ReportKind::None && (o.summary || o.precise); },
+     "--summary and --precise do not apply to --report"},
+    {[](const Options& o) { return !o.atMd.empty() && !o.atTvd.empty(); },
+     "--at and --at-tvd cannot be given together"},
+    {[](const Options& o) {
+         return (!o.atMd.empty() || !o.atTvd.empty()) &&
+                (o.summary || o.report != ReportKind::None);
+     },
+     "--at and --at-tvd apply to the CSV table only"},
+    {[](const Options& o) {
+         return o.azimuth &&
+                (o.summary || o.report == ReportKind::Table || o.report == ReportKind::Plot);
+     },
+     "--azimuth applies to the CSV table and to --report section only"},
+};
+
+// The help lines of the options of `group`: the name (and value) in the
+// first 15 columns, the help from column 18 (on a line of its own below a
+// longer name).
+std::string optionsHelp(Group group)
+{
+    constexpr std::size_t HelpColumn = 17;
+    std::string out;
+    for (const OptionRow& row : OptionTable) {
+        if (row.group != group)
+            continue;
+        std::string left = "  ";
+        if (row.alias)
+            left += std::string(row.alias) + ", ";
+        left += row.name;
+        if (row.value)
+            left += std::string(" ") + row.value;
+        out += left;
+        if (left.size() + 1 < HelpColumn)
+            out += std::string(HelpColumn - left.size(), ' ');
+        else
+            out += "\n" + std::string(HelpColumn, ' ');
+        for (const char* c = row.help; *c; ++c) {
+            out += *c;
+            if (*c == '\n')
+                out += std::string(HelpColumn, ' ');
+        }
+        out += '\n';
+    }
+    return out;
+}
+
 } // namespace
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error)
@@ -33,153 +300,53 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     bool onlyFiles = false; // after "--"
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const auto value = [&](const char* name) -> std::optional<std::string> {
-            const std::string prefix = std::string(name) + "=";
-            if (a.compare(0, prefix.size(), prefix) == 0) {
-                return a.substr(prefix.size());
-            }
-            if (i + 1 >= args.size()) {
-                error = std::string(name) + " needs a value";
-                return std::nullopt;
-            }
-            return args[++i];
-        };
-        // A file name that begins with "-" is far more likely an option
-        // typed after a forgotten value ("--pdf --well w.txt") than a name:
-        // taking it would write a file called "--well". Such a file is
-        // given as "./-name". (--report and --azimuth check their values.)
-        const auto dashed = [&](const char* name, const std::string& v) {
-            if (v.empty() || v[0] != '-') {
-                return false;
-            }
-            error = std::string(name) + " needs a file name, not \"" + v +
-                    "\" (write a name that begins with \"-\" as ./" + v + ")";
-            return true;
-        };
-        const auto is = [&](const char* name) {
-            const std::string n(name);
-            return a == n || a.compare(0, n.size() + 1, n + "=") == 0;
-        };
         if (!onlyFiles && a == "--") {
             onlyFiles = true;
-        } else if (!onlyFiles && (a == "--help" || a == "-h")) {
-            o.help = true;
-        } else if (!onlyFiles && a == "--precise") {
-            o.precise = true;
-        } else if (!onlyFiles && a == "--summary") {
-            o.summary = true;
-        } else if (!onlyFiles && a == "--well") {
-            o.well = true;
-        } else if (!onlyFiles && is("--report")) {
-            const std::optional<std::string> v = value("--report");
-            if (!v) {
+            continue;
+        }
+        if (const OptionRow* option = onlyFiles ? nullptr : optionNamed(a)) {
+            std::string value;
+            if (option->value) {
+                const std::string prefix = std::string(option->name) + "=";
+                if (a.compare(0, prefix.size(), prefix) == 0) {
+                    value = a.substr(prefix.size());
+                } else if (i + 1 < args.size()) {
+                    value = args[++i];
+                } else {
+                    error = std::string(option->name) + " needs a value";
+                    return std::nullopt;
+                }
+            }
+            if (std::optional<std::string> refusal = option->apply(o, value)) {
+                error = std::move(*refusal);
                 return std::nullopt;
             }
-            if (*v == "table") {
-                o.report = ReportKind::Table;
-            } else if (*v == "plot") {
-                o.report = ReportKind::Plot;
-            } else if (*v == "section") {
-                o.report = ReportKind::Section;
-            } else {
-                error = "--report takes table, plot or section, not \"" + *v + "\"";
-                return std::nullopt;
-            }
-        } else if (!onlyFiles && is("--azimuth")) {
-            const std::optional<std::string> v = value("--azimuth");
-            if (!v) {
-                return std::nullopt;
-            }
-            o.azimuth = parseSectionAzimuth(*v);
-            if (!o.azimuth) {
-                error = "--azimuth takes degrees from 0 to 360, not \"" + *v + "\"";
-                return std::nullopt;
-            }
-        } else if (!onlyFiles && is("--method")) {
-            const std::optional<std::string> v = value("--method");
-            if (!v) {
-                return std::nullopt;
-            }
-            const std::optional<SurveyMethod> method = methodFromKey(*v);
-            if (!method) {
-                error = "--method takes roc, mcm, tangential or average, not \"" + *v + "\"";
-                return std::nullopt;
-            }
-            o.method = *method;
-        } else if (!onlyFiles && is("--dogleg-base")) {
-            const std::optional<std::string> v = value("--dogleg-base");
-            if (!v) {
-                return std::nullopt;
-            }
-            const std::optional<DoglegBase> base = doglegBaseFromKey(*v);
-            if (!base) {
-                error = "--dogleg-base takes 25 or 30, not \"" + *v + "\"";
-                return std::nullopt;
-            }
-            o.doglegBase = *base;
-        } else if (!onlyFiles && (is("--at") || is("--at-tvd"))) {
-            const bool byTvd = is("--at-tvd");
-            const char* name = byTvd ? "--at-tvd" : "--at";
-            const std::optional<std::string> v = value(name);
-            if (!v) {
-                return std::nullopt;
-            }
-            const std::optional<std::vector<double>> depths = depthList(*v);
-            if (!depths) {
-                error = std::string(name) + " takes depths in metres separated by commas, not \"" +
-                        *v + "\"";
-                return std::nullopt;
-            }
-            std::vector<double>& into = byTvd ? o.atTvd : o.atMd;
-            into.insert(into.end(), depths->begin(), depths->end());
-        } else if (!onlyFiles && is("--pdf")) {
-            const std::optional<std::string> v = value("--pdf");
-            if (!v || dashed("--pdf", *v)) {
-                return std::nullopt;
-            }
-            if (v->empty()) {
-                error = "--pdf needs a file name";
-                return std::nullopt;
-            }
-            o.pdfPath = *v;
-        } else if (!onlyFiles && a.size() > 1 && a[0] == '-') {
+            continue;
+        }
+        if (!onlyFiles && a.size() > 1 && a[0] == '-') {
             error = "unknown option " + a;
             return std::nullopt;
-        } else {
-            if (haveInput) {
-                error = "only one input file can be given (" + o.inputPath + ", " + a + ")";
-                return std::nullopt;
-            }
-            o.inputPath = a;
-            haveInput = true;
         }
+        if (a.empty()) {
+            // An empty name (an unset shell variable) names no file; standard
+            // input is "-" or no FILE at all.
+            error = "the input file name is empty (standard input is - or no FILE)";
+            return std::nullopt;
+        }
+        if (haveInput) {
+            error = "only one input file can be given (" + o.inputPath + ", " + a + ")";
+            return std::nullopt;
+        }
+        o.inputPath = a;
+        haveInput = true;
     }
-    if (o.help) {
+    if (o.help)
         return o;
-    }
-    if (o.report != ReportKind::None && o.pdfPath.empty()) {
-        error = "--report needs --pdf OUT";
-        return std::nullopt;
-    }
-    if (o.report == ReportKind::None && !o.pdfPath.empty()) {
-        error = "--pdf needs --report table|plot|section";
-        return std::nullopt;
-    }
-    if (o.report != ReportKind::None && (o.summary || o.precise)) {
-        error = "--summary and --precise do not apply to --report";
-        return std::nullopt;
-    }
-    if (!o.atMd.empty() && !o.atTvd.empty()) {
-        error = "--at and --at-tvd cannot be given together";
-        return std::nullopt;
-    }
-    if ((!o.atMd.empty() || !o.atTvd.empty()) && (o.summary || o.report != ReportKind::None)) {
-        error = "--at and --at-tvd apply to the CSV table only";
-        return std::nullopt;
-    }
-    if (o.azimuth && (o.summary || o.report == ReportKind::Table || o.report == ReportKind::Plot)) {
-        error = "--azimuth applies to the CSV table and to --report section only";
-        return std::nullopt;
+    for (const Conflict& conflict : Conflicts) {
+        if (conflict.applies(o)) {
+            error = conflict.error;
+            return std::nullopt;
+        }
     }
     return o;
 }
@@ -204,40 +371,17 @@ Input (FILE, or standard input when FILE is absent or "-"; at most 64 MiB):
                  and a lone CR each end a line; a line of more than 1000
                  characters, or holding a character outside printable
                  ASCII, is a bad line.
-  --well         the input is a well file written by the program (a quoted
-                 header "well no","date","operator", then one "md,incl,azi"
-                 line per station); its well number is used. A file whose
-                 first line is a station (three numbers, such as
-                 300,1.5,345.56) has no header: every line is a station.
-  Either input is read as the program reads a well file: a byte-order mark
-  decides its encoding (UTF-8, UTF-16LE, UTF-16BE); without one, UTF-8 when
-  the bytes are UTF-8 with a non-ASCII character, else GB18030. UTF-16
-  without a mark and NUL bytes are refused. Invisible format characters
-  (zero-width spaces, direction marks) are dropped.
+)" + optionsHelp(Group::Input) +
+           R"(  Either input is read as the program reads a well file: a byte-order mark
+  decides its encoding (UTF-8, UTF-16LE, UTF-16BE, GB18030's 84 31 95 33,
+  which the program writes when its GB18030 would also pass as UTF-8);
+  without one, UTF-8 when the bytes are UTF-8 with a non-ASCII character,
+  else GB18030. UTF-16 without a mark and NUL bytes are refused. Invisible
+  format characters (zero-width spaces, direction marks) are dropped.
 
 Method and dogleg (for every output, the reports included):
-  --method roc   radius of curvature (曲率半径法, the default): each segment an
-                 arc along which inclination and azimuth change at constant
-                 rates; pi is taken as 3.14159, as the program always has.
-  --method mcm   minimum curvature (最小曲率法): each segment a circular arc
-                 between the two stations' directions, with the ratio factor
-                 RF = (2/b) tan(b/2) of the dogleg angle b.
-  --method tangential
-                 balanced tangential (平衡正切法): half of each segment along
-                 either station's direction (minimum curvature with RF = 1).
-  --method average
-                 average angle (平均角法): each segment straight along the mean
-                 inclination and the mean azimuth (across north the short
-                 way: 350 and 10 average to 0).
-                 The three added methods use pi itself; the segment from the
-                 wellhead runs from a vertical station at depth 0 with the
-                 first station's azimuth; their dogleg is the dogleg angle b.
-  --dogleg-base 25|30
-                 dogleg severity shown in degrees per 25 m (the default) or
-                 per 30 m: the CSV column dogleg_25m or dogleg_30m, the
-                 summary key max_dogleg_25m or max_dogleg_30m, and the
-                 reports' dogleg texts.
-
+)" + optionsHelp(Group::Method) +
+           R"(
 Output on standard output:
   (default)      CSV, the header row
                  station,md,incl,azi,seg_length,east,north,displacement,
@@ -246,62 +390,25 @@ Output on standard output:
                  angles in degrees, dogleg per 25 m (per --dogleg-base); the
                  first station's segment length is its own depth. Numbers
                  have two decimals, halves rounded away from zero.
-  --azimuth DEG  proj_displacement is the displacement projected on the
-                 azimuth DEG (0 to 360, degrees clockwise from north), the
-                 vertical section; without it, on azimuth 0 (north).
-  --at MD[,MD...]
-                 instead of the stations, one row per measured depth given,
-                 in the order given, with the same columns and a last column
-                 kind: "station" (the depth of a station: that station's row),
-                 "interpolated" (between two stations, or above the first
-                 on the segment from the wellhead, on the method's own curve
-                 of that segment: radius of curvature with inclination and
-                 azimuth at constant rates, minimum curvature on its arc, the
-                 tangential methods on their straight pieces) or "projected"
-                 (ahead of the last station, at most 1000 m: at the last
-                 segment's build and turn for radius of curvature, on its arc
-                 for minimum curvature, straight ahead for the tangential
-                 methods). The station column is empty for points that are
-                 no station; seg_length is the length from the station
-                 before; dogleg is that of the segment the point lies on (of
-                 the last segment ahead of it; 0 straight ahead).
-  --at-tvd TVD[,TVD...]
-                 likewise at vertical depths: each at the first point, from
-                 the wellhead on, at which the well (or its projection)
-                 reaches it; a well that passes a depth twice gives the first.
-                 A depth above the wellhead, more than 1000 m past the last
-                 station, or a vertical depth that is never reached, is
-                 refused (exit status 2) and no row is written.
-  --summary      eight lines "key: value" instead of the table:
-                 max_displacement, max_displacement_md, max_dogleg_25m,
-                 max_dogleg_md (the main window's four readouts;
-                 max_displacement as plain number text, such as 221.2 or
-                 0), then max_north, min_north, max_east, min_east.
-  --precise      numbers in their shortest exact form instead of two decimals
-                 (the four readouts stay as the main window shows them).
-  --report table|plot|section --pdf OUT
-                 writes the trajectory data table, the horizontal projection
-                 plot or the vertical section as an A4 PDF file OUT instead;
-                 an existing OUT is replaced only by a complete new file. The
-                 section is projected on --azimuth DEG, by default on the
-                 closure azimuth of the last station. OUT must be absent or a
-                 regular file you may write, never the input file; a name
-                 that begins with "-" is written as ./-name.
-  -h, --help     shows this text.
-
+)" + optionsHelp(Group::Output) +
+           R"(
 Exit status:
   0  computed (and written)
   1  a bad survey line or a failed calculation: the program's message on
      standard error, "输入错误：第N行有错" and on a second line the reason,
-     such as "井深必须大于上一行的井深"
+     such as "井深必须大于上一行的井深" (the survey's own input errors are the
+     one message in Chinese, as the program shows them; every other message
+     is English)
   2  usage error (an --azimuth outside 0 to 360 or not a number included,
-     a refused --at or --at-tvd depth),
+     a refused --at or --at-tvd depth, an empty FILE name),
      unreadable input file, input larger than 64 MiB, an input whose text
      encoding is not recognised, a file that is no well file, a PDF or
      standard output that cannot be written (OUT a device, FIFO or folder,
      a read-only file, or the input), a report writer that had not finished
      after 60 s
-  3  empty input (no characters at all), or a well file without stations
+  3  empty input (no bytes at all), or a well file without stations (an
+     input of blanks, or of invisible characters only, is a survey without
+     stations: the header row alone, status 0)
 )";
 }
 

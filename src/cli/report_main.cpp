@@ -88,7 +88,8 @@ int main(int argc, char** argv)
     }
     QString message;
     if (!writeReportPdf(data, QString::fromStdString(request->pdfPath), &message)) {
-        return fail(message.isEmpty() ? "cannot write " + request->pdfPath : message.toStdString());
+        return fail("cannot write " + request->pdfPath +
+                    (message.isEmpty() ? std::string() : ": " + message.toStdString()));
     }
     return 0;
 }

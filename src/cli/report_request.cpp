@@ -113,8 +113,9 @@ std::optional<ReportRequest> decodeReportRequest(std::string_view in)
     const std::optional<std::string_view> operatorName =
         date ? takeField(in, "operator") : std::nullopt;
     if (!operatorName || !in.empty() || !parseWhole(*mode, r.reportMode) ||
-        !parseWhole(*azimuth, r.sectionAzimuth) || r.reportMode < 0 || r.reportMode > 2 ||
-        pdf->empty() || pdf->find('\0') != std::string_view::npos) {
+        !parseWhole(*azimuth, r.sectionAzimuth) || !(r.sectionAzimuth >= 0) ||
+        !(r.sectionAzimuth <= 360) || r.reportMode < 0 || r.reportMode > 2 || pdf->empty() ||
+        pdf->find('\0') != std::string_view::npos) {
         return std::nullopt; // a NUL would end the name early: another file
     }
     const std::optional<SurveyMethod> chosenMethod = methodFromKey(*method);

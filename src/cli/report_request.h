@@ -36,7 +36,8 @@ ReportRequest reportRequest(const WellData& data, std::int32_t reportMode, doubl
 
 std::string encodeReportRequest(const ReportRequest& request);
 
-// Nothing when `bytes` are not exactly one encoded request.
+// Nothing when `bytes` are not exactly one encoded request, or its azimuth
+// is no number from 0 to 360 ("nan" and "inf" are refused).
 std::optional<ReportRequest> decodeReportRequest(std::string_view bytes);
 
 } // namespace norvessa::cli

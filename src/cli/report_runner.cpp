@@ -177,7 +177,7 @@ int runReportWriter(const ReportRequest& request, std::string& error)
         error = "cannot run the report writer " + writer + ": " + std::strerror(spawned);
         return 2;
     }
-    const std::chrono::seconds limit = reportWriterTimeLimit();
+    const std::chrono::seconds limit = reportWriterTimeLimit(request);
     const Clock::time_point deadline = Clock::now() + limit;
     // A short send (the writer ended early) shows in the writer's status.
     const bool sent = sendBefore(fds[1], encodeReportRequest(request), deadline);

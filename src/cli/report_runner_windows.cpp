@@ -136,7 +136,7 @@ int runReportWriter(const ReportRequest& request, std::string& error)
         }
         ::CloseHandle(writeEnd);
     });
-    const std::chrono::seconds limit = reportWriterTimeLimit();
+    const std::chrono::seconds limit = reportWriterTimeLimit(request);
     const DWORD limitMs =
         static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(limit).count());
     const DWORD waited = ::WaitForSingleObject(process.hProcess, limitMs);

@@ -56,6 +56,9 @@ ComputeResult js(WellData& data, CalculationState& state, std::string_view surve
     data.md.swap(stations.md);
     data.incl.swap(stations.incl);
     data.azi.swap(stations.azi);
+    // js computes without the well's facts (facts_computation.h has them).
+    data.facts = WellFacts{};
+    data.typedAzi.clear();
     // Every line read is a station, also those past MaxStations that the
     // reader counted without keeping: computeStations stops at the first of them.
     data.stationCount = read.lineNo;

@@ -1,6 +1,7 @@
 // The report's table values per station and their spreadsheet texts.
 #include "station_table.h"
 
+#include "facts_computation.h"
 #include "number_format.h"
 
 #include <algorithm>
@@ -9,11 +10,10 @@ namespace norvessa {
 
 std::array<double, StationTableValueCount> stationTableValues(const WellData& data, std::size_t k)
 {
-    const double segLength = k == 0 ? data.md[0] : data.md[k] - data.md[k - 1];
     return {data.md[k],
             data.incl[k],
-            data.azi[k],
-            segLength,
+            typedAzimuth(data, k),
+            stationSegmentLength(data, k),
             data.east[k],
             data.north[k],
             data.displacement[k],
@@ -58,8 +58,7 @@ std::string stationTableCsv(const WellData& data)
 {
     // Never past the result arrays or the survey, whatever the count says.
     std::size_t count = data.stationCount > 0 ? static_cast<std::size_t>(data.stationCount) : 0;
-    count = std::min({count, static_cast<std::size_t>(MaxStations), data.md.size(),
-                      data.incl.size(), data.azi.size()});
+    count = std::min(count, stationsWithAllResults(data));
     std::vector<std::size_t> all(count);
     for (std::size_t k = 0; k < count; ++k)
         all[k] = k;

@@ -18,7 +18,8 @@ namespace norvessa {
 constexpr std::size_t StationTableValueCount = 11;
 constexpr std::size_t ProjDisplacementValue = 8;
 
-// md, incl, azi, segment length (md(0) for the first station), east, north,
+// md, incl, azi as typed (typedAzimuth), segment length (md(0) for the
+// first station, md(0) less the tie-on's md with a tie-on), east, north,
 // displacement, closureAzi, projDisplacement, tvd, dogleg per data.doglegBase.
 // ProjDisplacementValue is the place of projDisplacement among them.
 std::array<double, StationTableValueCount> stationTableValues(const WellData& data, std::size_t k);

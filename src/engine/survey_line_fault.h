@@ -16,12 +16,14 @@ enum class SurveyLineFault {
     NotThreeNumbers,       // fewer than two commas, or an empty field
     DepthNotIncreasing,    // depth equal to or below the previous line's
     AzimuthAbove360,       // azimuth above 360
+    AzimuthNegative,       // azimuth below 0
     InclinationOutOfRange, // inclination below 0 or above 180
     NumberTooLarge,        // a number too large for a double
     TooManyStations,       // more stations than the result arrays hold
     CannotCompute,         // the segment's arithmetic fails
     LineTooLong,           // more characters than a survey line may hold
     ForeignCharacter,      // a character outside printable ASCII and the blanks
+    DepthNotBelowTieOn,    // depth at or above the tie-on point's
 };
 
 // The reason's text (UTF-8), e.g. "空行"; empty for None.

@@ -14,6 +14,20 @@ bool isReadableSurveyLine(std::string_view line)
     return true;
 }
 
+SurveyLineFault inclinationFault(double incl)
+{
+    return incl < 0 || incl > 180 ? SurveyLineFault::InclinationOutOfRange : SurveyLineFault::None;
+}
+
+SurveyLineFault azimuthFault(double azi)
+{
+    if (azi > 360)
+        return SurveyLineFault::AzimuthAbove360;
+    if (azi < 0)
+        return SurveyLineFault::AzimuthNegative;
+    return SurveyLineFault::None;
+}
+
 std::size_t utf8CharacterCount(std::string_view text)
 {
     std::size_t n = 0;

@@ -6,6 +6,8 @@
 // is refused where it would enter the box (a pasted text, a well file) and
 // is a bad line wherever it is read.
 
+#include "survey_line_fault.h"
+
 #include <cstddef>
 #include <string_view>
 
@@ -20,6 +22,14 @@ constexpr std::size_t MaxSurveyLineChars = 1000;
 // invisible character) makes the line bad, so nothing foreign is read into a
 // number or cut off one.
 bool isReadableSurveyLine(std::string_view line);
+
+// The range rule of a station's inclination: InclinationOutOfRange below 0
+// or above 180 (0, -0 and 180 themselves are good), else None.
+SurveyLineFault inclinationFault(double incl);
+
+// The range rule of a station's azimuth: AzimuthAbove360 above 360,
+// AzimuthNegative below 0 (0, -0 and 360, all north, are good), else None.
+SurveyLineFault azimuthFault(double azi);
 
 // The number of characters of UTF-8 `text`: every byte but the continuation
 // bytes 80..BF.

@@ -44,8 +44,26 @@ std::optional<SurveyMethod> methodFromKey(std::string_view key)
 
 int doglegBaseMetres(DoglegBase base)
 {
-    return base == DoglegBase::Per30m ? 30 : 25;
+    switch (base) {
+    case DoglegBase::Per30m:
+        return 30;
+    case DoglegBase::Per100ft:
+        return 100;
+    case DoglegBase::Per25m:
+        break;
+    }
+    return 25;
 }
+
+namespace {
+
+// "25m", "30m", "100ft": the base as the texts name it.
+std::string baseText(DoglegBase base)
+{
+    return std::to_string(doglegBaseMetres(base)) + (base == DoglegBase::Per100ft ? "ft" : "m");
+}
+
+} // namespace
 
 std::optional<DoglegBase> doglegBaseFromKey(std::string_view key)
 {
@@ -58,27 +76,36 @@ std::optional<DoglegBase> doglegBaseFromKey(std::string_view key)
 
 double doglegPerBase(double per100m, DoglegBase base)
 {
-    return base == DoglegBase::Per30m ? per100m * 30 / 100 : per100m / 4;
+    switch (base) {
+    case DoglegBase::Per30m:
+        return per100m * 30 / 100;
+    case DoglegBase::Per100ft:
+        return per100m;
+    case DoglegBase::Per25m:
+        break;
+    }
+    return per100m / 4;
 }
 
 std::string maxDoglegLabel(DoglegBase base)
 {
-    return "最大狗腿/" + std::to_string(doglegBaseMetres(base)) + "：";
+    return "最大狗腿/" + std::to_string(doglegBaseMetres(base)) +
+           (base == DoglegBase::Per100ft ? "ft：" : "：");
 }
 
 std::string doglegUnit(DoglegBase base)
 {
-    return "°/" + std::to_string(doglegBaseMetres(base)) + "m";
+    return "°/" + baseText(base);
 }
 
 std::string doglegHeading(DoglegBase base)
 {
-    return "狗腿(度/" + std::to_string(doglegBaseMetres(base)) + "m)";
+    return "狗腿(度/" + baseText(base) + ")";
 }
 
 std::string doglegColumn(DoglegBase base)
 {
-    return "dogleg_" + std::to_string(doglegBaseMetres(base)) + "m";
+    return "dogleg_" + baseText(base);
 }
 
 } // namespace norvessa

@@ -11,7 +11,7 @@
 namespace norvessa {
 
 enum class SurveyMethod {
-    RadiusOfCurvature,  // 曲率半径法, the program's own method (P = 3.14159)
+    RadiusOfCurvature,  // 曲率半径法, the program's own method (pi taken as 3.14159)
     MinimumCurvature,   // 最小曲率法
     BalancedTangential, // 平衡正切法
     AverageAngle,       // 平均角法
@@ -20,6 +20,7 @@ enum class SurveyMethod {
 enum class DoglegBase {
     Per25m,
     Per30m,
+    Per100ft, // a well in feet (depth_unit.h): its doglegs are worked out per 100 ft
 };
 
 constexpr SurveyMethod DefaultSurveyMethod = SurveyMethod::RadiusOfCurvature;
@@ -38,20 +39,21 @@ std::string methodName(SurveyMethod method);
 std::string methodKey(SurveyMethod method);
 std::optional<SurveyMethod> methodFromKey(std::string_view key);
 
-// 25 or 30.
+// 25 or 30; 100 for Per100ft, whose length is feet.
 int doglegBaseMetres(DoglegBase base);
 // "25" gives Per25m, "30" Per30m; anything else nothing.
 std::optional<DoglegBase> doglegBaseFromKey(std::string_view key);
 
 // A dogleg held per 100 m as shown per the base: per100m / 4 for 25 m (the
-// program's way, to the last bit), per100m * 30 / 100 for 30 m.
+// program's way, to the last bit), per100m * 30 / 100 for 30 m; a well in
+// feet holds it per 100 ft and shows it as held.
 double doglegPerBase(double per100m, DoglegBase base);
 
 // The texts naming the dogleg per the base, UTF-8:
-//   readout label      "最大狗腿/25："  "最大狗腿/30："
-//   table unit         "°/25m"         "°/30m"
-//   spreadsheet header "狗腿(度/25m)"  "狗腿(度/30m)"
-//   CSV column         "dogleg_25m"    "dogleg_30m"
+//   readout label      "最大狗腿/25："  "最大狗腿/30："  "最大狗腿/100ft："
+//   table unit         "°/25m"         "°/30m"         "°/100ft"
+//   spreadsheet header "狗腿(度/25m)"  "狗腿(度/30m)"  "狗腿(度/100ft)"
+//   CSV column         "dogleg_25m"    "dogleg_30m"    "dogleg_100ft"
 std::string maxDoglegLabel(DoglegBase base);
 std::string doglegUnit(DoglegBase base);
 std::string doglegHeading(DoglegBase base);

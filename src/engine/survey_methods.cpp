@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace norvessa {
 namespace {
@@ -88,7 +89,7 @@ Increment minimumCurvature(const Segment& s)
 Increment averageAngle(const Segment& s)
 {
     const double im = rad((s.i1 + s.i2) / 2);
-    const double am = rad(s.a1 + shortTurn(s.a1, s.a2) / 2);
+    const double am = rad(averageAzimuth(s.i1, s.a1, s.i2, s.a2));
     Increment d;
     d.north = s.l * std::sin(im) * std::cos(am);
     d.east = s.l * std::sin(im) * std::sin(am);
@@ -98,17 +99,25 @@ Increment averageAngle(const Segment& s)
 
 template <typename Method> std::int32_t computeEach(WellData& data, Method method, bool directions)
 {
-    StationTrig prev;
+    sizeResults(data);
+    // A tie-on starts the first segment as a station before station 0 would.
+    const std::optional<TieOn> tie = correctedTieOn(data.facts);
+    StationTrig prev = tie ? stationTrig(tie->incl, tie->azi, directions) : StationTrig{};
     for (std::int32_t j = 0; j < data.stationCount; ++j) {
         if (j >= MaxStations) {
-            return j; // the result arrays hold stations 0 to 200
+            return j; // more stations than a survey may have
         }
         const auto k = static_cast<std::size_t>(j);
         Segment s;
         s.i2 = data.incl[k];
         s.a2 = data.azi[k];
         s.t2 = stationTrig(s.i2, s.a2, directions);
-        if (j == 0) {
+        if (j == 0 && tie) {
+            s.i1 = tie->incl;
+            s.a1 = tie->azi;
+            s.t1 = prev;
+            s.l = data.md[0] - tie->md;
+        } else if (j == 0) {
             // The wellhead: a vertical station at md 0 with station 0's azimuth.
             s.i1 = 0;
             s.a1 = s.a2;
@@ -121,10 +130,15 @@ template <typename Method> std::int32_t computeEach(WellData& data, Method metho
             s.l = data.md[k] - data.md[k - 1];
         }
         s.beta = doglegAngleOf(s.i1, s.a1, s.i2, s.a2, s.t1.sinI, s.t2.sinI);
+        // Opposite directions have no arc and no mean direction. The angle
+        // from acos is coarse near pi, so the test looks again from there.
+        if (s.beta > 3 && oppositeDirections(s.i1, s.a1, s.i2, s.a2)) {
+            return j;
+        }
         const Increment d = method(s);
-        const double tvd = (j == 0 ? 0 : data.tvd[k - 1]) + d.tvd;
-        const double north = (j == 0 ? 0 : data.north[k - 1]) + d.north;
-        const double east = (j == 0 ? 0 : data.east[k - 1]) + d.east;
+        const double tvd = (j > 0 ? data.tvd[k - 1] : tie ? tie->tvd : 0) + d.tvd;
+        const double north = (j > 0 ? data.north[k - 1] : tie ? tie->north : 0) + d.north;
+        const double east = (j > 0 ? data.east[k - 1] : tie ? tie->east : 0) + d.east;
         const double dogleg = s.l > 0 ? s.beta * 180 / Pi * 100 / s.l : 0;
         const double displacement = std::sqrt(north * north + east * east);
         if (!std::isfinite(tvd) || !std::isfinite(north) || !std::isfinite(east) ||
@@ -136,12 +150,13 @@ template <typename Method> std::int32_t computeEach(WellData& data, Method metho
         data.east[k] = east;
         data.dogleg[k] = dogleg;
         data.displacement[k] = displacement;
-        if (j > 0) {
+        if (j > 0 || tie) {
             data.segLength[k] = s.l;
-            data.avgInclRad[k] = (s.i2 + s.i1) * (P / 180) / 2;
+            data.avgInclRad[k] = (s.i2 + s.i1) * (ApproximatePi / 180) / 2;
         }
         jjj(data, j);
-        data.projDisplacement[k] = displacement * std::cos((0 - data.closureAzi[k]) * P / 180);
+        data.projDisplacement[k] =
+            displacement * std::cos((0 - data.closureAzi[k]) * ApproximatePi / 180);
         prev = s.t2;
     }
     return -1;
@@ -152,6 +167,28 @@ template <typename Method> std::int32_t computeEach(WellData& data, Method metho
 double doglegAngle(double i1, double a1, double i2, double a2)
 {
     return doglegAngleOf(i1, a1, i2, a2, std::sin(rad(i1)), std::sin(rad(i2)));
+}
+
+bool oppositeDirections(double i1, double a1, double i2, double a2)
+{
+    // |u1 + u2| = 2 cos(b / 2), which is pi - b to within (pi - b)^3 / 24.
+    const double s1 = std::sin(rad(i1));
+    const double s2 = std::sin(rad(i2));
+    const double n = s1 * std::cos(rad(a1)) + s2 * std::cos(rad(a2));
+    const double e = s1 * std::sin(rad(a1)) + s2 * std::sin(rad(a2));
+    const double d = std::cos(rad(i1)) + std::cos(rad(i2));
+    return std::sqrt(n * n + e * e + d * d) <= OppositeDirectionsWithin;
+}
+
+double averageAzimuth(double i1, double a1, double i2, double a2)
+{
+    if (i1 == 0 && i2 != 0) {
+        return a2;
+    }
+    if (i2 == 0 && i1 != 0) {
+        return a1;
+    }
+    return a1 + shortTurn(a1, a2) / 2;
 }
 
 double ratioFactor(double beta)

@@ -277,7 +277,10 @@ std::optional<double> readLenientNumber(std::string_view field)
     return negative ? -value : value;
 }
 
-SurveyReadResult readSurvey(std::string_view text, SurveyStations& stations)
+namespace {
+
+SurveyReadResult readStations(std::string_view text, SurveyStations& stations,
+                              std::optional<double> tieOnMd)
 {
     stations.md.clear();
     stations.incl.clear();
@@ -288,9 +291,6 @@ SurveyReadResult readSurvey(std::string_view text, SurveyStations& stations)
     // Only the stations the store can compute are kept, whatever the length
     // of the text; later lines are still read and checked.
     const auto kept = static_cast<std::size_t>(MaxStations);
-    stations.md.reserve(kept);
-    stations.incl.reserve(kept);
-    stations.azi.reserve(kept);
     bool haveStation = false;
     double lastDepth = 0;
     while (!rest.empty()) {
@@ -341,19 +341,22 @@ SurveyReadResult readSurvey(std::string_view text, SurveyStations& stations)
         if (haveStation && !(*md > lastDepth)) {
             return bad(SurveyLineFault::DepthNotIncreasing);
         }
+        if (!haveStation && tieOnMd && !(*md > *tieOnMd)) {
+            return bad(SurveyLineFault::DepthNotBelowTieOn);
+        }
         const std::optional<double> incl = readLenientNumber(f2);
         if (!incl) {
             return bad(SurveyLineFault::NumberTooLarge);
         }
-        if (*incl < 0 || *incl > 180) {
-            return bad(SurveyLineFault::InclinationOutOfRange);
+        if (const SurveyLineFault fault = inclinationFault(*incl); fault != SurveyLineFault::None) {
+            return bad(fault);
         }
         const std::optional<double> azi = readLenientNumber(f3);
         if (!azi) {
             return bad(SurveyLineFault::NumberTooLarge);
         }
-        if (*azi > 360) {
-            return bad(SurveyLineFault::AzimuthAbove360);
+        if (const SurveyLineFault fault = azimuthFault(*azi); fault != SurveyLineFault::None) {
+            return bad(fault);
         }
         haveStation = true;
         lastDepth = *md;
@@ -365,6 +368,18 @@ SurveyReadResult readSurvey(std::string_view text, SurveyStations& stations)
     }
     result.ok = true;
     return result;
+}
+
+} // namespace
+
+SurveyReadResult readSurvey(std::string_view text, SurveyStations& stations)
+{
+    return readStations(text, stations, std::nullopt);
+}
+
+SurveyReadResult readSurveyBelow(std::string_view text, SurveyStations& stations, double tieOnMd)
+{
+    return readStations(text, stations, tieOnMd);
 }
 
 } // namespace norvessa

@@ -46,9 +46,17 @@ std::optional<double> readLenientNumber(std::string_view field);
 // long, or a character outside printable ASCII), holds only blanks, has fewer
 // than two commas or an empty field, a number too large for a double, a depth
 // not above the previous station's, an inclination below 0 or above 180, or
-// an azimuth above 360 (the fields are checked in that order, depth first).
+// an azimuth above 360 or below 0 (the fields are checked in that order,
+// depth first; the angles' rules are inclinationFault and azimuthFault of
+// survey_line_rules.h).
 // Reading stops at the first bad line, and the result names its fault.
 SurveyReadResult readSurvey(std::string_view text, SurveyStations& stations);
+
+// As readSurvey, for a survey that goes on from a tie-on at `tieOnMd`: a line
+// whose depth is not above it is bad too (DepthNotBelowTieOn, checked where
+// the depth rule of the previous line is). Only the first line can break the
+// rule, since the depths increase.
+SurveyReadResult readSurveyBelow(std::string_view text, SurveyStations& stations, double tieOnMd);
 
 // The text with leading and trailing U+0020 removed.
 std::string_view trimSpaces(std::string_view text);

@@ -36,6 +36,18 @@ std::string_view trimBlanks(std::string_view cell)
     return cell.substr(first, cell.find_last_not_of(' ') - first + 1);
 }
 
+// The lines before the first line that holds a digit (a header row, a title
+// above a table, empty lines) removed with their line breaks.
+void dropLeadingLinesWithoutDigits(std::string& text)
+{
+    const std::size_t digit = text.find_first_of("0123456789");
+    if (digit == std::string::npos)
+        return; // no line holds a digit: the text stays as it is
+    const std::size_t lineBreak = text.find_last_of("\r\n", digit);
+    if (lineBreak != std::string::npos)
+        text.erase(0, lineBreak + 1);
+}
+
 bool isNumberCell(std::string_view cell)
 {
     bool digit = false;
@@ -113,6 +125,7 @@ std::string typedSurveyText(std::string_view text)
 std::string pastedSurveyText(std::string_view text)
 {
     std::string ascii = typedSurveyText(text);
+    dropLeadingLinesWithoutDigits(ascii);
     if (ascii.find('\t') == std::string::npos)
         return ascii;
 

@@ -22,19 +22,23 @@ std::string fullWidthToAscii(std::string_view text);
 // Typed text without its format characters, then through fullWidthToAscii().
 std::string typedSurveyText(std::string_view text);
 
-// A pasted text after typedSurveyText(), with every spreadsheet row turned
+// A pasted text after typedSurveyText(), without the lines at its top that
+// hold no digit at all (a header row "井深	井斜	方位", a title, empty lines)
+// when a line below them holds one, and with every spreadsheet row turned
 // into a survey line. A line is a spreadsheet row when it holds a tab and each
 // of its cells, without the blanks around it, is either empty or a number
 // cell (digits with ".", "+", "-", "e" or "E" only, at least one digit):
 // - its number cells are joined with single commas, so several tabs, or a tab
 //   with blanks beside it, make one separator, and empty cells before, between
 //   and after the numbers are dropped;
-// - any other line (a header row of text, a cell holding a comma or a letter,
-//   a line without tabs) is kept as it stands, so the computation reports it;
+// - any other line (a row of text further down, a cell holding a comma or a
+//   letter, a line without tabs) is kept as it stands, so the computation
+//   reports it;
 // - line breaks (CR LF, LF or a lone CR) are kept, except that a text in
 //   which at least one row was turned loses the one line break at its very
 //   end, which a spreadsheet puts after the last row it copies.
-// A text without any tab therefore changes only by typedSurveyText(). Applying
+// A text without any tab therefore changes only by typedSurveyText() and the
+// lines left out at its top. Applying
 // the function to its own result changes nothing more.
 std::string pastedSurveyText(std::string_view text);
 

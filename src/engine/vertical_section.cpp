@@ -20,7 +20,7 @@ std::int32_t sectionStationCount(const WellData& data)
 double verticalSection(const WellData& data, std::int32_t k, double azimuthDeg)
 {
     const auto i = static_cast<std::size_t>(k);
-    return data.displacement[i] * std::cos((azimuthDeg - data.closureAzi[i]) * P / 180);
+    return data.displacement[i] * std::cos((azimuthDeg - data.closureAzi[i]) * ApproximatePi / 180);
 }
 
 SectionExtents sectionExtents(const WellData& data, double azimuthDeg)

@@ -29,6 +29,19 @@ public:
     // ended in a comma (then an empty field still follows).
     bool atEnd() const { return m_pos >= m_text.size() && !m_afterComma; }
 
+    // The line (1-based) the next field starts on: CR LF, a lone CR and a
+    // lone LF each end one. Counted on from the last call.
+    std::size_t line()
+    {
+        for (; m_counted < m_pos && m_counted < m_text.size(); ++m_counted) {
+            const char c = m_text[m_counted];
+            if (c == '\n' ||
+                (c == '\r' && (m_counted + 1 >= m_text.size() || m_text[m_counted + 1] != '\n')))
+                ++m_line;
+        }
+        return m_line;
+    }
+
     std::string next()
     {
         m_afterComma = false;
@@ -76,7 +89,20 @@ private:
     std::string_view m_text;
     std::size_t m_pos = 0;
     bool m_afterComma = false;
+    std::size_t m_counted = 0; // line ends before here are in m_line
+    std::size_t m_line = 1;
 };
+
+// Line ends in `text`: CR LF, a lone CR and a lone LF each one.
+std::size_t lineEnds(std::string_view text)
+{
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')))
+            ++n;
+    }
+    return n;
+}
 
 // The text without the empty lines at its very end (lines holding nothing but
 // blanks and tabs count as empty), and without the last record's line end.
@@ -174,6 +200,7 @@ std::optional<WellFileContent> parseWellFile(std::string_view text)
     WellFileContent content;
     bool header = true;
     while (!reader.atEnd()) {
+        const std::size_t firstLine = reader.line();
         std::string fields[3];
         for (int k = 0; k < 3; ++k) {
             if (reader.atEnd()) {
@@ -185,7 +212,11 @@ std::optional<WellFileContent> parseWellFile(std::string_view text)
             content.header = {fields[0], fields[1], fields[2]};
             header = false;
         } else {
-            content.surveyText += fields[0] + ',' + fields[1] + ',' + fields[2] + "\r\n";
+            const std::string record = fields[0] + ',' + fields[1] + ',' + fields[2];
+            const std::size_t lines = 1 + lineEnds(record);
+            for (std::size_t k = 0; k < lines; ++k)
+                content.surveyFileLines.push_back(static_cast<std::uint32_t>(firstLine + k));
+            content.surveyText += record + "\r\n";
         }
     }
     return content;

@@ -7,9 +7,11 @@
 #include "survey_line_rules.h"
 #include "well_data.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace norvessa {
 
@@ -34,6 +36,10 @@ std::string formatWellFile(const WellFileHeader& header, const WellData& data);
 struct WellFileContent {
     WellFileHeader header;  // the first triple, whatever it holds
     std::string surveyText; // "f1,f2,f3" CR LF for every later triple
+    // For each line of surveyText, the line of the file it comes from
+    // (1-based): a bad survey line is named by the file's line, as the file
+    // shows it. Empty when the two are the same (a bare survey).
+    std::vector<std::uint32_t> surveyFileLines;
 };
 
 // Reads a well file's text by the field rules:
@@ -46,7 +52,9 @@ struct WellFileContent {
 // - any other field holds the text up to the next comma or line end, without
 //   trailing blanks and tabs; an empty line is one empty field;
 // - the first triple is the header, whatever it holds; every later triple
-//   becomes "f1,f2,f3" CR LF of the survey text, fields copied as they stand.
+//   becomes "f1,f2,f3" CR LF of the survey text, fields copied as they stand,
+//   and its lines are numbered by the file line its first field starts on
+//   (a quoted field's line ends count on from there).
 // Empty (or blank) lines at the very end hold no data and are ignored. Returns
 // nothing when the text ends inside a triple, or holds no field at all: the
 // caller then changes nothing. A text of the header alone gives an empty

@@ -41,6 +41,11 @@ double deg(double radians)
 {
     return radians * 180 / Pi;
 }
+// The cosine radius of curvature takes, with its own value of pi.
+double cosP(double degrees)
+{
+    return std::cos(degrees * ApproximatePi / 180);
+}
 
 Direction direction(double incl, double azi)
 {
@@ -79,6 +84,27 @@ Position stationPosition(const WellData& data, std::size_t k)
     return {data.tvd[k], data.north[k], data.east[k]};
 }
 
+// Where the segment that ends at station k starts: station k - 1; for k = 0
+// the tie-on where one is set, else the wellhead (vertical at md 0 with
+// station 0's azimuth).
+struct SegmentStart {
+    double md = 0;
+    double incl = 0;
+    double azi = 0;
+    Position position;
+    bool wellhead = false;
+};
+
+SegmentStart segmentStart(const WellData& data, std::size_t k)
+{
+    if (k > 0)
+        return {data.md[k - 1], data.incl[k - 1], data.azi[k - 1], stationPosition(data, k - 1),
+                false};
+    if (const std::optional<TieOn> tie = correctedTieOn(data.facts))
+        return {tie->md, tie->incl, tie->azi, {tie->tvd, tie->north, tie->east}, false};
+    return {0, 0, data.azi[0], Position{}, true};
+}
+
 // The position the method gives the last of `points` taken as stations
 // after station `from` (from the wellhead when `from` is -1): the survey of
 // station `from` and the points is computed by data.method and its
@@ -89,6 +115,8 @@ std::optional<Position> computedPosition(const WellData& data, std::ptrdiff_t fr
 {
     auto survey = std::make_unique<WellData>();
     survey->method = data.method;
+    if (from < 0)
+        survey->facts = data.facts; // the first segment starts at the tie-on where one is set
     const auto add = [&survey](const SurveyPoint& p) {
         survey->md.push_back(p.md);
         survey->incl.push_back(p.incl);
@@ -148,12 +176,21 @@ PointQuery stationPoint(const WellData& data, std::size_t k)
 {
     PointQuery q;
     const SurveyPoint at{data.md[k], data.incl[k], data.azi[k]};
-    q.point = finished(PointKind::Station, static_cast<std::int32_t>(k), at,
-                       k == 0 ? data.md[0] : data.md[k] - data.md[k - 1], stationPosition(data, k),
-                       data.dogleg[k]);
+    q.point =
+        finished(PointKind::Station, static_cast<std::int32_t>(k), at,
+                 data.md[k] - segmentStart(data, k).md, stationPosition(data, k), data.dogleg[k]);
     // A station's own stored values, not recomputed from its position.
     q.point.displacement = data.displacement[k];
     q.point.closureAzi = data.closureAzi[k];
+    return q;
+}
+
+// The tie-on itself: the start of station 0's segment, its dogleg.
+PointQuery tieOnPoint(const WellData& data, const TieOn& tie)
+{
+    PointQuery q;
+    q.point = finished(PointKind::Interpolated, 0, {tie.md, tie.incl, tie.azi}, 0,
+                       {tie.tvd, tie.north, tie.east}, data.dogleg[0]);
     return q;
 }
 
@@ -161,27 +198,35 @@ PointQuery stationPoint(const WellData& data, std::size_t k)
 // segment from the wellhead); md lies strictly between the segment's ends.
 PointQuery interpolated(const WellData& data, std::size_t k, double md)
 {
-    const bool fromWellhead = k == 0;
-    const double md1 = fromWellhead ? 0 : data.md[k - 1];
-    const double i1 = fromWellhead ? 0 : data.incl[k - 1];
-    const double a1 = fromWellhead ? data.azi[0] : data.azi[k - 1];
+    const SegmentStart begin = segmentStart(data, k);
+    const double md1 = begin.md;
+    const double i1 = begin.incl;
+    const double a1 = begin.azi;
     const double i2 = data.incl[k];
     const double a2 = data.azi[k];
     const double length = data.md[k] - md1;
     const double s = md - md1;
     const double t = s / length;
-    const std::ptrdiff_t from = fromWellhead ? -1 : static_cast<std::ptrdiff_t>(k) - 1;
-    const Position start = fromWellhead ? Position{} : stationPosition(data, k - 1);
+    const std::ptrdiff_t from = k == 0 ? -1 : static_cast<std::ptrdiff_t>(k) - 1;
+    const Position start = begin.position;
 
     SurveyPoint at{md, i1 + t * (i2 - i1), a1};
     std::optional<Position> p;
     switch (data.method) {
     case SurveyMethod::RadiusOfCurvature:
-        switch (segmentCase(i1, a1, i2, a2)) {
-        case SegmentCase::A:
-        case SegmentCase::F:
+        switch (segmentCase(i1, a1, i2, azimuthAsTurnedTo(i1, a1, i2, a2))) {
+        case SegmentCase::A: // a turn at one inclination: linear in depth
             at.azi = normalAzimuth(a1 + t * azimuthChange(a1, a2, 0));
             break;
+        case SegmentCase::F: {
+            // The azimuth turns linearly along the horizontal run, which
+            // grows as cos I1 - cos I while I grows linearly with depth.
+            const double c1 = cosP(i1);
+            const double c2 = cosP(i2);
+            const double run = c1 != c2 ? (c1 - cosP(at.incl)) / (c1 - c2) : t;
+            at.azi = normalAzimuth(a1 + run * azimuthChange(a1, a2, 0));
+            break;
+        }
         case SegmentCase::E: // leaving vertical: along the inclined station's azimuth
             at.azi = a2;
             break;
@@ -209,10 +254,12 @@ PointQuery interpolated(const WellData& data, std::size_t k, double md)
     }
     case SurveyMethod::BalancedTangential:
     case SurveyMethod::AverageAngle:
-        if (a1 != a2)
+        if (i1 == 0 && i2 != 0)
+            at.azi = a2; // a vertical station's azimuth means nothing
+        else if (a1 != a2 && (i2 != 0 || i1 == 0))
             at.azi = normalAzimuth(a1 + t * shortTurn(a1, a2));
         if (data.method == SurveyMethod::AverageAngle) {
-            p = along(start, direction((i1 + i2) / 2, a1 + shortTurn(a1, a2) / 2), s);
+            p = along(start, direction((i1 + i2) / 2, averageAzimuth(i1, a1, i2, a2)), s);
         } else if (s <= length / 2) {
             p = along(start, direction(i1, a1), s);
         } else {
@@ -247,10 +294,11 @@ SurveyPoint shownAngles(double md, double incl, double azi)
 PointQuery projected(const WellData& data, std::size_t last, double md)
 {
     const double s = md - data.md[last];
-    const bool fromWellhead = last == 0;
-    const double md1 = fromWellhead ? 0 : data.md[last - 1];
-    const double i1 = fromWellhead ? 0 : data.incl[last - 1];
-    const double a1 = fromWellhead ? data.azi[0] : data.azi[last - 1];
+    const SegmentStart begin = segmentStart(data, last);
+    const bool fromWellhead = begin.wellhead;
+    const double md1 = begin.md;
+    const double i1 = begin.incl;
+    const double a1 = begin.azi;
     const double i2 = data.incl[last];
     const double a2 = data.azi[last];
     const double length = data.md[last] - md1;
@@ -264,7 +312,7 @@ PointQuery projected(const WellData& data, std::size_t last, double md)
         const double build = length > 0 ? (i2 - i1) / length : 0;
         double turn = 0;
         if (length > 0 && !fromWellhead) {
-            const SegmentCase c = segmentCase(i1, a1, i2, a2);
+            const SegmentCase c = segmentCase(i1, a1, i2, azimuthAsTurnedTo(i1, a1, i2, a2));
             if (c == SegmentCase::A || c == SegmentCase::F)
                 turn = azimuthChange(a1, a2, 0) / length;
         }
@@ -331,7 +379,7 @@ PointQuery projected(const WellData& data, std::size_t last, double md)
 // that ends at station k: only where the inclination passes horizontal.
 bool monotoneInDepth(const WellData& data, std::size_t k)
 {
-    const double i1 = k == 0 ? 0 : data.incl[k - 1];
+    const double i1 = segmentStart(data, k).incl;
     const double i2 = data.incl[k];
     const auto below = [](double i) { return i >= 0 && i < 90; };
     const auto above = [](double i) { return i > 90 && i <= 180; };
@@ -398,6 +446,12 @@ PointQuery pointAtMd(const WellData& data, double md)
         return failedWith(QueryFailure::NoStations);
     if (std::isnan(md) || (md < 0 && md < data.md[0]))
         return failedWith(QueryFailure::NegativeDepth);
+    if (const std::optional<TieOn> tie = correctedTieOn(data.facts)) {
+        if (md < tie->md)
+            return failedWith(QueryFailure::NegativeDepth); // above the tie-on
+        if (md == tie->md)
+            return tieOnPoint(data, *tie);
+    }
     const auto begin = data.md.begin();
     const auto end = begin + static_cast<std::ptrdiff_t>(count);
     const auto k = static_cast<std::size_t>(std::lower_bound(begin, end, md) - begin);
@@ -418,12 +472,14 @@ PointQuery pointAtTvd(const WellData& data, double tvd)
         return failedWith(QueryFailure::NoStations);
     if (!std::isfinite(tvd))
         return failedWith(QueryFailure::NotReached);
+    if (tvd < 0)
+        return failedWith(QueryFailure::NegativeTvd);
     QueryFailure failure = QueryFailure::None;
     // Segments in order from the wellhead, each looked at in parts where its
     // vertical depth can turn back; then the projection, which can curve
     // through horizontal and back.
     for (std::size_t k = 0; k < count; ++k) {
-        const double a = k == 0 ? 0 : data.md[k - 1];
+        const double a = segmentStart(data, k).md;
         const double b = data.md[k];
         if (!(b > a))
             continue; // a station 0 at or above the wellhead has no segment before it
@@ -444,7 +500,7 @@ PointQuery pointAtTvd(const WellData& data, double tvd)
 
 double pointSection(const WellPoint& point, double azimuthDeg)
 {
-    return point.displacement * std::cos((azimuthDeg - point.closureAzi) * P / 180);
+    return point.displacement * std::cos((azimuthDeg - point.closureAzi) * ApproximatePi / 180);
 }
 
 std::optional<double> parseDepth(std::string_view text)

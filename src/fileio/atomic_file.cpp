@@ -1,19 +1,22 @@
+// Atomic writing on POSIX: the table of calls that atomic_write's sequence
+// runs over. The target's folder is held open (O_PATH), the temporary made
+// in it with openat, the second look is fstatat and the rename renameat, all
+// relative to that folder; after the rename the folder is flushed too.
 #include "atomic_file.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <random>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "atomic_write.h"
+
 namespace norvessa {
 
 namespace {
-
-constexpr std::size_t RandomChars = 6;
 
 std::string folderOf(const std::string& path)
 {
@@ -27,13 +30,6 @@ std::string nameOf(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-bool setError(std::string* error, const std::string& reason)
-{
-    if (error)
-        *error = reason;
-    return false;
 }
 
 // A link is followed, so the file it names is replaced and the link stays.
@@ -65,143 +61,102 @@ WriteRefusal refusalOfExisting(const std::string& path, const struct stat& st)
     return WriteRefusal::None;
 }
 
-// A new temporary in the folder `dir`, created exclusively with mode 0600.
-int createTemporary(int dir, const std::string& targetName, std::string& tempName)
-{
-    static constexpr char Letters[] =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::random_device seed;
-    std::mt19937 generator(seed());
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof Letters - 2);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string suffix(RandomChars, 'x');
-        for (char& c : suffix)
-            c = Letters[pick(generator)];
-        const std::string name = temporaryNameFor(targetName, suffix);
-        const int fd = ::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            tempName = name;
-            return fd;
-        }
-        if (errno != EEXIST)
-            return -1;
-    }
-    errno = EEXIST;
-    return -1;
-}
-
 } // namespace
 
-WriteRefusal writeRefusalOf(const std::string& requestedPath)
+namespace atomic_write {
+
+const SystemCalls& systemCalls()
 {
-    const std::string path = resolvedTarget(requestedPath);
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
-        return WriteRefusal::None; // absent (or unreachable: the write itself says why)
-    return refusalOfExisting(path, st);
+    static const SystemCalls calls = [] {
+        SystemCalls c;
+        c.locate = [](const std::string& requested) {
+            return targetAt(resolvedTarget(requested), folderOf, nameOf);
+        };
+        c.look = [](const Target& target, bool again) {
+            Found found;
+            struct stat st {};
+            const int looked =
+                again ? ::fstatat(static_cast<int>(target.heldFolder), target.name.c_str(), &st, 0)
+                      : ::stat(target.path.c_str(), &st);
+            if (looked != 0)
+                return found; // absent (or unreachable: the write itself says why)
+            found.exists = true;
+            found.permissions = st.st_mode & 07777;
+            found.refusal = refusalOfExisting(target.path, st);
+            return found;
+        };
+        c.openFolder = [](Target& target) {
+            const int dir = ::open(target.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            target.heldFolder = dir;
+            return dir < 0 ? errno : 0;
+        };
+        c.create = [](const Target& target, const std::string& name, Handle& file) {
+            const int fd = ::openat(static_cast<int>(target.heldFolder), name.c_str(),
+                                    O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            file = fd;
+            return fd < 0 ? errno : 0;
+        };
+        c.write = [](Handle file, const char* data, std::size_t size, std::size_t& written) {
+            const ssize_t n = ::write(static_cast<int>(file), data, size);
+            if (n < 0)
+                return errno;
+            // No byte taken of a non-empty buffer would be retried forever.
+            if (n == 0 && size > 0)
+                return EIO;
+            written = static_cast<std::size_t>(n);
+            return 0;
+        };
+        c.keepPermissions = [](Handle file, const Found& target) {
+            // A replaced file keeps its permission bits; a new one gets the umask's.
+            mode_t mode = target.permissions;
+            if (!target.exists) {
+                const mode_t mask = ::umask(0);
+                ::umask(mask);
+                mode = 0666 & ~mask;
+            }
+            return ::fchmod(static_cast<int>(file), mode) != 0 ? errno : 0;
+        };
+        c.flush = [](Handle file) { return ::fsync(static_cast<int>(file)) != 0 ? errno : 0; };
+        c.close = [](Handle file) { return ::close(static_cast<int>(file)) != 0 ? errno : 0; };
+        c.rename = [](const Target& target, const std::string& name) {
+            const int dir = static_cast<int>(target.heldFolder);
+            return ::renameat(dir, name.c_str(), dir, target.name.c_str()) != 0 ? errno : 0;
+        };
+        c.remove = [](const Target& target, const std::string& name) {
+            ::unlinkat(static_cast<int>(target.heldFolder), name.c_str(), 0);
+        };
+        c.closeFolder = [](const Target& target, bool renamed) {
+            ::close(static_cast<int>(target.heldFolder));
+            if (!renamed)
+                return;
+            // Make the rename itself durable; the new file is complete either way.
+            const int flush = ::open(target.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (flush >= 0) {
+                ::fsync(flush);
+                ::close(flush);
+            }
+        };
+        c.describe = [](Error error) { return std::string(std::strerror(error)); };
+        c.interrupted = EINTR;
+        c.nameTaken = EEXIST;
+        return c;
+    }();
+    return calls;
 }
+
+} // namespace atomic_write
 
 bool writeAllToDescriptor(int fd, std::string_view bytes)
 {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-bool writeFileAtomically(const std::string& requestedPath, std::string_view bytes,
-                         std::string* error, WriteRefusal* refusal)
-{
-    if (refusal)
-        *refusal = WriteRefusal::None;
-    const auto refuse = [&](WriteRefusal why) {
-        if (refusal)
-            *refusal = why;
-        return setError(error, refusalReason(why));
-    };
-    if (requestedPath.empty())
-        return setError(error, "no file name");
-    if (requestedPath.find('\0') != std::string::npos)
-        return setError(error, std::strerror(EINVAL)); // the system would see another name
-    const std::string path = resolvedTarget(requestedPath);
-    const std::string name = nameOf(path);
-    if (name.empty())
-        return refuse(WriteRefusal::NotRegularFile); // "folder/": a folder
-    struct stat target {};
-    const bool exists = ::stat(path.c_str(), &target) == 0;
-    if (exists) {
-        const WriteRefusal why = refusalOfExisting(path, target);
-        if (why != WriteRefusal::None)
-            return refuse(why);
-    }
-    // A replaced file keeps its permission bits; a new one gets the umask's.
-    mode_t mode = target.st_mode & 07777;
-    if (!exists) {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-
-    // The folder is held open, so the temporary, the rename and the flush
-    // all act in the same folder, whatever happens to the path meanwhile.
-    const int dir = ::open(folderOf(path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0)
-        return setError(error, std::strerror(errno));
-    std::string tempName;
-    const int fd = createTemporary(dir, name, tempName);
-    if (fd < 0) {
-        const int err = errno;
-        ::close(dir);
-        return setError(error, std::strerror(err));
-    }
-
-    // errno of the failed step is taken before close and unlink can change it.
-    const auto drop = [&]() {
-        ::unlinkat(dir, tempName.c_str(), 0);
-        ::close(dir);
-    };
-    const auto discard = [&](int err) {
-        drop();
-        return setError(error, std::strerror(err));
-    };
-    const auto abandon = [&](int err) {
-        ::close(fd);
-        return discard(err);
-    };
-    if (!writeAllToDescriptor(fd, bytes))
-        return abandon(errno);
-    if (::fchmod(fd, mode) != 0)
-        return abandon(errno);
-    if (::fsync(fd) != 0)
-        return abandon(errno);
-    if (::close(fd) != 0)
-        return discard(errno);
-    // The target may have changed while the bytes went to disk: look again
-    // just before replacing it.
-    struct stat now {};
-    if (::fstatat(dir, name.c_str(), &now, 0) == 0) {
-        const WriteRefusal why = refusalOfExisting(path, now);
-        if (why != WriteRefusal::None) {
-            drop();
-            return refuse(why);
-        }
-    }
-    if (::renameat(dir, tempName.c_str(), dir, name.c_str()) != 0)
-        return discard(errno);
-    ::close(dir);
-    // Make the rename itself durable; the new file is complete either way.
-    const int flush = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (flush >= 0) {
-        ::fsync(flush);
-        ::close(flush);
-    }
-    return true;
+    const atomic_write::SystemCalls& calls = atomic_write::callsInUse();
+    const atomic_write::Error error = atomic_write::writeAll(
+        [&](const char* data, std::size_t size, std::size_t& written) {
+            return calls.write(fd, data, size, written);
+        },
+        calls.interrupted, bytes);
+    if (error != 0)
+        errno = error;
+    return error == 0;
 }
 
 } // namespace norvessa

@@ -1,26 +1,24 @@
-// Atomic writing on Windows: the temporary is created exclusively in the
-// target's folder, written, flushed with FlushFileBuffers and closed, each
-// step checked; then MoveFileExW with MOVEFILE_REPLACE_EXISTING |
+// Atomic writing on Windows: the table of calls that atomic_write's sequence
+// runs over. The temporary is created exclusively in the target's folder by
+// its UTF-16 path, written with WriteFile, flushed with FlushFileBuffers and
+// closed; then MoveFileExW with MOVEFILE_REPLACE_EXISTING |
 // MOVEFILE_WRITE_THROUGH renames it into place, the target's attributes
 // carried over.
-// Any failure deletes the temporary and leaves the target as it was.
 #include "atomic_file.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <random>
 
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
+#include "atomic_write.h"
 #include "windows_paths.h"
 
 namespace norvessa {
 
 namespace {
-
-constexpr std::size_t RandomChars = 6;
 
 bool isSeparator(char c)
 {
@@ -58,13 +56,6 @@ std::string joined(const std::string& folder, const std::string& name)
     if (!folder.empty() && (isSeparator(folder.back()) || folder.back() == ':'))
         return folder + name;
     return folder + "\\" + name;
-}
-
-bool setError(std::string* error, const std::string& reason)
-{
-    if (error)
-        *error = reason;
-    return false;
 }
 
 // A symbolic link (or junction) is followed, so the file it names is replaced
@@ -140,145 +131,117 @@ bool isDeviceName(const std::string& path)
     return path.rfind("\\\\.\\", 0) == 0 || path.rfind("//./", 0) == 0;
 }
 
-// A new temporary in `folder`, created exclusively.
-HANDLE createTemporary(const std::string& folder, const std::string& targetName,
-                       std::wstring& tempPath, DWORD& failure)
-{
-    static constexpr char Letters[] =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::random_device seed;
-    std::mt19937 generator(seed());
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof Letters - 2);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string suffix(RandomChars, 'x');
-        for (char& c : suffix)
-            c = Letters[pick(generator)];
-        const std::wstring wide =
-            windows::widePath(joined(folder, temporaryNameFor(targetName, suffix)));
-        const HANDLE h = ::CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                       FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (h != INVALID_HANDLE_VALUE) {
-            tempPath = wide;
-            return h;
-        }
-        failure = ::GetLastError();
-        if (failure != ERROR_FILE_EXISTS && failure != ERROR_ALREADY_EXISTS)
-            return INVALID_HANDLE_VALUE;
-    }
-    failure = ERROR_FILE_EXISTS;
-    return INVALID_HANDLE_VALUE;
-}
-
-bool writeAll(HANDLE h, std::string_view bytes, DWORD& failure)
-{
-    while (!bytes.empty()) {
-        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
-        DWORD written = 0;
-        if (!::WriteFile(h, bytes.data(), chunk, &written, nullptr)) {
-            failure = ::GetLastError();
-            return false;
-        }
-        bytes.remove_prefix(written);
-    }
-    return true;
-}
-
 } // namespace
-
-WriteRefusal writeRefusalOf(const std::string& requestedPath)
-{
-    if (isDeviceName(requestedPath))
-        return WriteRefusal::NotRegularFile;
-    const std::wstring path = windows::widePath(resolvedTarget(requestedPath));
-    if (path.empty())
-        return WriteRefusal::None; // not UTF-8: the write itself says why
-    WriteRefusal why = WriteRefusal::None;
-    inspect(path, &why);
-    return why;
-}
 
 bool writeAllToDescriptor(int fd, std::string_view bytes)
 {
     // Standard output carries bytes: no line-end translation.
     ::_setmode(fd, _O_BINARY);
-    while (!bytes.empty()) {
-        const unsigned chunk = static_cast<unsigned>(std::min<std::size_t>(bytes.size(), 1u << 30));
-        const int n = ::_write(fd, bytes.data(), chunk);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
+    const atomic_write::Error error = atomic_write::writeAll(
+        [fd](const char* data, std::size_t size, std::size_t& written) {
+            const unsigned chunk = static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30));
+            const int n = ::_write(fd, data, chunk);
+            if (n < 0)
+                return errno;
+            if (n == 0 && chunk > 0)
+                return EIO;
+            written = static_cast<std::size_t>(n);
+            return 0;
+        },
+        EINTR, bytes);
+    if (error != 0)
+        errno = error;
+    return error == 0;
 }
 
-bool writeFileAtomically(const std::string& requestedPath, std::string_view bytes,
-                         std::string* error, WriteRefusal* refusal)
+namespace atomic_write {
+
+const SystemCalls& systemCalls()
 {
-    if (refusal)
-        *refusal = WriteRefusal::None;
-    const auto refuse = [&](WriteRefusal why) {
-        if (refusal)
-            *refusal = why;
-        return setError(error, refusalReason(why));
-    };
-    if (requestedPath.empty())
-        return setError(error, "no file name");
-    if (requestedPath.find('\0') != std::string::npos)
-        return setError(error, std::strerror(EINVAL)); // the system would see another name
-    if (isDeviceName(requestedPath))
-        return refuse(WriteRefusal::NotRegularFile);
-    const std::string path = resolvedTarget(requestedPath);
-    const std::string name = nameOf(path);
-    if (name.empty())
-        return refuse(WriteRefusal::NotRegularFile); // "folder\": a folder
-    const std::wstring target = windows::widePath(path);
-    if (target.empty())
-        return setError(error, std::strerror(EINVAL)); // not UTF-8
-    WriteRefusal why = WriteRefusal::None;
-    const TargetState state = inspect(target, &why);
-    if (state == TargetState::Refused)
-        return refuse(why);
-
-    std::wstring temp;
-    DWORD failure = 0;
-    const HANDLE h = createTemporary(folderOf(path), name, temp, failure);
-    if (h == INVALID_HANDLE_VALUE)
-        return setError(error, windows::errorText(failure));
-    const auto discard = [&](DWORD code) {
-        ::DeleteFileW(temp.c_str());
-        return setError(error, windows::errorText(code));
-    };
-    if (!writeAll(h, bytes, failure) || !::FlushFileBuffers(h)) {
-        if (failure == 0)
-            failure = ::GetLastError();
-        ::CloseHandle(h);
-        return discard(failure);
-    }
-    if (!::CloseHandle(h))
-        return discard(::GetLastError());
-    // The target may have changed while the bytes went to disk: look again
-    // just before replacing it.
-    const TargetState now = inspect(target, &why);
-    if (now == TargetState::Refused) {
-        ::DeleteFileW(temp.c_str());
-        return refuse(why);
-    }
-    // A replaced file keeps its attributes (hidden, archive and the like), as
-    // the POSIX build keeps its permission bits. ReplaceFileW would keep them
-    // too, but where it fails (the file is open elsewhere) it can leave a
-    // temporary of its own in the folder; the rename leaves nothing.
-    if (now == TargetState::Regular) {
-        const DWORD attributes = ::GetFileAttributesW(target.c_str());
-        if (attributes != INVALID_FILE_ATTRIBUTES)
-            ::SetFileAttributesW(temp.c_str(), attributes & ~DWORD(FILE_ATTRIBUTE_READONLY));
-    }
-    if (!::MoveFileExW(temp.c_str(), target.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return discard(::GetLastError());
-    return true;
+    static const SystemCalls calls = [] {
+        SystemCalls c;
+        c.locate = [](const std::string& requested) {
+            // "\\.\..." names a device: it stays as it is, to be refused.
+            return targetAt(isDeviceName(requested) ? requested : resolvedTarget(requested),
+                            folderOf, nameOf);
+        };
+        c.look = [](const Target& target, bool) {
+            Found found;
+            if (isDeviceName(target.path)) {
+                found.refusal = WriteRefusal::NotRegularFile;
+                return found;
+            }
+            const std::wstring wide = windows::widePath(target.path);
+            if (wide.empty()) {
+                found.error = ERROR_INVALID_NAME; // not UTF-8
+                return found;
+            }
+            found.exists = inspect(wide, &found.refusal) != TargetState::Absent;
+            return found;
+        };
+        c.openFolder = [](Target&) { return 0; }; // the folder is named anew by each call
+        c.create = [](const Target& target, const std::string& name, Handle& file) {
+            const std::wstring wide = windows::widePath(joined(target.folder, name));
+            const HANDLE h = ::CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                           FILE_ATTRIBUTE_NORMAL, nullptr);
+            file = reinterpret_cast<Handle>(h);
+            if (h != INVALID_HANDLE_VALUE)
+                return 0;
+            const DWORD failure = ::GetLastError();
+            return static_cast<Error>(failure == ERROR_ALREADY_EXISTS ? ERROR_FILE_EXISTS
+                                                                      : failure);
+        };
+        c.write = [](Handle file, const char* data, std::size_t size, std::size_t& written) {
+            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
+            DWORD n = 0;
+            if (!::WriteFile(reinterpret_cast<HANDLE>(file), data, chunk, &n, nullptr))
+                return static_cast<Error>(::GetLastError());
+            // No byte taken of a non-empty buffer would be retried forever.
+            if (n == 0 && chunk > 0)
+                return static_cast<Error>(ERROR_WRITE_FAULT);
+            written = n;
+            return 0;
+        };
+        // The attributes are carried over just before the rename, from the
+        // file that is replaced then.
+        c.keepPermissions = [](Handle, const Found&) { return 0; };
+        c.flush = [](Handle file) {
+            return ::FlushFileBuffers(reinterpret_cast<HANDLE>(file))
+                       ? 0
+                       : static_cast<Error>(::GetLastError());
+        };
+        c.close = [](Handle file) {
+            return ::CloseHandle(reinterpret_cast<HANDLE>(file))
+                       ? 0
+                       : static_cast<Error>(::GetLastError());
+        };
+        c.rename = [](const Target& target, const std::string& name) {
+            const std::wstring temp = windows::widePath(joined(target.folder, name));
+            const std::wstring wide = windows::widePath(target.path);
+            // A replaced file keeps its attributes (hidden, archive and the
+            // like), as the POSIX build keeps its permission bits.
+            // ReplaceFileW would keep them too, but where it fails (the file
+            // is open elsewhere) it can leave a temporary of its own in the
+            // folder; the rename leaves nothing.
+            const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+            if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+                ::SetFileAttributesW(temp.c_str(), attributes & ~DWORD(FILE_ATTRIBUTE_READONLY));
+            if (!::MoveFileExW(temp.c_str(), wide.c_str(),
+                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+                return static_cast<Error>(::GetLastError());
+            return 0;
+        };
+        c.remove = [](const Target& target, const std::string& name) {
+            ::DeleteFileW(windows::widePath(joined(target.folder, name)).c_str());
+        };
+        c.closeFolder = [](const Target&, bool) {};
+        c.describe = [](Error error) { return windows::errorText(static_cast<DWORD>(error)); };
+        c.nameTaken = static_cast<Error>(ERROR_FILE_EXISTS);
+        return c;
+    }();
+    return calls;
 }
+
+} // namespace atomic_write
 
 } // namespace norvessa

@@ -114,6 +114,11 @@ DecodedText decodeText(std::string&& bytes)
         return fromUtf16(view.substr(Utf16BeMark.size()), true);
     if (std::memchr(bytes.data(), '\0', bytes.size()) != nullptr)
         return {std::string(), DecodeFailure::Unrecognised};
+    if (startsWith(view, Gb18030Mark)) {
+        DecodedText result;
+        gb18030::toUtf8(view.substr(Gb18030Mark.size()), result.text, true);
+        return result;
+    }
     if (startsWith(view, Utf8Mark)) {
         bytes.erase(0, Utf8Mark.size());
         return {sanitisedUtf8(std::move(bytes)), DecodeFailure::None};
@@ -149,6 +154,12 @@ std::optional<std::string> encodeWellFileText(std::string_view utf8, std::string
                                        : "the text is not valid UTF-8";
         return std::nullopt;
     }
+    // Bytes the reader would take as UTF-8, or whose start it would take as
+    // a mark (锘 is EF BB, and 锘俊 starts EF BB BF), get the mark that says
+    // GB18030. (FF FE and FE FF start no GB18030 sequence.)
+    if ((holdsMultiByteSequence(bytes) && isValidUtf8(bytes)) || startsWith(bytes, Utf8Mark) ||
+        startsWith(bytes, Gb18030Mark))
+        bytes.insert(0, Gb18030Mark);
     return bytes;
 }
 

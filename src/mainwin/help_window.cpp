@@ -1,11 +1,15 @@
 #include "help_window.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QtMath>
 
+#include "engine/survey_line_fault.h"
 #include "survey_text_edit.h"
 #include "widgets/assets.h"
 #include "widgets/mic_title_bar.h"
@@ -20,7 +24,38 @@ QString Form3::rulesText()
            crLf.repeated(6) +
            QStringLiteral("2、井号及剖面数据输入完后，按计算按钮可计算，如是输入格式有错，"
                           "会提示出第几行输入有误") +
-           crLf.repeated(3) + QStringLiteral("3、历史记录菜单中记录了最近四条打开过的井号名单.");
+           crLf.repeated(3) +
+           QStringLiteral("3、历史记录菜单中记录了最近四条打开或保存过的井号名单.") +
+           crLf.repeated(2) + moreRulesText();
+}
+
+QString Form3::moreRulesText()
+{
+    const QString crLf = QStringLiteral("\r\n");
+    QString reasons;
+    for (const SurveyLineFault fault :
+         {SurveyLineFault::EmptyLine, SurveyLineFault::NotThreeNumbers,
+          SurveyLineFault::DepthNotIncreasing, SurveyLineFault::AzimuthAbove360,
+          SurveyLineFault::AzimuthNegative, SurveyLineFault::InclinationOutOfRange,
+          SurveyLineFault::NumberTooLarge, SurveyLineFault::TooManyStations,
+          SurveyLineFault::CannotCompute, SurveyLineFault::LineTooLong,
+          SurveyLineFault::ForeignCharacter})
+        reasons +=
+            crLf + QStringLiteral("   ") + QString::fromStdString(surveyLineFaultReason(fault));
+    return QStringLiteral("4、选项菜单：“计算方法”有曲率半径法（默认）、最小曲率法、平衡正切法和"
+                          "平均角法；“狗腿基长”为25米（默认）或30米，狗腿都按所选基长显示；"
+                          "“查询…”输入井深或垂深，给出该点的井斜、方位、垂深、南北、东西、位移、"
+                          "闭合方位和视平移。") +
+           crLf.repeated(2) +
+           QStringLiteral("5、打印：“数 据”预览轨迹数据表，“图 形”预览水平投影图，垂直投影窗口的"
+                          "“打印”预览垂直投影图。预览中的“打印”把各页送到默认打印机（在系统的"
+                          "打印机设置中选择），“存为PDF”把同样的页面存为PDF文件。") +
+           crLf.repeated(2) +
+           QStringLiteral("6、输入有错时提示“输入错误：第N行有错”，第二行说明原因：") + reasons +
+           crLf + QStringLiteral("   粘贴时一行过长，提示“粘贴的第N行太长”，什么也不粘贴。") +
+           crLf.repeated(2) +
+           QStringLiteral("7、快捷键：Ctrl+N 新建，Ctrl+O 打开，Ctrl+S 保存，F5 计算；"
+                          "预览中 Ctrl+P 打印；Esc 关闭当前窗口。");
 }
 
 QString Form3::examplesText()
@@ -45,17 +80,23 @@ Form3::Form3(QWidget* parent) : QDialog(parent)
     // The bar places and sizes itself along the top edge (0, 0, window width).
     MicTitleBar1 = new MicTitleBar(this);
 
+    // Both boxes are read-only: their texts can be read, selected and
+    // copied, not changed.
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twipsRect(120, 480, 4455, 3495));
     Text1->setPlainText(fromCrLf(rulesText()));
+    Text1->setReadOnly(true);
 
-    Text2 = new QPlainTextEdit(this);
+    // The examples lie in the blank lines after rule 1, inside the rules'
+    // visible area, and scroll with the rules.
+    Text2 = new QPlainTextEdit(Text1->viewport());
     Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setGeometry(twipsRect(1080, 960, 2175, 735));
+    Text2->resize(twipsToPixels(2175), twipsToPixels(735));
     Text2->setPlainText(fromCrLf(examplesText()));
-    Text2->raise();
+    Text2->setReadOnly(true);
     showWholeExamples();
+    connect(Text1->verticalScrollBar(), &QScrollBar::valueChanged, this, &Form3::placeExamples);
 
     // Centred on the screen the main window is on.
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
@@ -64,6 +105,40 @@ Form3::Form3(QWidget* parent) : QDialog(parent)
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+}
+
+int Form3::rulesTop() const
+{
+    // The first block partly or wholly visible, and the height of every
+    // block above it.
+    const QTextBlock first = Text1->cursorForPosition(QPoint(0, 0)).block();
+    int top = Text1->cursorRect(QTextCursor(first)).top();
+    const QAbstractTextDocumentLayout* layout = Text1->document()->documentLayout();
+    for (QTextBlock block = first.previous(); block.isValid(); block = block.previous())
+        top -= qRound(layout->blockBoundingRect(block).height());
+    return top;
+}
+
+void Form3::placeExamples()
+{
+    if (Text1->verticalScrollBar()->value() == 0)
+        m_rulesTopUnscrolled = rulesTop();
+    // The designed place, in the window, moved up by what the rules scrolled.
+    const QPoint design = twipsRect(1080, 960, 2175, 735).topLeft();
+    const QPoint place = Text1->viewport()->mapFrom(this, design);
+    Text2->move(place.x(), place.y() + rulesTop() - m_rulesTopUnscrolled);
+}
+
+void Form3::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    placeExamples();
+}
+
+void Form3::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    placeExamples();
 }
 
 void Form3::showWholeExamples()

@@ -5,10 +5,13 @@
 
 #include "engine/date_text.h"
 #include "file_drop.h"
+#include "file_title.h"
 #include "options_menu.h"
+#include "preview_state_store.h"
 #include "recent_files.h"
 #include "survey_text_edit.h"
 #include "unsaved_changes.h"
+#include "well_file.h"
 #include "widgets/assets.h"
 #include "widgets/program_dialogs.h"
 
@@ -17,11 +20,11 @@ namespace norvessa {
 Form1::Form1(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(programTitle());
     setWindowIcon(programIcon());
 
     buildControls();
     buildMenus();
+    buildShortcuts();
 
     settingsApp = QStringLiteral("Demo3");
     settingsSection = QStringLiteral("RFile3");
@@ -29,6 +32,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     LoadRecentFiles();
     m_optionsStore = std::make_shared<ProgramOptionsStore>(settingsApp);
     applyOptions(m_optionsStore->read(), false);
+    installPreviewStateStore(settingsApp);
     new WellFileDropFilter(this, [this](const QString& path) {
         if (mayDiscardBoxes())
             openWellFileAt(path);
@@ -44,6 +48,8 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
     ShowCaretPos();
     // What the window starts with (today's date included) is nothing to save.
     m_savedBoxes = std::make_unique<WellBoxesSnapshot>(Text2, Text3, Text4, Text1);
+    m_title =
+        new FileTitle(this, {Text2, Text3, Text4}, Text1, [this] { return hasUnsavedChanges(); });
 }
 
 Form1::~Form1() = default;
@@ -51,6 +57,11 @@ Form1::~Form1() = default;
 void Form1::showMessage(const QString& text)
 {
     showProgramMessage(this, text);
+}
+
+QString Form1::wellFolder() const
+{
+    return lastUsedFolder(recentFiles(*m_recentStore), wellFileStartFolder());
 }
 
 } // namespace norvessa

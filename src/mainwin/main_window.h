@@ -32,6 +32,7 @@ class QWidget;
 namespace norvessa {
 
 class CaretIndicator;
+class FileTitle;
 class MyButton;
 class OptionsMenu;
 class ProgramOptionsStore;
@@ -84,6 +85,7 @@ protected:
 private:
     void buildControls();
     void buildMenus();
+    void buildShortcuts(); // Ctrl+N, Ctrl+O, Ctrl+S, F5
     void placeOnScreen();
 
     void newWell();                  // Command4 新 建
@@ -100,11 +102,15 @@ private:
     // listed) and rebuilds the menu.
     void rememberRecentFile(const QString& path);
     void showQuery(); // menu 选项, 查询…
-    // Puts the method and dogleg base into the store and the labels that
-    // name them; a user's choice is also saved and the readouts recomputed.
-    void applyOptions(const ProgramOptions& options, bool chosenByUser);
+    // Puts the method and dogleg base into the well data and the labels that
+    // name them; a change while the window runs (the user's pick, or another
+    // copy's found when 选项 opens) also recomputes the readouts.
+    void applyOptions(const ProgramOptions& options, bool changedWhileRunning);
 
     void showMessage(const QString& text);
+    // Where the save dialog starts: the folder of the well file last saved or
+    // opened, or the documents folder.
+    QString wellFolder() const;
 
     // Before a command that discards the boxes: true when it may go on
     // (nothing unsaved, 否, or 是 and the file was written).
@@ -121,6 +127,8 @@ private:
     // The history's store: the settings file, or memory when that file cannot be used.
     std::shared_ptr<RecentFileStore> m_recentStore;
     std::unique_ptr<WellBoxesSnapshot> m_savedBoxes;
+    // The title bar's file name and its mark of unsaved changes.
+    FileTitle* m_title = nullptr;
     // Section "Options" of the same settings: the method and the dogleg base.
     std::shared_ptr<ProgramOptionsStore> m_optionsStore;
     OptionsMenu* m_options = nullptr;
@@ -136,6 +144,10 @@ private:
     CaretIndicator* Label3 = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr; // 米, the unit of Text5
+    QLabel* Label7 = nullptr; // °/25m or °/30m, the unit of Text6
+    QLabel* Label8 = nullptr; // 米, the unit of Text7
+    QLabel* Label9 = nullptr; // 米, the unit of Text8
     QLineEdit* Text2 = nullptr;
     QLineEdit* Text3 = nullptr;
     QLineEdit* Text4 = nullptr;

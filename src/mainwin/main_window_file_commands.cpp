@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 
+#include "file_title.h"
 #include "survey_text_edit.h"
 #include "unsaved_changes.h"
 #include "well_file.h"
@@ -24,9 +25,15 @@ void Form1::ReadWellFile(const QString& path)
     Text2->setText(QString::fromStdString(content->header.wellNo));
     Text3->setText(QString::fromStdString(content->header.date));
     Text4->setText(QString::fromStdString(content->header.operatorName));
-    Text1->setSurveyText(QString::fromStdString(content->surveyText));
+    // The box ends on its last station, not on an empty line: a station typed
+    // after Ctrl+End and Enter follows it as the next line.
+    QString survey = QString::fromStdString(content->surveyText);
+    if (survey.endsWith(QLatin1String("\r\n")))
+        survey.chop(2);
+    Text1->setSurveyText(survey);
     clearReadouts();
     m_savedBoxes->take();
+    m_title->setFile(path);
 }
 
 void Form1::newWell()
@@ -38,6 +45,7 @@ void Form1::newWell()
     Text4->clear();
     clearReadouts();
     m_savedBoxes->take();
+    m_title->setFile(QString());
     Text2->setFocus();
 }
 
@@ -78,7 +86,8 @@ bool Form1::saveWellFile()
     js();
     if (inputError)
         return false;
-    const QString path = askSaveWellFilePath(this);
+    const QString path =
+        askSaveWellFilePath(this, wellFolder(), proposedWellFileName(Text2->text()));
     if (path.isEmpty())
         return false;
     QString error;
@@ -87,6 +96,10 @@ bool Form1::saveWellFile()
         return false;
     }
     m_savedBoxes->take();
+    // A saved file is listed like an opened one, and its folder is where the
+    // next save dialog starts.
+    rememberRecentFile(path);
+    m_title->setFile(path);
     return true;
 }
 

@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +16,7 @@
 #include "options_menu.h"
 #include "recent_files.h"
 #include "survey_text_edit.h"
+#include "widgets/edge_anchors.h"
 #include "widgets/my_button.h"
 #include "widgets/twips.h"
 
@@ -86,15 +86,16 @@ QLineEdit* makeTextBox(QWidget* parent, const QString& name, const QRect& geomet
 
 void Form1::buildControls()
 {
-    // Client area 5070 x 6360 twips below the menu bar, white, fixed size.
+    // Client area 5070 x 6360 twips below the menu bar, white; the window
+    // starts at that size and may grow from it.
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("Form1Client"));
-    m_client->setFixedSize(twipsToPixels(5070), twipsToPixels(6360));
+    m_client->setMinimumSize(twipsToPixels(5070), twipsToPixels(6360));
+    m_client->resize(m_client->minimumSize());
     m_client->setAutoFillBackground(true);
     setRole(m_client, QPalette::Window, storedColor(0xFFFFFF));
     m_client->setFont(QFont(QStringLiteral("宋体"), 9));
     setCentralWidget(m_client);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     Label1_0 = makeLabel(m_client, QStringLiteral("Label1_0"), QStringLiteral("井号"),
                          twipsRect(120, 120, 975, 255));
@@ -193,14 +194,21 @@ void Form1::buildControls()
         setRole(box, QPalette::Base, storedColor(0xC0FFFF));
         return box;
     };
+    // Each figure is followed by its unit: metres, and the dogleg in degrees
+    // per the chosen base ("°/25m"). The depths and their boxes stand a
+    // little right of the design's places to make room for the units.
     Label1_3 = frameLabel("Label1_3", "最大位移：", twipsRect(360, 390, 975, 255));
     Text5 = readout("Text5", twipsRect(1320, 360, 855, 270));
-    Label4 = frameLabel("Label4", "井深", twipsRect(2400, 390, 735, 255));
-    Text7 = readout("Text7", twipsRect(3000, 360, 855, 270));
-    Label1_4 = frameLabel("Label1_4", "最大狗腿/25：", twipsRect(120, 750, 1215, 255));
+    Label6 = frameLabel("Label6", "米", twipsRect(2205, 390, 195, 255));
+    Label4 = frameLabel("Label4", "井深", twipsRect(2850, 390, 360, 255));
+    Text7 = readout("Text7", twipsRect(3225, 360, 855, 270));
+    Label8 = frameLabel("Label8", "米", twipsRect(4110, 390, 225, 255));
+    Label1_4 = frameLabel("Label1_4", "最大狗腿：", twipsRect(120, 750, 1215, 255));
     Text6 = readout("Text6", twipsRect(1320, 720, 855, 270));
-    Label5 = frameLabel("Label5", "井深", twipsRect(2400, 750, 495, 255));
-    Text8 = readout("Text8", twipsRect(3000, 720, 855, 270));
+    Label7 = frameLabel("Label7", "°/25m", twipsRect(2205, 750, 630, 255));
+    Label5 = frameLabel("Label5", "井深", twipsRect(2850, 750, 360, 255));
+    Text8 = readout("Text8", twipsRect(3225, 720, 855, 270));
+    Label9 = frameLabel("Label9", "米", twipsRect(4110, 750, 225, 255));
 
     // Assistive technology names each box after its label, without the colon;
     // the two depth readouts after the figure whose depth they give. The
@@ -213,7 +221,7 @@ void Form1::buildControls()
     } boxNames[] = {
         {Label1_0, Text2, "井号"},       {Label1_1, Text3, "时间"},
         {Label1_2, Text4, "操作员"},     {Label1_3, Text5, "最大位移"},
-        {Label4, Text7, "最大位移井深"}, {Label1_4, Text6, "最大狗腿/25"},
+        {Label4, Text7, "最大位移井深"}, {Label1_4, Text6, "最大狗腿(°/25m)"},
         {Label5, Text8, "最大狗腿井深"},
     };
     for (const auto& entry : boxNames) {
@@ -228,6 +236,17 @@ void Form1::buildControls()
     setRole(Label1_5, QPalette::WindowText, storedColor(0xFF0000));
 
     MyButtonDefSkin = createDefaultSkinPicture(m_client, twipsRect(240, 6000, 2250, 315));
+
+    // A bigger window gives the survey box the room; what lies below it
+    // keeps to the bottom edge, the caret column and the box's right edge to
+    // the right edge.
+    auto* anchors = new EdgeAnchors(m_client);
+    anchors->add(Text1, EdgeAnchors::GrowWidth | EdgeAnchors::GrowHeight);
+    anchors->add(Label2, EdgeAnchors::FollowBottom);
+    anchors->add(Label3, EdgeAnchors::FollowBottom | EdgeAnchors::FollowRight);
+    anchors->add(Frame1, EdgeAnchors::FollowBottom);
+    anchors->add(Label1_5, EdgeAnchors::FollowBottom);
+    anchors->add(MyButtonDefSkin, EdgeAnchors::FollowBottom);
 
     QWidget::setTabOrder(Text2, Text3);
     QWidget::setTabOrder(Text3, Text4);
@@ -266,7 +285,16 @@ void Form1::buildMenus()
         connect(mLastFile[i], &QAction::triggered, this, [this, i] { openRecentEntry(i); });
     }
     m_options = new OptionsMenu(
-        menuBar(), [this](const ProgramOptions& options) { applyOptions(options, true); },
+        menuBar(),
+        [this](const ProgramOptions& chosen, OptionKey key) {
+            applyOptions(m_optionsStore->change(key, chosen), true);
+        },
+        [this] {
+            // Another running copy may have changed the stored choices.
+            const ProgramOptions stored = m_optionsStore->read();
+            if (stored != m_options->checked())
+                applyOptions(stored, true);
+        },
         [this] { showQuery(); });
     section = menuBar()->addAction(QStringLiteral("垂直投影"));
     section->setObjectName(QStringLiteral("section"));

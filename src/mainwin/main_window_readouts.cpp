@@ -54,19 +54,20 @@ void Form1::clearReadouts()
         readout->clear();
 }
 
-void Form1::applyOptions(const ProgramOptions& options, bool chosenByUser)
+void Form1::applyOptions(const ProgramOptions& options, bool changedWhileRunning)
 {
     m_wellData.method = options.method;
     m_wellData.doglegBase = options.doglegBase;
     m_options->show(options);
-    const QString doglegLabel = QString::fromStdString(maxDoglegLabel(options.doglegBase));
-    Label1_4->setText(doglegLabel);
-    Text6->setAccessibleName(doglegLabel.chopped(1)); // without the colon
+    // The readout names its unit, which its label no longer does:
+    // "最大狗腿(°/25m)".
+    const QString unit = QString::fromStdString(doglegUnit(options.doglegBase));
+    Label7->setText(unit);
+    Text6->setAccessibleName(QStringLiteral("最大狗腿(") + unit + QLatin1Char(')'));
     Label1_5->setText(QStringLiteral("Norvessa 定向井轨迹计算\n") +
                       QString::fromStdString(methodName(options.method)));
-    if (!chosenByUser)
+    if (!changedWhileRunning)
         return;
-    m_optionsStore->write(options);
     // Readouts on show were computed by the former choice: they are computed
     // again from the same text. Empty ones stay empty.
     if (!inputError && !Text6->text().isEmpty())

@@ -33,20 +33,30 @@ ProgramOptions ProgramOptionsStore::read() const
     return options;
 }
 
-void ProgramOptionsStore::write(const ProgramOptions& options)
+ProgramOptions ProgramOptionsStore::change(OptionKey key, const ProgramOptions& chosen)
 {
+    ProgramOptions options = read();
+    if (key == OptionKey::Method)
+        options.method = chosen.method;
+    else
+        options.doglegBase = chosen.doglegBase;
     m_last = options;
     if (!settingsFileProblem(m_fileName).isEmpty())
-        return;
+        return options;
+    // Only the key set here is written: QSettings merges it into the file as
+    // it stands now, with the other copies' keys.
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_application);
     settings.beginGroup(OptionsSection);
-    settings.setValue(MethodKey, QString::fromStdString(methodKey(options.method)));
-    settings.setValue(DoglegBaseKey, QString::number(doglegBaseMetres(options.doglegBase)));
+    if (key == OptionKey::Method)
+        settings.setValue(MethodKey, QString::fromStdString(methodKey(options.method)));
+    else
+        settings.setValue(DoglegBaseKey, QString::number(doglegBaseMetres(options.doglegBase)));
     settings.endGroup();
     settings.sync();
+    return options;
 }
 
-OptionsMenu::OptionsMenu(QMenuBar* bar, std::function<void(const ProgramOptions&)> chosen,
+OptionsMenu::OptionsMenu(QMenuBar* bar, Chosen chosen, std::function<void()> opening,
                          std::function<void()> query)
     : QObject(bar), m_chosen(std::move(chosen))
 {
@@ -85,9 +95,12 @@ OptionsMenu::OptionsMenu(QMenuBar* bar, std::function<void(const ProgramOptions&
     show(ProgramOptions{});
     // triggered, not toggled: only the user's choice is passed on.
     for (QAction* item : methodItems)
-        connect(item, &QAction::triggered, this, [this] { m_chosen(checked()); });
+        connect(item, &QAction::triggered, this,
+                [this] { m_chosen(checked(), OptionKey::Method); });
     for (QAction* item : baseItems)
-        connect(item, &QAction::triggered, this, [this] { m_chosen(checked()); });
+        connect(item, &QAction::triggered, this,
+                [this] { m_chosen(checked(), OptionKey::DoglegBase); });
+    connect(menu, &QMenu::aboutToShow, this, std::move(opening));
     connect(queryItem, &QAction::triggered, this, std::move(query));
 }
 

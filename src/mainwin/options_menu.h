@@ -5,6 +5,9 @@
 // kept in the settings store, section "Options" of the program's own
 // application, keys "Method" (roc, mcm, tangential, average) and
 // "DoglegBase" (25, 30); a value that is none of these reads as the default.
+// Several running copies share them: a choice writes only the key it changes
+// and takes the other from the store, and the menu shows the stored choices
+// each time it opens, so no copy undoes another's choice.
 
 #include "engine/survey_method.h"
 
@@ -27,7 +30,15 @@ inline const QString DoglegBaseKey = QStringLiteral("DoglegBase");
 struct ProgramOptions {
     SurveyMethod method = DefaultSurveyMethod;
     DoglegBase doglegBase = DefaultDoglegBase;
+    bool operator==(const ProgramOptions& o) const
+    {
+        return method == o.method && doglegBase == o.doglegBase;
+    }
+    bool operator!=(const ProgramOptions& o) const { return !(*this == o); }
 };
+
+// The one choice a pick in the menu changes.
+enum class OptionKey { Method, DoglegBase };
 
 // The choices in the per-user settings store (QSettings in the native format,
 // organisation `application`, group OptionsSection). The settings file is
@@ -37,7 +48,9 @@ class ProgramOptionsStore {
 public:
     explicit ProgramOptionsStore(QString application);
     ProgramOptions read() const;
-    void write(const ProgramOptions& options);
+    // The stored choices with `key` taken from `chosen`; writes that key
+    // alone, so another copy's choice of the other key stays.
+    ProgramOptions change(OptionKey key, const ProgramOptions& chosen);
 
 private:
     QString m_application;
@@ -49,8 +62,10 @@ class OptionsMenu final : public QObject {
     Q_OBJECT
 public:
     // Adds the menu to the end of `bar`. `chosen` runs after the user picked
-    // another method or base (the items already show it); `query` on 查询….
-    OptionsMenu(QMenuBar* bar, std::function<void(const ProgramOptions&)> chosen,
+    // another method or base (the items already show it), with the key the
+    // pick changed; `opening` just before the menu shows; `query` on 查询….
+    using Chosen = std::function<void(const ProgramOptions&, OptionKey)>;
+    OptionsMenu(QMenuBar* bar, Chosen chosen, std::function<void()> opening,
                 std::function<void()> query);
 
     // Checks the items of `options` without telling anyone.
@@ -65,7 +80,7 @@ public:
     QAction* queryItem = nullptr; // 查询…
 
 private:
-    std::function<void(const ProgramOptions&)> m_chosen;
+    Chosen m_chosen;
 };
 
 } // namespace norvessa

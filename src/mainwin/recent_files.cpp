@@ -1,5 +1,7 @@
 #include "recent_files.h"
 
+#include "file_name_bytes.h"
+
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -44,12 +46,48 @@ void layOut(RecentRing& ring, int first, const QStringList& entries)
     }
 }
 
+#ifndef Q_OS_WIN
+// Whether `path` holds a lone surrogate: a byte of a name that is no UTF-8
+// (file_name_bytes.h), which no settings text can carry.
+bool holdsLoneSurrogate(const QString& path)
+{
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const QChar c = path.at(i);
+        if (c.isHighSurrogate() && i + 1 < path.size() && path.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return true;
+    }
+    return false;
+}
+#endif
+
+// A path as the settings keep it: as text, unless it holds bytes that are no
+// UTF-8; then as the name's own bytes, which QSettings keeps as
+// "@ByteArray(...)", byte for byte. (Windows names are UTF-16, and the
+// registry keeps any UTF-16 text as it is.)
+QVariant storedPath(const QString& path)
+{
+#ifndef Q_OS_WIN
+    if (holdsLoneSurrogate(path))
+        return fileNameBytes(path);
+#endif
+    return path;
+}
+
 // A stored value as text, or nothing when it is no path: missing, not text
 // (a list or group written by hand), or longer than any path can be (a menu
-// entry of megabytes would stall the window).
+// entry of megabytes would stall the window). A path kept as bytes
+// (storedPath) is the name of those bytes.
 std::optional<QString> storedText(const QSettings& settings, const QString& key)
 {
     const QVariant value = settings.value(key);
+    if (value.typeId() == QMetaType::QByteArray) {
+        const QByteArray bytes = value.toByteArray();
+        if (bytes.size() > MaxRecentPathBytes)
+            return std::nullopt;
+        return fileNameFromBytes(bytes);
+    }
     if (!value.isValid() || !value.canConvert<QString>())
         return std::nullopt;
     QString text = value.toString();
@@ -97,7 +135,7 @@ void SettingsRecentFileStore::writeRing(const RecentRing& ring)
         if (ring.files[slot].isEmpty())
             settings.remove(slotKey(slot));
         else
-            settings.setValue(slotKey(slot), ring.files[slot]);
+            settings.setValue(slotKey(slot), storedPath(ring.files[slot]));
     }
     settings.sync();
 }

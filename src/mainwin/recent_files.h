@@ -54,11 +54,12 @@ public:
 
 // The per-user settings store: QSettings in the native format, organisation
 // `application`, group `section`; FirstFile as a digit, File0..File3 with a
-// free slot's key removed, synced at once. Before each access the file is
-// checked again (settingsFileProblem); while it is not a usable settings file
-// (replaced by a FIFO while the program runs, say) it is left alone and the
-// ring last read or written lives on in memory: reads give it, writes change
-// only it.
+// free slot's key removed, synced at once. A path is kept as its text, or,
+// when it holds bytes that are no UTF-8 (file_name_bytes.h), as those bytes
+// ("@ByteArray(bad\xff\xfe...)"), so that the entry names the same file. Before each access the
+// file is checked again (settingsFileProblem); while it is not a usable settings file (replaced by
+// a FIFO while the program runs, say) it is left alone and the ring last read or written lives on
+// in memory: reads give it, writes change only it.
 class SettingsRecentFileStore final : public RecentFileStore {
 public:
     SettingsRecentFileStore(QString application, QString section);

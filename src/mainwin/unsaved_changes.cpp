@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 #include "widgets/message_box_fit.h"
 #include "widgets/program_dialogs.h"
@@ -23,13 +24,16 @@ void WellBoxesSnapshot::take()
     m_savedDate = m_date->text();
     m_savedOperator = m_operator->text();
     m_savedSurvey = m_survey->toPlainText();
+    m_savedSurveyChars = m_survey->document()->characterCount();
 }
 
 bool WellBoxesSnapshot::hasChanges() const
 {
     // The short header boxes first: the survey text is the only long one.
     return m_wellNo->text() != m_savedWellNo || m_date->text() != m_savedDate ||
-           m_operator->text() != m_savedOperator || m_survey->toPlainText() != m_savedSurvey;
+           m_operator->text() != m_savedOperator ||
+           m_survey->document()->characterCount() != m_savedSurveyChars ||
+           m_survey->toPlainText() != m_savedSurvey;
 }
 
 QString unsavedChangesQuestion(const QString& wellNo)

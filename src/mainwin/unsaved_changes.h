@@ -35,6 +35,9 @@ private:
     QString m_savedDate;
     QString m_savedOperator;
     QString m_savedSurvey;
+    // The survey's length in the document: a different length is a change
+    // found without copying a long text.
+    int m_savedSurveyChars = 0;
 };
 
 enum class UnsavedChangesAnswer { Save, Discard, Cancel };

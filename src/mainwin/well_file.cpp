@@ -7,8 +7,10 @@
 #include "fileio/atomic_file.h"
 #include "fileio/file_reading.h"
 #include "fileio/text_decoding.h"
+#include "widgets/file_dialog_kind.h"
 #include "widgets/open_file_dialog.h"
 #include "widgets/save_file_dialog.h"
+#include "widgets/system_reasons.h"
 
 #include <cstring>
 #include <utility>
@@ -27,12 +29,13 @@ QStringList wellFileFilters()
     return {QStringLiteral("文本文件 (*.TXT)"), QStringLiteral("所有文件 (*.*)")};
 }
 
-// The open dialog is Qt's own widget dialog: the same on every desktop, and
-// driveable from tests and scripted sessions.
+// The open dialog is Qt's own widget dialog on Linux (the same on every
+// desktop, driveable from tests and scripted sessions), the system's on
+// Windows.
 void prepareDialog(QFileDialog& dialog, const QString& title)
 {
     dialog.setWindowTitle(title);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, useQtFileDialogs());
     dialog.setNameFilters(wellFileFilters());
     dialog.selectNameFilter(wellFileFilters().constFirst());
     dialog.setDirectory(wellFileStartFolder());
@@ -63,10 +66,11 @@ QString wellFileStartFolder()
     return QDir::homePath();
 }
 
-QString askSaveWellFilePath(QWidget* owner)
+QString askSaveWellFilePath(QWidget* owner, const QString& folder, const QString& proposedName)
 {
     SaveFileDialog dialog(owner, QStringLiteral("保存文件的路径及文件名..."), wellFileFilters(),
-                          wellFileStartFolder());
+                          folder);
+    dialog.proposeFileName(proposedName);
     return runSaveFileDialog(dialog, withTxtSuffix);
 }
 
@@ -126,7 +130,7 @@ std::optional<WellFileContent> readWellFile(const QString& path, QString* error)
         break;
     case ReadFailure::CannotOpen:
     case ReadFailure::ReadError:
-        return fail(QString::fromLocal8Bit(std::strerror(read.errorNumber)));
+        return fail(reasonInChinese(QString::fromLocal8Bit(std::strerror(read.errorNumber))));
     case ReadFailure::NotRegularFile:
         return fail(QStringLiteral("不是普通文件（文件夹、管道或设备）"));
     case ReadFailure::TooLarge:

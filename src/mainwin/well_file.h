@@ -21,8 +21,9 @@ namespace norvessa {
 // becomes WELL.TXT.txt.
 QString withTxtSuffix(const QString& path);
 
-// Folder the file dialogs start in: the user's documents folder, or the home
-// folder when there is none.
+// Folder the open dialog starts in, and the save dialog before any well file
+// was saved or opened: the user's documents folder, or the home folder when
+// there is none.
 QString wellFileStartFolder();
 
 // The save dialog ("保存文件的路径及文件名...", a SaveFileDialog): the path to
@@ -30,8 +31,9 @@ QString wellFileStartFolder();
 // quote is refused in the dialog, a target the writer would refuse (a folder,
 // a FIFO, a read-only file) gets a message, and an existing file is replaced
 // only when the user says so.
+// It starts in `folder` with `proposedName` typed in as the file name.
 // Empty when cancelled or refused.
-QString askSaveWellFilePath(QWidget* owner);
+QString askSaveWellFilePath(QWidget* owner, const QString& folder, const QString& proposedName);
 
 // The open dialog ("打开文件"); only existing files. Empty when cancelled.
 QString askOpenWellFilePath(QWidget* owner);

@@ -1,6 +1,7 @@
 #include "cups_printer.h"
 
 #include "cups_library.h"
+#include "widgets/system_reasons.h"
 
 #include <charconv>
 #include <csignal>
@@ -119,7 +120,7 @@ std::string CupsPrinter::serverWords() const
     if (!cups().loaded)
         return cups().failure;
     const char* words = cups().cupsLastErrorString();
-    return words && *words ? words : "unknown error";
+    return reasonInChinese(std::string(words && *words ? words : "unknown error"));
 }
 
 bool CupsPrinter::openDefault(std::string* reason, bool mustAccept)
@@ -180,9 +181,9 @@ bool CupsPrinter::openDefault(std::string* reason, bool mustAccept)
                 words = text;
     cups().ippDelete(response);
     if (mustAccept && !m_accepting)
-        return fail(reason,
-                    "打印机 " + m_name + " 不接受打印作业：" +
-                        (words.empty() ? std::string("printer-is-accepting-jobs false") : words));
+        return fail(reason, "打印机 " + m_name + " 不接受打印作业：" +
+                                (words.empty() ? std::string("printer-is-accepting-jobs false")
+                                               : reasonInChinese(words)));
     return true;
 }
 

@@ -12,18 +12,21 @@
 
 namespace norvessa {
 
+// The two-word headings break between their words ("闭合" / "方位(度)"), and
+// every R stands at least 0.08 cm left of the column's right rule, so that
+// no number touches it.
 const std::array<DataTableColumn, 12> DataTableColumns = {{
     {"序", 3.35, "号", 3.35, 3.55},
-    {"测深", 4.0, "(米)", 4.05, 5.0},
-    {"井斜", 5.2, "(度)", 5.2, 6.05},
+    {"测深", 4.0, "(米)", 4.05, 4.97},
+    {"井斜", 5.2, "(度)", 5.2, 6.02},
     {"方位", 6.3, "(度)", 6.35, 7.25},
     {"段长", 7.6, "(米)", 7.65, 8.65},
-    {"东西", 9.15, "(米)", 9.2, 10.1},
+    {"东西", 9.15, "(米)", 9.2, 10.07},
     {"南北", 10.45, "(米)", 10.5, 11.65},
-    {"位移", 11.8, "(米)", 11.85, 12.95},
-    {"闭合方", 13.1, "位(度)", 13.1, 14.25},
-    {"投影位", 14.5, "移(米)", 14.5, 15.85},
-    {"垂深", 16.1, "(米)", 16.1, 17.2},
+    {"位移", 11.8, "(米)", 11.85, 12.92},
+    {"闭合", 13.1, "方位(度)", 13.1, 14.25},
+    {"投影", 14.5, "位移(米)", 14.5, 15.82},
+    {"垂深", 16.1, "(米)", 16.1, 17.17},
     {"狗  腿", 17.2, DoglegUnit, 17.2, 18.25},
 }};
 
@@ -46,12 +49,18 @@ constexpr double FactDateX = 12.3;
 constexpr double FactOperatorX = 15.2;
 constexpr double FactGap = 0.2;
 
-// Least gap between a value or heading and the rule beside it, cm: as much
-// as most columns leave between R and their right rule.
+// Least gap between a heading and the rule beside it, cm.
 constexpr double RuleClearance = 0.05;
+// Least gap between a value drawn smaller and its column's left rule, cm: a
+// four-digit depth still fits its column at 10 pt.
+constexpr double NumberClearance = 0.03;
 // Least gap between a heading and its rules, cm: a little more than a printed
-// rule's width.
+// rule's width. Only "狗  腿", spread over its 1.1 cm by its blanks, comes
+// this close; any other heading that would stand closer than RuleClearance
+// to a rule ("方位(度)" in 1.45 cm) is drawn smaller, ShrunkHeadingGap clear
+// of both rules and centred (its parentheses reach as far as its advance).
 constexpr double HeadingMinGap = 0.01;
+constexpr double ShrunkHeadingGap = 0.08;
 
 QString reportText(double value)
 {
@@ -90,7 +99,7 @@ void writeOnBaseline(ReportSurface& dest, double x, double y, double bodyPoints,
 // RuleClearance, or by half of what the column leaves beside it when that is
 // less, as for "狗  腿" in its 1.1 cm). Lines that share an x keep sharing it,
 // placed by the wider. Only a heading that would not fit between the rules
-// with HeadingMinGap each side is drawn smaller.
+// (see HeadingMinGap) is drawn smaller, and then centred.
 void writeHeadings(ReportSurface& dest, double hj, std::size_t c, const DataTableColumn& column)
 {
     const double left = leftRuleOf(c) * hj;
@@ -104,7 +113,11 @@ void writeHeadings(ReportSurface& dest, double hj, std::size_t c, const DataTabl
     double sizes[2];
     double widths[2];
     for (int n = 0; n < 2; ++n) {
-        sizes[n] = fittedFontSize(dest, texts[n], body, right - left - 2 * HeadingMinGap * hj);
+        const double minGap = texts[n].contains(QLatin1Char(' ')) ? HeadingMinGap : RuleClearance;
+        sizes[n] = fittedFontSize(dest, texts[n], body, right - left - 2 * minGap * hj);
+        if (sizes[n] < body)
+            sizes[n] =
+                fittedFontSize(dest, texts[n], body, right - left - 2 * ShrunkHeadingGap * hj);
         widths[n] = dest.textWidth(texts[n]);
     }
     const auto placed = [&](double x, double width) {
@@ -115,9 +128,11 @@ void writeHeadings(ReportSurface& dest, double hj, std::size_t c, const DataTabl
         return std::max(x, left + gap);
     };
     const bool shared = column.heading1X == column.heading2X;
+    // A column whose heading had to be drawn smaller has it centred.
+    const bool shrunk = sizes[0] < body || sizes[1] < body;
     for (int n = 0; n < 2; ++n) {
-        const double x =
-            shared ? placed(xs[n], std::max(widths[0], widths[1])) : placed(xs[n], widths[n]);
+        const double width = shared ? std::max(widths[0], widths[1]) : widths[n];
+        const double x = shrunk ? left + (right - left - width) / 2 : placed(xs[n], width);
         dest.setFontSize(sizes[n]);
         writeOnBaseline(dest, x, ys[n], body, bodyAscent, texts[n], false);
     }
@@ -129,6 +144,13 @@ QString dataTableTitle(const WellData& data, std::int32_t page)
 {
     return QString::fromStdString(data.wellNo) + QStringLiteral("  井 身 轨 迹 数 据 表(第") +
            QString::number(page) + QStringLiteral("页)");
+}
+
+QString dataTableDocumentTitle(const WellData& data)
+{
+    const QString wellNo = QString::fromStdString(data.wellNo).trimmed();
+    const QString title = QStringLiteral("井身轨迹数据表");
+    return wellNo.isEmpty() ? title : wellNo + QLatin1Char(' ') + title;
 }
 
 QString reportPrintDate()
@@ -205,7 +227,7 @@ void sj(ReportSurface& dest, double& hj, std::int32_t& i, const WellData& data,
         const QString digits = QString::number(k + 1);
         const double runningRight = DataTableColumns[0].right * hj;
         fittedFontSize(dest, digits, 10 * zoom,
-                       runningRight - (leftRuleOf(0) + RuleClearance) * hj);
+                       runningRight - (leftRuleOf(0) + NumberClearance) * hj);
         writeOnBaseline(dest, runningRight - dest.textWidth(QLatin1Char(' ') + digits), y,
                         10 * zoom, bodyAscent, digits, true, k + 1);
 
@@ -229,7 +251,8 @@ void sj(ReportSurface& dest, double& hj, std::int32_t& i, const WellData& data,
         for (std::size_t c = 0; c < 11; ++c) {
             const QString text = reportText(values[c]);
             const double right = DataTableColumns[c + 1].right * hj;
-            fittedFontSize(dest, text, 10 * zoom, right - (leftRuleOf(c + 1) + RuleClearance) * hj);
+            fittedFontSize(dest, text, 10 * zoom,
+                           right - (leftRuleOf(c + 1) + NumberClearance) * hj);
             writeOnBaseline(dest, right - dest.textWidth(text), y, 10 * zoom, bodyAscent, text,
                             false);
         }

@@ -41,6 +41,11 @@ extern const std::array<double, 13> DataTableVerticalRules;
 // The title of page `page`: wellNo + "  井 身 轨 迹 数 据 表(第" + page + "页)".
 QString dataTableTitle(const WellData& data, std::int32_t page);
 
+// The document's title (PDF metadata, print job): "X-1 井身轨迹数据表",
+// without the page's letter spacing and page number; "井身轨迹数据表" for an
+// empty well number.
+QString dataTableDocumentTitle(const WellData& data);
+
 // The print date of page 1: today as yyyy/M/d (formatDate), whatever the
 // system locale.
 QString reportPrintDate();

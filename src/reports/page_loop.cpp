@@ -1,6 +1,7 @@
 // The page loop shared by the preview, the printer and the PDF writer.
 #include "page_loop.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data_table_report.h"
@@ -32,7 +33,7 @@ QString reportDocumentTitle(const WellData& data)
     case 2:
         return sectionReportTitle(data);
     default:
-        return dataTableTitle(data, 1);
+        return dataTableDocumentTitle(data);
     }
 }
 
@@ -42,12 +43,15 @@ float previewScale(std::int32_t zoom)
     return static_cast<float>(std::round(zoom / 10.0) / 10.0);
 }
 
-bool PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd, const WellData& data,
-                 const PageMargins& margins, const PageMetrics& printerMetrics,
-                 const PageSink& keepPage, QString* error)
+namespace {
+
+// Pages first to last of a run of pageCount pages onto `dest`.
+bool runPages(ReportSurface& dest, float scale, const WellData& data, const PageMargins& margins,
+              const PageMetrics& printerMetrics, std::int32_t pageCount, std::int32_t first,
+              std::int32_t last, const PageSink& keepPage, QString* error,
+              const PageProgress& progress)
 {
     const bool preview = !dest.isPrinter();
-    const float scale = preview ? previewScale(zoom) : 1.0f;
     double hj = static_cast<double>(scale) * 567;
 
     double left = margins.left;
@@ -69,12 +73,7 @@ bool PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd, con
         printableWidth = roundHalfEven(scale * printableWidth);
     }
 
-    ddd = reportPageCount(data);
-    const std::int32_t pageCount = ddd;
-
-    if (!preview && !dest.beginDocument(error))
-        return false;
-    for (std::int32_t i = 1; i <= pageCount; ++i) {
+    for (std::int32_t i = first; i <= last; ++i) {
         if (preview) {
             // Each page is cleared once: a page handed over below leaves the
             // surface without a picture, and setSize makes a fresh white one;
@@ -93,24 +92,61 @@ bool PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd, con
         dest.setPrintedLineWidth(PrintedRuleWidth);
 
         std::int32_t page = i;
+        std::int32_t count = pageCount;
         if (data.reportMode == 1)
             sp(dest, hj, page, data);
         else if (data.reportMode == 2)
             sv(dest, hj, page, data);
         else
-            sj(dest, hj, page, data, ddd);
+            sj(dest, hj, page, data, count);
 
         if (preview) {
             if (keepPage)
                 keepPage(i, pageCount, dest.takeImage());
-        } else if (i < pageCount && !dest.newPage(error)) {
-            dest.endDocument(nullptr);
-            return false;
+            continue;
         }
+        if (progress)
+            progress(i, pageCount);
+        if (i < last && !dest.newPage(error))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd, const WellData& data,
+                 const PageMargins& margins, const PageMetrics& printerMetrics,
+                 const PageSink& keepPage, QString* error, const PageProgress& progress)
+{
+    const bool preview = !dest.isPrinter();
+    const float scale = preview ? previewScale(zoom) : 1.0f;
+    ddd = reportPageCount(data);
+    const std::int32_t pageCount = ddd;
+
+    if (!preview && !dest.beginDocument(error))
+        return false;
+    if (!runPages(dest, scale, data, margins, printerMetrics, pageCount, 1, pageCount, keepPage,
+                  error, progress)) {
+        dest.endDocument(nullptr);
+        return false;
     }
     if (!preview)
         return dest.endDocument(error);
     return true;
+}
+
+void renderPreviewPages(ReportSurface& dest, std::int32_t zoom, const WellData& data,
+                        const PageMargins& margins, const PageMetrics& printerMetrics,
+                        std::int32_t first, std::int32_t last, const PageSink& keepPage)
+{
+    const std::int32_t pageCount = reportPageCount(data);
+    first = std::max<std::int32_t>(first, 1);
+    last = std::min(last, pageCount);
+    if (dest.isPrinter() || first > last)
+        return;
+    runPages(dest, previewScale(zoom), data, margins, printerMetrics, pageCount, first, last,
+             keepPage, nullptr, {});
 }
 
 } // namespace norvessa

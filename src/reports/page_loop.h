@@ -55,13 +55,27 @@ float previewScale(std::int32_t zoom);
 using PageSink =
     std::function<void(std::int32_t page, std::int32_t pageCount, const QImage& image)>;
 
+// Told after each page drawn onto a paged device, so a long report can show
+// how far it has come.
+using PageProgress = std::function<void(std::int32_t page, std::int32_t pageCount)>;
+
 // Runs the page loop onto `dest`. `zoom` is read only in the preview; `ddd`
 // receives the page count before the first page is drawn, and is what the
 // data table reads as the page count. `printerMetrics` are the page metrics
 // of the printer (the preview offsets its margin frame by half the printer's
 // unprintable border). Returns false with a reason when a paged device fails.
+// `progress` hears of every page drawn onto a paged device.
 bool PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd, const WellData& data,
                  const PageMargins& margins, const PageMetrics& printerMetrics,
-                 const PageSink& keepPage, QString* error = nullptr);
+                 const PageSink& keepPage, QString* error = nullptr,
+                 const PageProgress& progress = {});
+
+// The page loop onto the preview picture `dest` for pages `first` to `last`
+// only (from 1, clamped to the report's pages), each drawn exactly as
+// PrintResult draws it and handed to `keepPage`: the preview renders the
+// pages it shows, not the whole report.
+void renderPreviewPages(ReportSurface& dest, std::int32_t zoom, const WellData& data,
+                        const PageMargins& margins, const PageMetrics& printerMetrics,
+                        std::int32_t first, std::int32_t last, const PageSink& keepPage);
 
 } // namespace norvessa

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the two plot reports (the plan view and the vertical section) share:
-// the double frame around the plot page and its fitted title, and the
-// geometry of their 30-degree arrowheads.
+// the double frame around the plot page and its fitted title, its scale and
+// where its labels may stand.
 
 #include "report_surface.h"
 
@@ -12,8 +12,6 @@
 #include <QRectF>
 #include <QString>
 
-#include <cmath>
-
 namespace norvessa {
 
 // The plot pages' colours: frame, text, ticks and path black; axes red.
@@ -22,10 +20,6 @@ inline const QColor PlotRed(255, 0, 0); // &H0000FF
 
 // A value as the summary lines show it: "0.00".
 QString summaryNumber(double value);
-
-// Arrowhead barbs stand 30 degrees off their axis.
-constexpr double Sin30 = 0.5;
-inline const double Cos30 = std::sqrt(3.0) / 2;
 
 // Draws the inner frame 3.8..18.5 x 3..22 cm and an outer one 0.05 cm
 // further out (one-pixel lines, rule width on paper), then `title` in 13 pt

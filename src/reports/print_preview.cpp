@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPalette>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -47,6 +48,13 @@ constexpr int ScrollMax = 10000;
 constexpr int VScrollLeft = 8760, VScrollWidth = 375;
 constexpr int HScrollHeight = 375;
 
+// The window opens wide enough for a whole page at the scale it opens at
+// ("100%", 0.8: 9526 twips), centred clear of the vertical bar's band on
+// either side with a page gap beside it, as far as the screen allows.
+constexpr int OpenPageWidthTwips = 9526;
+constexpr int OpenClientWidthTwips =
+    OpenPageWidthTwips + 2 * (ClientWidthTwips - VScrollLeft) + 2 * 100 + 4;
+
 QColor bgr(unsigned value) // a stored colour value &HBBGGRR
 {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
@@ -69,7 +77,18 @@ QRect pixelRect(const QRectF& twips)
     return {left, top, width, height};
 }
 
+PreviewStateStore& stateStore()
+{
+    static PreviewStateStore store;
+    return store;
+}
+
 } // namespace
+
+void yl::setStateStore(PreviewStateStore store)
+{
+    stateStore() = std::move(store);
+}
 
 yl::yl(WellData& wellData, QWidget* parent)
     : QDialog(parent), m_data(wellData), picPrint(devicePixelRatioF())
@@ -80,7 +99,7 @@ yl::yl(WellData& wellData, QWidget* parent)
     // the user give the pages more room (no minimise button: it is modal).
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
-    resize(twipsToPixels(ClientWidthTwips), twipsToPixels(ClientHeightTwips));
+    resize(twipsToPixels(OpenClientWidthTwips), twipsToPixels(ClientHeightTwips));
     setMinimumSize(twipsToPixels(ClientWidthTwips) / 2, twipsToPixels(ClientHeightTwips) / 2);
     setBackground(this, bgr(0xFFC0FF));
     QFont windowFont(QStringLiteral("宋体"));
@@ -101,12 +120,15 @@ yl::yl(WellData& wellData, QWidget* parent)
     k200 = addCommand("k200", QStringLiteral("200%"));
     xz = addCommand("xz", QStringLiteral("页数选择"));
     print = addCommand("print", QStringLiteral("打印"));
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     savePdfAction = addCommand("savePdf", QStringLiteral("存为PDF"));
     exit1 = addCommand("exit1", QStringLiteral("退出"));
-    connect(k75, &QAction::triggered, this, [this] { chooseZoom(50); });
+    // Each caption tells the size against "100%", the scale the window
+    // opens at: 0.8 of the printed size.
+    connect(k75, &QAction::triggered, this, [this] { chooseZoom(60); });
     connect(k100, &QAction::triggered, this, [this] { chooseZoom(80); });
-    connect(k150, &QAction::triggered, this, [this] { chooseZoom(100); });
-    connect(k200, &QAction::triggered, this, [this] { chooseZoom(120); });
+    connect(k150, &QAction::triggered, this, [this] { chooseZoom(120); });
+    connect(k200, &QAction::triggered, this, [this] { chooseZoom(160); });
     connect(xz, &QAction::triggered, this, [this] { choosePage(); });
     connect(print, &QAction::triggered, this, [this] { printReport(); });
     connect(savePdfAction, &QAction::triggered, this, [this] { savePdf(); });
@@ -119,7 +141,8 @@ yl::yl(WellData& wellData, QWidget* parent)
 
     frameA = new QWidget(m_pageArea);
     frameA->setObjectName(QStringLiteral("frameA"));
-    setBackground(frameA, bgr(0x00FF00));
+    // The gaps between the pages show the window's own background.
+    setBackground(frameA, bgr(0xFFC0FF));
     frameA->installEventFilter(this);
 
     // The scroll bars keep their designed distances from the right and bottom
@@ -140,10 +163,13 @@ yl::yl(WellData& wellData, QWidget* parent)
     m_printerMetrics = a4PageMetrics();
     m_hasPrinter = defaultPrinterMetrics(&m_printerMetrics);
 
-    createPageImage();
     mlngZoom = 80;
     tupian();
     RefreshPages();
+
+    // Maximised when it was last closed maximised.
+    if (stateStore().wasMaximised && stateStore().wasMaximised())
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 yl::~yl() = default;
@@ -186,20 +212,78 @@ QImage yl::pageImage(std::int32_t n) const
     return view ? view->image() : QImage();
 }
 
-PageImageView* yl::createPageImage()
+std::vector<std::int32_t> yl::heldPages() const
 {
+    std::vector<std::int32_t> pages;
+    for (std::size_t k = 0; k < m_imgView.size(); ++k)
+        if (m_imgView[k])
+            pages.push_back(static_cast<std::int32_t>(k + 1));
+    return pages;
+}
+
+PageImageView* yl::createPageImage(std::int32_t page)
+{
+    // The strip under the image takes the mouse: the wheel reaches the
+    // window's filter there, whatever page images come and go meanwhile.
     auto* view = new PageImageView(frameA);
     view->setObjectName(QStringLiteral("imgView"));
-    view->setProperty("index", static_cast<int>(m_imgView.size() + 1));
-    view->installEventFilter(this);
-    view->setGeometry(pixelRect(QRectF(0, 0, A4WidthTwips, A4HeightTwips)));
+    view->setProperty("index", page);
+    view->setAttribute(Qt::WA_TransparentForMouseEvents);
+    view->setGeometry(pixelRect(m_pageRects[static_cast<std::size_t>(page - 1)]));
     view->show();
-    m_imgView.push_back(view);
-    m_pageRects.emplace_back(0, 0, A4WidthTwips, A4HeightTwips);
+    m_imgView[static_cast<std::size_t>(page - 1)] = view;
     return view;
 }
 
-bool yl::PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd, QString* error)
+void yl::dropPageImage(std::int32_t page)
+{
+    PageImageView*& view = m_imgView[static_cast<std::size_t>(page - 1)];
+    delete view;
+    view = nullptr;
+}
+
+std::pair<std::int32_t, std::int32_t> yl::pagesNearView(double reach) const
+{
+    if (mlngImageCount < 1 || m_pageRects.empty())
+        return {1, 0};
+    // Pages stand one pitch apart from the strip's top; the view shows the
+    // strip from -top down by the visible height.
+    const double pitch = m_pageRects.front().height() + PageGapTwips;
+    const double visible = std::max(visibleHeightTwips(), 1.0);
+    const double from = -m_strip.top() - reach * visible;
+    const double to = -m_strip.top() + (1 + reach) * visible;
+    const auto pageAt = [&](double y) {
+        return static_cast<std::int32_t>(
+            std::clamp(std::floor(y / pitch) + 1, 1.0, static_cast<double>(mlngImageCount)));
+    };
+    return {pageAt(from), pageAt(to)};
+}
+
+void yl::showPagesInView()
+{
+    if (m_imgView.empty())
+        return;
+    // Pages far from the view are dropped; those in view or a view's height
+    // from it are drawn, so the next step of scrolling finds them ready.
+    const auto [keepFirst, keepLast] = pagesNearView(3);
+    for (std::int32_t n = 1; n <= mlngImageCount; ++n)
+        if ((n < keepFirst || n > keepLast) && m_imgView[static_cast<std::size_t>(n - 1)])
+            dropPageImage(n);
+    const auto [first, last] = pagesNearView(1);
+    const PageMargins margins{glngLeftMargin, glngTopMargin, glngRightMargin, glngBottomMargin};
+    for (std::int32_t n = first; n <= last; ++n) {
+        if (m_imgView[static_cast<std::size_t>(n - 1)])
+            continue;
+        createPageImage(n);
+        renderPreviewPages(picPrint, mlngRenderZoom, m_data, margins, m_printerMetrics, n, n,
+                           [this](std::int32_t page, std::int32_t count, const QImage& image) {
+                               keepPage(page, count, image);
+                           });
+    }
+}
+
+bool yl::PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd, QString* error,
+                     const PageProgress& progress)
 {
     const PageMargins margins{glngLeftMargin, glngTopMargin, glngRightMargin, glngBottomMargin};
     return norvessa::PrintResult(
@@ -207,19 +291,16 @@ bool yl::PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd,
         [this](std::int32_t page, std::int32_t count, const QImage& image) {
             keepPage(page, count, image);
         },
-        error);
+        error, progress);
 }
 
-void yl::keepPage(std::int32_t page, std::int32_t pageCount, const QImage& image)
+void yl::keepPage(std::int32_t page, std::int32_t /*pageCount*/, const QImage& image)
 {
     // The page loop hands over the picture it drew; the page image shows
-    // that very picture.
+    // that very picture. Pages the window does not hold are not kept.
     const auto index = static_cast<std::size_t>(page - 1);
-    if (index < m_imgView.size())
+    if (index < m_imgView.size() && m_imgView[index])
         m_imgView[index]->setImage(image);
-    // The next page gets an image of its own, like the first one.
-    if (page < pageCount && m_imgView.size() < static_cast<std::size_t>(page + 1))
-        createPageImage();
 }
 
 void yl::sj(ReportSurface& dest, double& hj, std::int32_t& i)
@@ -260,6 +341,9 @@ void yl::setPageSteps()
     // A click in a bar's trough (and PageUp/PageDown) moves the strip by what
     // the window shows of it; a strip that does not move gets a slider that
     // fills the bar.
+    const auto [vertical, horizontal] = barsNeeded();
+    VScroll1->setVisible(vertical);
+    HScroll1->setVisible(horizontal);
     constexpr double LargestStep = 1000.0 * ScrollMax;
     const auto stepFor = [=](double visible, double travel) {
         const double step = travel > 0 ? std::round(visible / travel * ScrollMax) : LargestStep;
@@ -272,17 +356,23 @@ void yl::setPageSteps()
 void yl::RefreshPages()
 {
     if (blnRePrint) {
+        // Every page is drawn again at the new scale, as it comes into view.
         mlngRenderZoom = mlngZoom;
-        QString error;
-        PrintResult(picPrint, mlngRenderZoom, mlngPageCount, &error);
-        mlngImageCount = static_cast<std::int32_t>(m_imgView.size());
+        mlngPageCount = reportPageCount(m_data);
+        for (std::int32_t n = 1; n <= static_cast<std::int32_t>(m_imgView.size()); ++n)
+            if (m_imgView[static_cast<std::size_t>(n - 1)])
+                dropPageImage(n);
+        mlngImageCount = mlngPageCount;
+        m_imgView.assign(static_cast<std::size_t>(mlngImageCount), nullptr);
     }
     const double w = roundHalfEven(mlngZoom / 100.0 * A4WidthTwips);
     const double h = w * PageAspect;
+    m_pageRects.resize(static_cast<std::size_t>(mlngImageCount));
     for (std::int32_t n = 1; n <= mlngImageCount; ++n) {
         const QRectF rect(0, (h + PageGapTwips) * (n - 1), w, h);
         m_pageRects[static_cast<std::size_t>(n - 1)] = rect;
-        m_imgView[static_cast<std::size_t>(n - 1)]->setGeometry(pixelRect(rect));
+        if (PageImageView* view = m_imgView[static_cast<std::size_t>(n - 1)])
+            view->setGeometry(pixelRect(rect));
     }
     const QRectF first = m_pageRects.front();
     m_strip = QRectF(0, 0, first.width(), (first.height() + PageGapTwips) * mlngImageCount);
@@ -337,15 +427,34 @@ void yl::placeStrip()
 {
     frameA->setGeometry(pixelRect(m_strip));
     frameA->lower();
+    showPagesInView();
+}
+
+std::pair<bool, bool> yl::barsNeeded() const
+{
+    // A bar shows only when there is something to scroll its way: the strip
+    // is not centred (held whole) and is longer than what the window shows
+    // of it, with the other bar or without it.
+    const double innerW = std::round(innerWidthTwips());
+    const double innerH = std::round(innerHeightTwips());
+    const double vLeft = VScroll1->x() * double(TwipsPerPixel);
+    const double hTop = HScroll1->y() * double(TwipsPerPixel);
+    bool vertical = true;
+    bool horizontal = true;
+    for (int pass = 0; pass < 2; ++pass) {
+        vertical = m_strip.height() >= innerH && m_strip.height() > (horizontal ? hTop : innerH);
+        horizontal = m_strip.width() >= innerW && m_strip.width() > (vertical ? vLeft : innerW);
+    }
+    return {vertical, horizontal};
 }
 
 double yl::visibleWidthTwips() const
 {
-    return VScroll1->x() * double(TwipsPerPixel);
+    return barsNeeded().first ? VScroll1->x() * double(TwipsPerPixel) : innerWidthTwips();
 }
 double yl::visibleHeightTwips() const
 {
-    return HScroll1->y() * double(TwipsPerPixel);
+    return barsNeeded().second ? HScroll1->y() * double(TwipsPerPixel) : innerHeightTwips();
 }
 
 double yl::verticalTravel() const
@@ -414,7 +523,7 @@ void yl::choosePage()
 {
     QInputDialog dialog(this);
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setWindowTitle(QGuiApplication::applicationDisplayName());
+    dialog.setWindowTitle(programTitle());
     // The prompt says how many pages there are to choose from.
     dialog.setLabelText(QStringLiteral("请输入欲显示的页码，共 ") +
                         QString::number(mlngImageCount) + QStringLiteral(" 页"));
@@ -438,17 +547,40 @@ void yl::choosePage()
     ShowPage(static_cast<std::int32_t>(value));
 }
 
+PageProgress yl::progressShown(std::unique_ptr<QProgressDialog>& dialog, const QString& doing)
+{
+    if (reportPageCount(m_data) <= ProgressFromPages)
+        return {};
+    // Modal over the preview: its value steps let the windows paint.
+    dialog = std::make_unique<QProgressDialog>(this);
+    dialog->setWindowTitle(windowTitle());
+    dialog->setCancelButton(nullptr);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setMinimumDuration(0);
+    dialog->setAutoClose(false);
+    dialog->setAutoReset(false);
+    QProgressDialog* shown = dialog.get();
+    return [shown, doing](std::int32_t page, std::int32_t count) {
+        shown->setMaximum(count);
+        shown->setLabelText(doing + QStringLiteral("第 %1 页，共 %2 页").arg(page).arg(count));
+        shown->setValue(page);
+    };
+}
+
 void yl::printReport()
 {
     const QString title = reportDocumentTitle(m_data);
     QString failure;
+    std::unique_ptr<QProgressDialog> dialog;
+    const PageProgress progress = progressShown(dialog, QStringLiteral("正在打印"));
     // Printing is always at the printed size; zoom is not read on a printer.
     const bool printed = printOnDefaultPrinter(
         title,
-        [this](ReportSurface& surface, QString* error) {
-            return PrintResult(surface, mlngRenderZoom, mlngPageCount, error);
+        [this, &progress](ReportSurface& surface, QString* error) {
+            return PrintResult(surface, mlngRenderZoom, mlngPageCount, error, progress);
         },
         &failure);
+    dialog.reset();
     if (!printed)
         showMessage(QStringLiteral("打印失败：") + failure);
 }
@@ -462,7 +594,11 @@ void yl::savePdf()
     if (path.isEmpty())
         return;
     QString error;
-    if (!writeReportPdf(m_data, path, &error))
+    std::unique_ptr<QProgressDialog> dialog;
+    const PageProgress progress = progressShown(dialog, QStringLiteral("正在存为PDF："));
+    const bool written = writeReportPdf(m_data, path, &error, progress);
+    dialog.reset();
+    if (!written)
         showMessage(saveFailedMessage(path, error));
 }
 
@@ -471,12 +607,26 @@ void yl::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!m_centred) {
         m_centred = true;
-        if (QScreen* s = screen()) {
+        // A maximised window has its place already: fitting it to the
+        // screen here would restore it on some platforms.
+        QScreen* s = isMaximized() ? nullptr : screen();
+        if (s) {
             const QRect avail = s->availableGeometry();
+            const QSize frame = frameGeometry().size() - size();
+            resize(std::clamp(avail.width() - frame.width(), minimumWidth(), width()),
+                   std::clamp(avail.height() - frame.height(), minimumHeight(), height()));
             move(avail.center() - QPoint(width() / 2, height() / 2));
         }
     }
     tupian();
+}
+
+void yl::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    // Closed (not minimised with its opener): the next opening starts so.
+    if (!event->spontaneous() && stateStore().keepMaximised)
+        stateStore().keepMaximised(isMaximized());
 }
 
 void yl::resizeEvent(QResizeEvent* event)

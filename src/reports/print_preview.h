@@ -1,10 +1,13 @@
 #pragma once
 
 // yl: the print preview window of the report chosen by WellData::reportMode.
-// It renders every page with the page loop PrintResult into the hidden
-// picture picPrint, keeps each page as an image imgView(n) and shows the
-// images as one column (the strip frameA, 100 twips between pages) at one of
-// four scales; it jumps to a page, prints the report at the printed size on
+// It lays out every page of the report as one column (the strip frameA, 100
+// twips between pages) at one of four scales, and renders with the page loop
+// into the hidden picture picPrint only the pages in view and those next to
+// them: each such page is a page image imgView(n); a page that scrolls far
+// out of view is dropped, and drawn again when it comes back. A report of
+// thousands of pages thus opens, scrolls and changes scale as fast as one of
+// a few. The window jumps to a page, prints the report at the printed size on
 // the default printer and saves it as a PDF file.
 //
 // The scroll bars run 0 to 10000 over the strip's whole travel: from its
@@ -31,9 +34,13 @@
 #include <QRectF>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 class QAction;
+class QProgressDialog;
 class QMenuBar;
 class QScrollBar;
 class QWheelEvent;
@@ -43,11 +50,22 @@ namespace norvessa {
 
 class PageImageView;
 
+// Where the preview keeps, from one opening to the next, whether it was
+// maximised when it closed. The program gives it its settings store once
+// (yl::setStateStore); without one every opening starts at its own size.
+struct PreviewStateStore {
+    std::function<bool()> wasMaximised;
+    std::function<void(bool)> keepMaximised;
+};
+
 class yl : public QDialog {
     Q_OBJECT
 public:
     explicit yl(WellData& wellData, QWidget* parent = nullptr);
     ~yl() override;
+
+    // The store every later preview reads and keeps its maximised state in.
+    static void setStateStore(PreviewStateStore store);
 
     // Outer size of the window and the nominal frame around its client, twips.
     static constexpr int OuterWidthTwips = 9105;
@@ -64,7 +82,7 @@ public:
     // The page loop of this window: renders into picPrint (keeping every page
     // as a page image) or prints onto a paged device.
     bool PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd,
-                     QString* error = nullptr);
+                     QString* error = nullptr, const PageProgress& progress = {});
     // The two page routines, reading mlngPageCount.
     void sj(ReportSurface& dest, double& hj, std::int32_t& i);
     void sp(ReportSurface& dest, double& hj, std::int32_t& i);
@@ -75,20 +93,32 @@ public:
     std::int32_t zoomValue() const { return mlngZoom; }
     std::int32_t renderZoom() const { return mlngRenderZoom; }
     std::int32_t pageCount() const { return mlngPageCount; }
+    // The pages of the strip: the report's page count.
     std::int32_t imageCount() const { return mlngImageCount; }
     // The strip's rectangle inside the page area, twips.
     QRectF stripRectTwips() const { return m_strip; }
-    // Page image n (from 1) inside the strip, twips.
+    // Page n (from 1) inside the strip, twips.
     QRectF pageImageRectTwips(std::int32_t n) const;
+    // The page image of page n while the window holds it (the page is in
+    // view or next to it), else nullptr.
     PageImageView* imgView(std::int32_t n) const;
-    // The page image's picture as rendered.
+    // The page image's picture as rendered; null while the page is not held.
     QImage pageImage(std::int32_t n) const;
+    // The pages the window holds an image of, in page order.
+    std::vector<std::int32_t> heldPages() const;
     // Inner size of the window (the page area under the menu row), twips.
     double innerWidthTwips() const;
     double innerHeightTwips() const;
-    // The page area less the scroll bars: what of the strip can be seen, twips.
+    // The page area less the scroll bars that show: what of the strip can be
+    // seen, twips. A bar shows only when there is something to scroll its
+    // way.
     double visibleWidthTwips() const;
     double visibleHeightTwips() const;
+    // A report of more pages than this shows how far printing or saving it
+    // has come, "正在打印第 N 页，共 M 页" ("正在存为PDF…" for a PDF), and
+    // the windows keep painting meanwhile.
+    static constexpr std::int32_t ProgressFromPages = 50;
+
     // Page metrics the preview renders with (the default printer's, or an A4
     // sheet without unprintable border when there is no printer).
     const PageMetrics& printerMetrics() const { return m_printerMetrics; }
@@ -96,6 +126,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -110,7 +141,12 @@ private:
     void printReport();
     void savePdf();
     void keepPage(std::int32_t page, std::int32_t pageCount, const QImage& image);
-    PageImageView* createPageImage();
+    PageImageView* createPageImage(std::int32_t page);
+    void dropPageImage(std::int32_t page);
+    // The pages whose images the window should hold: those within `reach`
+    // times the visible height above and below what it shows.
+    std::pair<std::int32_t, std::int32_t> pagesNearView(double reach) const;
+    void showPagesInView();
     void placeStrip();
     void layOutWindow();
     void setPageSteps();
@@ -118,11 +154,16 @@ private:
     void scrollByWheel(QWheelEvent* event);
     void onVScroll(int value);
     void onHScroll(int value);
+    // Whether the vertical and the horizontal bar show.
+    std::pair<bool, bool> barsNeeded() const;
     // How far the bars move the strip: 0 when the window holds it whole.
     double verticalTravel() const;
     double horizontalTravel() const;
     void followStripWithBars();
     void showMessage(const QString& text);
+    // The progress of a print or PDF of a long report, shown in `dialog`;
+    // nothing for a short one.
+    PageProgress progressShown(std::unique_ptr<QProgressDialog>& dialog, const QString& doing);
 
     WellData& m_data;
 
@@ -138,7 +179,7 @@ private:
 
     QWidget* m_pageArea = nullptr;
     QWidget* frameA = nullptr;
-    std::vector<PageImageView*> m_imgView; // imgView(1..n)
+    std::vector<PageImageView*> m_imgView; // imgView(1..n); nullptr where not held
     QScrollBar* VScroll1 = nullptr;
     QScrollBar* HScroll1 = nullptr;
     ReportSurface picPrint;

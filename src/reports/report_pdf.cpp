@@ -22,11 +22,12 @@
 
 namespace norvessa {
 
-bool writeReportPdf(const WellData& data, const QString& pdfPath, QString* errorMessage)
+bool writeReportPdf(const WellData& data, const QString& pdfPath, QString* errorMessage,
+                    const PageProgress& progress)
 {
     const auto fail = [&](const QString& reason) {
         if (errorMessage)
-            *errorMessage = QStringLiteral("无法写入 PDF 文件 %1：%2").arg(pdfPath, reason);
+            *errorMessage = reason;
         return false;
     };
     if (pdfPath.isEmpty())
@@ -52,7 +53,7 @@ bool writeReportPdf(const WellData& data, const QString& pdfPath, QString* error
         ReportSurface surface(&writer, metrics);
         std::int32_t zoom = 100;
         std::int32_t pages = 0;
-        ok = PrintResult(surface, zoom, pages, data, PageMargins{}, metrics, {}, &error);
+        ok = PrintResult(surface, zoom, pages, data, PageMargins{}, metrics, {}, &error, progress);
     }
     buffer.close();
     if (!ok)

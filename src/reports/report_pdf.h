@@ -6,11 +6,16 @@
 // Needs a QGuiApplication (the offscreen platform will do).
 
 #include "engine/well_data.h"
+#include "page_loop.h"
 
 #include <QString>
 
 namespace norvessa {
 
-bool writeReportPdf(const WellData& data, const QString& pdfPath, QString* errorMessage);
+// False when it fails, with the reason in `errorMessage`: the system's words
+// ("No space left on device") or the writer's refusal; the caller names the
+// file in its own language. `progress` hears of every page drawn.
+bool writeReportPdf(const WellData& data, const QString& pdfPath, QString* errorMessage,
+                    const PageProgress& progress = {});
 
 } // namespace norvessa

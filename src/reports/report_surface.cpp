@@ -323,6 +323,38 @@ void ReportSurface::writeText(const QString& text)
     p.drawText(QPointF(topLeft.x(), topLeft.y() + font.metrics.ascent()), text);
 }
 
+QPainter& ReportSurface::fontPainter()
+{
+    QPainter& p = painter();
+    const FontEntry& font = currentFont();
+    if (m_painterFont != &font) {
+        p.setFont(font.font);
+        m_painterFont = &font;
+    }
+    m_painterPenSet = false;
+    return p;
+}
+
+PlotScale ReportSurface::deviceScale() const
+{
+    PlotScale scale;
+    if (m_userScale) {
+        scale.originX = m_ux1;
+        scale.originY = m_uy1;
+        scale.scaleX = m_sx;
+        scale.scaleY = m_sy;
+        scale.offsetX = m_ox;
+        scale.offsetY = m_oy;
+    }
+    scale.pixels = m_k;
+    return scale;
+}
+
+double ReportSurface::deviceAscent()
+{
+    return currentFont().metrics.ascent();
+}
+
 void ReportSurface::writeNumber(double value)
 {
     writeText(QString::fromStdString(formatPrinted(value)));

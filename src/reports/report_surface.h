@@ -18,6 +18,8 @@
 // its own; the plot reports map one of the same proportions, so that a metre
 // is one length on both axes.
 
+#include "engine/plot_model.h"
+
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
@@ -155,6 +157,15 @@ public:
     void setUserScale(double x1, double y1, double x2, double y2, const QRectF& area);
     void setTwipsScale();
     bool hasUserScale() const { return m_userScale; }
+
+    // For a drawing of its own (the plot pages): the painter, holding the
+    // current font; the next line or text of the surface sets its pen anew.
+    QPainter& fontPainter();
+    // The current units (twips or user) to device pixels, as the surface
+    // maps them.
+    PlotScale deviceScale() const;
+    // Ascent of the current font in device pixels.
+    double deviceAscent();
 
 private:
     // A font of the surface with its metrics and the widths measured in it.

@@ -7,11 +7,9 @@
 // into an image at the screen's pixel density; painting and scrolling only
 // copy that image.
 
-#include "engine/projection_window.h"
+#include "engine/plot_model.h"
 
 #include <QImage>
-#include <QPointF>
-#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -29,27 +27,19 @@ inline QColor plotBackground()
 
 struct PlotFigure {
     ProjectionWindow window;
-    std::vector<QPointF> stations; // x right, y up, metres from the wellhead
-    // The vertical axis measures depth: its labels show -y and its arrow
-    // points down, the way depth grows.
-    bool depthDown = false;
-    // Names written at the arrow tips ("N" and "E" in plan), or none: the
-    // vertical one right of its tip, the horizontal one above its tip.
-    QString verticalName;
-    QString horizontalName;
+    std::vector<PlotPoint> stations; // x right, y up, metres from the wellhead
+    // Whether the vertical axis measures depth, and the names written at the
+    // arrow tips ("N" and "E" in plan), or none.
+    PlotKind kind;
 };
 
 // Draws `figure` onto `painter`, whose picture is `size` logical pixels with
 // the window's top-left corner (plotLeft, plotTop) at 0,0 and its
-// bottom-right corner at size: the silver grid every plotGridStep metres
-// (the step of the reports) with labels along both axes, the red axes
-// through the wellhead with their arrowheads and names, the black path from
-// the wellhead through every station and a blue circle of 0.0064 * plotSpan
-// on each. A label is drawn whole on the picture, clear of the axis names,
-// or not at all. The caller fills the background. Nothing off the picture is
-// handed to the painter, and nothing that is not a finite number.
-void paintPlot(QPainter& painter, const QSizeF& size, const PlotFigure& figure,
-               const QColor& labelColor);
+// bottom-right corner at size, in the painter's font: the screen's plot
+// model (viewPlotModel) with the grid in silver, the axes in red, the labels
+// and names in `labelColor`, the path in black and its station circles in
+// blue, all one pixel wide. The caller fills the background.
+void paintPlot(QPainter& painter, const QSizeF& size, PlotFigure figure, const QColor& labelColor);
 
 class PlotPicture : public QWidget {
     Q_OBJECT

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QScopeGuard>
@@ -15,6 +16,8 @@
 
 #include "views/plot_picture.h"
 #include "widgets/edge_anchors.h"
+#include "widgets/my_button.h"
+#include "widgets/resize_edges.h"
 #include "widgets/twips.h"
 
 namespace norvessa {
@@ -191,6 +194,30 @@ bool PlotViewport::eventFilter(QObject* watched, QEvent* e)
         return true;
     }
     return QObject::eventFilter(watched, e);
+}
+
+EdgeAnchors* addPlotWindowButtons(QDialog* window, PlotViewport* plot, MyButton*& print,
+                                  MyButton*& exit, const std::function<void()>& printReport,
+                                  const std::function<void()>& resized)
+{
+    print = makeCommandButton(window, QStringLiteral("MyButton5"), QStringLiteral("打印"),
+                              twipsRect(6480, 5520, 825, 420), QColor(255, 0, 0));
+    exit = makeCommandButton(window, QStringLiteral("MyButton1"), QStringLiteral("退出"),
+                             twipsRect(6480, 6120, 855, 375), QColor(0, 0, 255));
+    createDefaultSkinPicture(window, twipsRect(0, 0, 2250, 315));
+    QObject::connect(print, &MyButton::Click, window, printReport);
+    QObject::connect(exit, &MyButton::Click, window, &QDialog::close);
+
+    // Maximised, the viewport takes the room; the buttons keep to the
+    // bottom-right corner and the plot is laid out and drawn for the new size.
+    auto* anchors = new EdgeAnchors(window);
+    plot->anchorControls(*anchors);
+    anchors->add(print, EdgeAnchors::FollowRight | EdgeAnchors::FollowBottom);
+    anchors->add(exit, EdgeAnchors::FollowRight | EdgeAnchors::FollowBottom);
+    QObject::connect(plot, &PlotViewport::viewportResized, window, resized);
+    // Its right and bottom edges drag it bigger, as a framed window's would.
+    new ResizeEdges(window);
+    return anchors;
 }
 
 } // namespace norvessa

@@ -19,7 +19,10 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 class QComboBox;
+class QDialog;
 class QFrame;
 class QLabel;
 class QScrollBar;
@@ -28,6 +31,7 @@ class QWidget;
 namespace norvessa {
 
 class EdgeAnchors;
+class MyButton;
 class PlotPicture;
 
 // Zoom factor of a combo text: "100%" 1, "200%" 3, "300%" 6, "400%" 9, by
@@ -93,5 +97,26 @@ private:
     QSize m_laidOutFor;         // viewport size of the last layout
     int m_zoomFactor = 1;       // of the last applyZoom
 };
+
+// A plot window's members for the viewport's controls, by their names.
+template <class PlotWindow> void takeViewportControls(PlotWindow& window, const PlotViewport& plot)
+{
+    window.PicScroll = plot.PicScroll;
+    window.VSImage = plot.VSImage;
+    window.HSImage = plot.HSImage;
+    window.Label1 = plot.Label1;
+    window.Combo1 = plot.Combo1;
+}
+
+// The command buttons of a plot window below its other controls: "打印"
+// (MyButton5, red) calls `print`, "退出" (MyButton1, blue) closes `window`;
+// both with the default skin. The viewport, its controls and the buttons
+// keep to the window's edges as it grows; after a new viewport size the
+// window's `resized` draws the plot again. Its right and bottom edges drag
+// it bigger (ResizeEdges). Returns the window's anchors, for
+// controls of its own that follow an edge.
+EdgeAnchors* addPlotWindowButtons(QDialog* window, PlotViewport* plot, MyButton*& print,
+                                  MyButton*& exit, const std::function<void()>& printReport,
+                                  const std::function<void()>& resized);
 
 } // namespace norvessa

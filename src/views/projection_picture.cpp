@@ -9,12 +9,11 @@ PlotFigure projectionFigure(const WellData& well)
 {
     PlotFigure figure;
     figure.window = projectionWindow(well);
-    figure.verticalName = QStringLiteral("N");
-    figure.horizontalName = QStringLiteral("E");
+    figure.kind = PlotKind{false, "N", "E"};
     const int count = std::clamp(well.stationCount, 0, MaxStations);
-    figure.stations.reserve(static_cast<std::size_t>(count));
+    figure.stations.reserve(static_cast<std::size_t>(count) + 1);
     for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)
-        figure.stations.emplace_back(well.east[i], well.north[i]);
+        figure.stations.push_back({well.east[i], well.north[i]});
     return figure;
 }
 

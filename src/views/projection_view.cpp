@@ -5,8 +5,6 @@
 #include "reports/print_preview.h"
 #include "views/projection_picture.h"
 #include "widgets/assets.h"
-#include "widgets/edge_anchors.h"
-#include "widgets/my_button.h"
 #include "widgets/twips.h"
 
 namespace norvessa {
@@ -18,11 +16,7 @@ frmZoom::frmZoom(WellData& wellData, QWidget* parent) : QDialog(parent), m_data(
     setUpViewWindow(this, QStringLiteral("水平图显示"), viewWindowIcon(), 7350, 6720, Qt::white);
 
     m_plot = new PlotViewport(this);
-    PicScroll = m_plot->PicScroll;
-    VSImage = m_plot->VSImage;
-    HSImage = m_plot->HSImage;
-    Label1 = m_plot->Label1;
-    Combo1 = m_plot->Combo1;
+    takeViewportControls(*this, *m_plot);
     PicZoom = new ProjectionPicture(m_data, m_plot->viewport());
     PicZoom->setObjectName(QStringLiteral("PicZoom"));
     m_plot->setPicture(PicZoom);
@@ -30,25 +24,13 @@ frmZoom::frmZoom(WellData& wellData, QWidget* parent) : QDialog(parent), m_data(
     // activation or pick.
     connect(Combo1, &QComboBox::activated, this, &frmZoom::refresh);
 
-    MyButton5 = makeCommandButton(this, QStringLiteral("MyButton5"), QStringLiteral("打印"),
-                                  twipsRect(6480, 5520, 825, 420), QColor(255, 0, 0));
-    MyButton1 = makeCommandButton(this, QStringLiteral("MyButton1"), QStringLiteral("退出"),
-                                  twipsRect(6480, 6120, 855, 375), QColor(0, 0, 255));
-    createDefaultSkinPicture(this, twipsRect(0, 0, 2250, 315));
-    connect(MyButton5, &MyButton::Click, this, &frmZoom::printReport);
-    connect(MyButton1, &MyButton::Click, this, &QDialog::close);
-
-    // Maximised, the viewport takes the room; the buttons keep to the
-    // bottom-right corner and the plot is laid out and drawn for the new size.
-    auto* anchors = new EdgeAnchors(this);
-    m_plot->anchorControls(*anchors);
-    anchors->add(MyButton5, EdgeAnchors::FollowRight | EdgeAnchors::FollowBottom);
-    anchors->add(MyButton1, EdgeAnchors::FollowRight | EdgeAnchors::FollowBottom);
-    connect(m_plot, &PlotViewport::viewportResized, this, [this] {
-        hScrollOn = m_plot->hScrollOn;
-        vScrollOn = m_plot->vScrollOn;
-        DrawProjection();
-    });
+    addPlotWindowButtons(
+        this, m_plot, MyButton5, MyButton1, [this] { printReport(); },
+        [this] {
+            hScrollOn = m_plot->hScrollOn;
+            vScrollOn = m_plot->vScrollOn;
+            DrawProjection();
+        });
 }
 
 frmZoom::~frmZoom()

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "engine/number_format.h"
+#include "engine/survey_text_normalise.h"
 #include "engine/vertical_section.h"
 #include "views/view_window.h"
 #include "widgets/assets.h"
@@ -21,6 +22,8 @@ QString queryFailureMessage(QueryFailure failure)
         return QStringLiteral("没有测点，无法查询");
     case QueryFailure::NegativeDepth:
         return QStringLiteral("井深不能小于0");
+    case QueryFailure::NegativeTvd:
+        return QStringLiteral("垂深不能小于0");
     case QueryFailure::BeyondProjection:
         return QStringLiteral("井深超出末测点1000米，不再外推");
     case QueryFailure::NotReached:
@@ -82,6 +85,17 @@ frmQuery::frmQuery(const WellData& wellData, QWidget* parent) : QDialog(parent),
                                   twipsRect(3300, 4680, 915, 375), QColor(0, 0, 255));
     createDefaultSkinPicture(this, twipsRect(0, 0, 2250, 315));
 
+    // Full-width digits and point typed in a Chinese input method's
+    // full-width mode ("１５０") become ASCII as they are typed, as in the
+    // survey and azimuth boxes.
+    connect(Text1, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        const QString ascii = QString::fromStdString(fullWidthToAscii(typed.toStdString()));
+        if (ascii == typed)
+            return;
+        const int caret = Text1->cursorPosition(); // each sign is replaced by one
+        Text1->setText(ascii);
+        Text1->setCursorPosition(caret);
+    });
     connect(MyButton1, &MyButton::Click, this, &frmQuery::query);
     connect(Text1, &QLineEdit::returnPressed, this, &frmQuery::query);
     connect(MyButton2, &MyButton::Click, this, &QDialog::close);
@@ -90,9 +104,9 @@ frmQuery::frmQuery(const WellData& wellData, QWidget* parent) : QDialog(parent),
 
 bool frmQuery::query()
 {
-    const QByteArray typed = Text1->text().toUtf8();
-    const std::optional<double> depth =
-        parseDepth(std::string_view(typed.constData(), std::size_t(typed.size())));
+    // Set without typing (a paste is typing), the text may still be full-width.
+    const std::string typed = fullWidthToAscii(Text1->text().toStdString());
+    const std::optional<double> depth = parseDepth(typed);
     if (!depth) {
         clearReadouts();
         showProgramMessage(this, QueryDepthMessage);

@@ -9,12 +9,12 @@ PlotFigure sectionFigure(const WellData& well, double azimuthDeg)
 {
     PlotFigure figure;
     figure.window = sectionWindow(well, azimuthDeg);
-    figure.depthDown = true;
+    figure.kind.depthDown = true;
     const std::int32_t count = sectionStationCount(well);
-    figure.stations.reserve(static_cast<std::size_t>(count));
+    figure.stations.reserve(static_cast<std::size_t>(count) + 1);
     for (std::int32_t k = 0; k < count; ++k)
-        figure.stations.emplace_back(verticalSection(well, k, azimuthDeg),
-                                     -well.tvd[static_cast<std::size_t>(k)]);
+        figure.stations.push_back(
+            {verticalSection(well, k, azimuthDeg), -well.tvd[static_cast<std::size_t>(k)]});
     return figure;
 }
 

@@ -11,7 +11,6 @@
 #include "views/section_picture.h"
 #include "widgets/assets.h"
 #include "widgets/edge_anchors.h"
-#include "widgets/my_button.h"
 #include "widgets/program_dialogs.h"
 #include "widgets/twips.h"
 
@@ -38,11 +37,7 @@ frmSection::frmSection(WellData& wellData, QWidget* parent) : QDialog(parent), m
     m_azimuth = defaultSectionAzimuth(m_data);
 
     m_plot = new PlotViewport(this);
-    PicScroll = m_plot->PicScroll;
-    VSImage = m_plot->VSImage;
-    HSImage = m_plot->HSImage;
-    Label1 = m_plot->Label1;
-    Combo1 = m_plot->Combo1;
+    takeViewportControls(*this, *m_plot);
     PicSection = new SectionPicture(m_data, m_azimuth, m_plot->viewport());
     PicSection->setObjectName(QStringLiteral("PicSection"));
     m_plot->setPicture(PicSection);
@@ -69,27 +64,15 @@ frmSection::frmSection(WellData& wellData, QWidget* parent) : QDialog(parent), m
     // Enter and leaving the box both end the editing.
     connect(Text1, &QLineEdit::editingFinished, this, &frmSection::takeAzimuth);
 
-    MyButton5 = makeCommandButton(this, QStringLiteral("MyButton5"), QStringLiteral("打印"),
-                                  twipsRect(6480, 5520, 825, 420), QColor(255, 0, 0));
-    MyButton1 = makeCommandButton(this, QStringLiteral("MyButton1"), QStringLiteral("退出"),
-                                  twipsRect(6480, 6120, 855, 375), QColor(0, 0, 255));
-    createDefaultSkinPicture(this, twipsRect(0, 0, 2250, 315));
-    connect(MyButton5, &MyButton::Click, this, &frmSection::printReport);
-    connect(MyButton1, &MyButton::Click, this, &QDialog::close);
-
-    // Maximised, the viewport takes the room; the buttons keep to the
-    // bottom-right corner and the plot is laid out and drawn for the new size.
-    auto* anchors = new EdgeAnchors(this);
-    m_plot->anchorControls(*anchors);
+    EdgeAnchors* anchors = addPlotWindowButtons(
+        this, m_plot, MyButton5, MyButton1, [this] { printReport(); },
+        [this] {
+            hScrollOn = m_plot->hScrollOn;
+            vScrollOn = m_plot->vScrollOn;
+            DrawSection();
+        });
     anchors->add(Label2, EdgeAnchors::FollowRight);
     anchors->add(Text1, EdgeAnchors::FollowRight);
-    anchors->add(MyButton5, EdgeAnchors::FollowRight | EdgeAnchors::FollowBottom);
-    anchors->add(MyButton1, EdgeAnchors::FollowRight | EdgeAnchors::FollowBottom);
-    connect(m_plot, &PlotViewport::viewportResized, this, [this] {
-        hScrollOn = m_plot->hScrollOn;
-        vScrollOn = m_plot->vScrollOn;
-        DrawSection();
-    });
 }
 
 frmSection::~frmSection()

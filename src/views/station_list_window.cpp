@@ -3,14 +3,19 @@
 #include <algorithm>
 
 #include <QFont>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
+#include <QScrollBar>
+#include <QSizeGrip>
+#include <QStyle>
+#include <QTableView>
 
 #include "reports/print_preview.h"
 #include "views/station_line.h"
+#include "views/station_list_model.h"
 #include "views/station_table_export.h"
 #include "widgets/assets.h"
 #include "widgets/edge_anchors.h"
@@ -30,6 +35,25 @@ QFont listFont()
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
     return font;
+}
+
+// The header as the window shows it: each title in the list's face ends as
+// near as blanks can put it to the end of its field, so that it stands over
+// its field whatever width the face gives a Chinese character.
+QString fittedHeader(const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    const double digit = metrics.horizontalAdvance(QLatin1Char('0'));
+    QString header;
+    for (std::size_t k = 0; k < ListFieldCount; ++k) {
+        const QString title = QString::fromUtf8(stationListTitles()[k]);
+        const double end = digit * double(listFieldEnd(k));
+        int blanks = 0;
+        while (metrics.horizontalAdvance(header + QString(blanks + 1, u' ') + title) <= end)
+            ++blanks;
+        header += QString(std::max(blanks, k == 0 ? 0 : 1), u' ') + title;
+    }
+    return header;
 }
 
 void setColors(QWidget* widget, const QColor& base, const QColor& text)
@@ -57,12 +81,41 @@ Form2::Form2(WellData& wellData, QWidget* parent) : QDialog(parent), m_data(well
     setColors(Text10, QColor(192, 255, 192), QColor(255, 0, 0));
     Text10->installEventFilter(this);
 
-    List1 = new QListWidget(this);
+    // A list of lines: no grid, no headings, rows of one height (the view
+    // then never asks the model about rows it does not show), the line's
+    // column at least as wide as a whole line.
+    stationModel = new StationListModel(m_data, this);
+    List1 = new QTableView(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(twipsRect(240, 720, 8055, 5250));
     List1->setFont(listFont());
-    List1->setUniformItemSizes(true);
+    List1->setModel(stationModel);
+    List1->setShowGrid(false);
+    List1->setWordWrap(false);
+    List1->setTabKeyNavigation(false);
     List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    List1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    List1->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    List1->verticalHeader()->hide();
+    List1->horizontalHeader()->hide();
+    List1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    List1->verticalHeader()->setMinimumSectionSize(1);
+    List1->verticalHeader()->setDefaultSectionSize(QFontMetrics(List1->font()).height() + 2);
+    const int textMargin =
+        List1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List1) + 1;
+    const int lineWidth =
+        QFontMetrics(List1->font()).horizontalAdvance(fittedHeader(List1->font()));
+    // Two characters to spare: the item view lays a line out with fractional
+    // advances and would cut the last value with an ellipsis at the bare width.
+    List1->horizontalHeader()->setMinimumSectionSize(
+        std::max(
+            lineWidth,
+            QFontMetrics(List1->font()).horizontalAdvance(QString(int(ListLineWidth) + 2, u'0'))) +
+        2 * textMargin);
+    List1->horizontalHeader()->setStretchLastSection(true);
+    // The header's titles stay over their fields when the list scrolls across.
+    connect(List1->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int value) { Text10->setTextMargins(-value, 0, 0, 0); });
     setColors(List1, QColor(192, 255, 255), palette().color(QPalette::WindowText));
     List1->installEventFilter(this);
 
@@ -80,8 +133,22 @@ Form2::Form2(WellData& wellData, QWidget* parent) : QDialog(parent), m_data(well
                                   twipsRect(7440, 6120, 855, 315), QColor(0, 0, 255));
     createDefaultSkinPicture(this, twipsRect(1200, 240, 2250, 315));
 
+    MyButton2 = makeCommandButton(this, QStringLiteral("MyButton2"), QStringLiteral("复制"),
+                                  twipsRect(240, 6120, 825, 315), QColor(0, 0, 255));
+    MyButton3 = makeCommandButton(this, QStringLiteral("MyButton3"), QStringLiteral("导出CSV…"),
+                                  twipsRect(1185, 6120, 1095, 315), QColor(0, 0, 255));
+
     connect(MyButton5, &MyButton::Click, this, &Form2::printReport);
     connect(MyButton1, &MyButton::Click, this, &QDialog::close);
+    connect(MyButton2, &MyButton::Click, this, &Form2::copyChosenRows);
+    connect(MyButton3, &MyButton::Click, this, [this] { exportStationTableCsv(this, m_data); });
+
+    // Dragged at its corner, the window grows (or shrinks) like a framed one.
+    auto* grip = new QSizeGrip(this);
+    grip->setObjectName(QStringLiteral("sizeGrip"));
+    const QSize gripSize = grip->sizeHint();
+    grip->setGeometry(width() - gripSize.width(), height() - gripSize.height(), gripSize.width(),
+                      gripSize.height());
 
     // Maximised, the header and the list take the room; the buttons keep to
     // the bottom-right corner.
@@ -90,6 +157,9 @@ Form2::Form2(WellData& wellData, QWidget* parent) : QDialog(parent), m_data(well
     anchors->add(List1, EdgeAnchors::GrowWidth | EdgeAnchors::GrowHeight);
     anchors->add(MyButton5, EdgeAnchors::FollowRight | EdgeAnchors::FollowBottom);
     anchors->add(MyButton1, EdgeAnchors::FollowRight | EdgeAnchors::FollowBottom);
+    anchors->add(MyButton2, EdgeAnchors::FollowBottom);
+    anchors->add(MyButton3, EdgeAnchors::FollowBottom);
+    anchors->add(grip, EdgeAnchors::FollowRight | EdgeAnchors::FollowBottom);
 }
 
 bool Form2::event(QEvent* e)
@@ -115,8 +185,11 @@ bool Form2::eventFilter(QObject* watched, QEvent* e)
     switch (e->type()) {
     case QEvent::KeyPress: {
         // Any key that would type something, Backspace and Delete included,
-        // never reaches the box; caret keys and shortcuts still do.
+        // never reaches the box; caret keys and shortcuts still do, and
+        // Escape closes the window.
         const auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() == Qt::Key_Escape)
+            return false;
         return !key->text().isEmpty() || key->key() == Qt::Key_Backspace ||
                key->key() == Qt::Key_Delete;
     }
@@ -137,24 +210,9 @@ bool Form2::eventFilter(QObject* watched, QEvent* e)
 
 void Form2::rebuild()
 {
-    Text10->setText(QString::fromStdString(stationListHeader()));
+    Text10->setText(fittedHeader(Text10->font()));
     Text10->setCursorPosition(0);
-    List1->clear();
-    QStringList lines;
-    const int count = listedStations();
-    lines.reserve(count);
-    for (int i = 0; i < count; ++i)
-        lines.append(QString::fromStdString(stationLine(m_data, i)));
-    List1->addItems(lines);
-}
-
-int Form2::listedStations() const
-{
-    // Never past the result arrays or the survey, whatever the count says.
-    const int count =
-        std::min({m_data.stationCount, MaxStations, static_cast<int>(m_data.md.size()),
-                  static_cast<int>(m_data.incl.size()), static_cast<int>(m_data.azi.size())});
-    return std::max(count, 0);
+    stationModel->reset();
 }
 
 void Form2::copySelectedRows()
@@ -168,9 +226,17 @@ void Form2::copySelectedRows()
     copyStationRows(m_data, rows);
 }
 
+void Form2::copyChosenRows()
+{
+    if (List1->selectionModel()->hasSelection())
+        copySelectedRows();
+    else
+        copyAllRows();
+}
+
 void Form2::copyAllRows()
 {
-    std::vector<std::size_t> rows(static_cast<std::size_t>(listedStations()));
+    std::vector<std::size_t> rows(static_cast<std::size_t>(stationModel->stations()));
     for (std::size_t k = 0; k < rows.size(); ++k)
         rows[k] = k;
     copyStationRows(m_data, rows);

@@ -1,9 +1,14 @@
 #pragma once
 
 // Form2: the station list window. A header line and one text line per
-// computed station; "打印" previews the data table report, "退出" closes.
-// Ctrl+C copies the selected stations for a spreadsheet; the list's context
-// menu copies all of them or exports the table as CSV.
+// computed station, made as the list shows it (StationListModel), so the
+// list opens at once whatever the survey's length; "打印" previews the data
+// table report, "退出" closes. A line holds the five designed fields and then
+// north, east, displacement, closure azimuth, projected displacement and
+// dogleg; the header scrolls across with the list. Ctrl+C and "复制" copy the
+// selected stations for a spreadsheet ("复制" all of them when none is
+// selected); "导出CSV…" exports the table as CSV; the list's context menu
+// copies all of them or exports. The corner grip drags the window bigger.
 
 #include "engine/well_data.h"
 #include "views/view_window.h"
@@ -12,12 +17,13 @@
 
 class QAction;
 class QLineEdit;
-class QListWidget;
 class QPoint;
+class QTableView;
 
 namespace norvessa {
 
 class MyButton;
+class StationListModel;
 
 class Form2 : public QDialog {
     Q_OBJECT
@@ -25,11 +31,14 @@ public:
     explicit Form2(WellData& wellData, QWidget* parent = nullptr);
 
     QLineEdit* Text10 = nullptr;        // column header, read-only
-    QListWidget* List1 = nullptr;       // one line per station
+    QTableView* List1 = nullptr;        // one line per station
     MyButton* MyButton5 = nullptr;      // "打印"
     MyButton* MyButton1 = nullptr;      // "退出"
+    MyButton* MyButton2 = nullptr;      // "复制"
+    MyButton* MyButton3 = nullptr;      // "导出CSV…"
     QAction* copyAllAction = nullptr;   // "复制全部"
     QAction* exportCsvAction = nullptr; // "导出 CSV…"
+    StationListModel* stationModel = nullptr;
 
 protected:
     bool event(QEvent* e) override;
@@ -40,8 +49,8 @@ private:
     void printReport();
     void copySelectedRows();
     void copyAllRows();
+    void copyChosenRows();
     void showListMenu(const QPoint& pos);
-    int listedStations() const;
 
     WellData& m_data;
     ActivationTracker m_activation;

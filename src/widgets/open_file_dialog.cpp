@@ -1,5 +1,7 @@
 #include "open_file_dialog.h"
 
+#include "file_dialog_kind.h"
+#include "file_list_formats.h"
 #include "file_name_quote.h"
 #include "program_dialogs.h"
 
@@ -9,6 +11,9 @@ OpenFileDialog::OpenFileDialog(QWidget* owner) : QFileDialog(owner)
 {
     setAcceptMode(QFileDialog::AcceptOpen);
     setFileMode(QFileDialog::ExistingFile);
+    setOption(QFileDialog::DontUseNativeDialog, useQtFileDialogs());
+    if (useQtFileDialogs())
+        formatFileListInDefaultLocale(*this);
 }
 
 void OpenFileDialog::accept()

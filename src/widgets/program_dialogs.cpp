@@ -1,5 +1,7 @@
 #include "program_dialogs.h"
 
+#include "system_reasons.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -61,7 +63,8 @@ QString pathForMessage(const QString& path)
 
 QString saveFailedMessage(const QString& path, const QString& reason)
 {
-    return QStringLiteral("无法保存文件：") + pathForMessage(path) + QLatin1Char('\n') + reason;
+    return QStringLiteral("无法保存文件：") + pathForMessage(path) + QLatin1Char('\n') +
+           reasonInChinese(reason);
 }
 
 bool askToReplace(QWidget* owner, const QString& path)

@@ -29,7 +29,7 @@ QString pathForMessage(const QString& path);
 constexpr int MaxMessagePathChars = 120;
 
 // The message of a failed save: "无法保存文件：<path>" and the reason on a line
-// of its own.
+// of its own, in Chinese where it is a common one (reasonInChinese).
 QString saveFailedMessage(const QString& path, const QString& reason);
 
 // Asks "<file name> 已存在。\n要替换它吗？"; true for Yes.

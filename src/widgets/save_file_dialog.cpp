@@ -2,7 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 
+#include "file_dialog_kind.h"
+#include "file_list_formats.h"
 #include "file_name_quote.h"
 #include "fileio/atomic_file.h"
 #include "program_dialogs.h"
@@ -14,9 +17,11 @@ SaveFileDialog::SaveFileDialog(QWidget* owner, const QString& title, const QStri
     : QFileDialog(owner)
 {
     setWindowTitle(title);
-    // Qt's own dialog: the same on every desktop, and driveable from tests
-    // and scripted sessions.
-    setOption(QFileDialog::DontUseNativeDialog);
+    // Qt's own dialog on Linux (the same on every desktop, driveable from
+    // tests and scripted sessions), the system's on Windows.
+    setOption(QFileDialog::DontUseNativeDialog, useQtFileDialogs());
+    if (useQtFileDialogs())
+        formatFileListInDefaultLocale(*this);
     setOption(QFileDialog::DontConfirmOverwrite);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
@@ -24,6 +29,22 @@ SaveFileDialog::SaveFileDialog(QWidget* owner, const QString& title, const QStri
     if (!nameFilters.isEmpty())
         selectNameFilter(nameFilters.constFirst());
     setDirectory(startFolder);
+}
+
+void SaveFileDialog::proposeFileName(const QString& name)
+{
+    selectFile(name);
+    m_selectProposal = !name.isEmpty();
+}
+
+void SaveFileDialog::showEvent(QShowEvent* event)
+{
+    QFileDialog::showEvent(event);
+    if (!m_selectProposal)
+        return;
+    m_selectProposal = false;
+    if (auto* nameBox = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        nameBox->selectAll();
 }
 
 void SaveFileDialog::accept()

@@ -28,7 +28,17 @@ public:
     SaveFileDialog(QWidget* owner, const QString& title, const QStringList& nameFilters,
                    const QString& startFolder);
 
+    // Puts `name` into the file name box, selected when the dialog shows, so
+    // that typing replaces it.
+    void proposeFileName(const QString& name);
+
     void accept() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool m_selectProposal = false;
 };
 
 // Shows `dialog` and returns the path to write: the chosen name passed through

@@ -84,8 +84,10 @@ void ProgramCommandLineTest::informationGoesToStandardOutput()
     else
         QVERIFY2(run.out.startsWith(start), run.out.constData());
     if (!whole) {
-        // The usage names both options and the end of the options.
-        for (const char* part : {"--help", "--version", "  --  "})
+        // The usage names both options, the end of the options and the
+        // four methods of the 选项 menu.
+        for (const char* part : {"--help", "--version", "  --  ", "曲率半径法", "最小曲率法",
+                                 "平衡正切法", "平均角法"})
             QVERIFY2(run.out.contains(part), part);
     }
 }

@@ -73,7 +73,10 @@ private slots:
     void bareSurveyAsWell();
     void wellFileErrors_data();
     void wellFileErrors();
+    void wellFileLinesNameBadLines_data();
+    void wellFileLinesNameBadLines();
     void report();
+    void hundredThousandStations();
 
 private:
     QString write(const QString& name, const QByteArray& bytes);
@@ -127,6 +130,12 @@ void TestCliCompute::lineBreaks_data()
     // A lone CR ends a line, as the survey box shows it.
     QTest::newRow("lone CR") << QByteArray("100,1,2\r200,1,2") << 0 << 2;
     QTest::newRow("only blanks") << QByteArray("    ") << 0 << 0;
+    // Invisible characters are dropped: what is left is a survey without
+    // stations, as one of blanks is, not an empty input.
+    QTest::newRow("only a byte-order mark") << QByteArray("\xef\xbb\xbf") << 0 << 0;
+    QTest::newRow("only a zero-width space") << QByteArray("\xe2\x80\x8b") << 0 << 0;
+    QTest::newRow("a mark and a zero-width space")
+        << QByteArray("\xef\xbb\xbf\xe2\x80\x8b") << 0 << 0;
     QTest::newRow("two trailing LF") << QByteArray("100,1,2\n\n") << 1 << 0;
 }
 
@@ -237,6 +246,8 @@ void TestCliCompute::inputError_data()
                                  << "输入错误：第1行有错\n需要三个数，用逗号隔开";
     QTest::newRow("azimuth") << QStringList{} << QByteArray("300,1.5,361\n")
                              << "输入错误：第1行有错\n方位不能大于360";
+    QTest::newRow("negative azimuth") << QStringList{"--summary"} << QByteArray("300,5,-10\n")
+                                      << "输入错误：第1行有错\n方位不能小于0";
     QTest::newRow("inclination") << QStringList{} << QByteArray("100,1,2\n300,200,0\n")
                                  << "输入错误：第2行有错\n井斜必须在0到180之间";
     QTest::newRow("negative inclination")
@@ -245,13 +256,13 @@ void TestCliCompute::inputError_data()
                                << "输入错误：第1行有错\n数字太大";
     // A failure in the calculation names the segment that fails.
     QTest::newRow("cannot compute")
-        << QStringList{"--summary"} << QByteArray("100,5,0\n200,5,360\n300,5,10\n")
+        << QStringList{"--summary"} << QByteArray("100,5,10\n1.7e308,6,10\n1.75e308,6,10\n")
         << "输入错误：第2行有错\n无法计算这一段";
     QByteArray many;
-    for (int i = 1; i <= 202; ++i)
+    for (int i = 1; i <= 100'001; ++i)
         many += QByteArray::number(i * 10) + ",1,2\n";
     QTest::newRow("too many stations")
-        << QStringList{} << many << "输入错误：第202行有错\n测点超过201个";
+        << QStringList{} << many << "输入错误：第100001行有错\n测点超过100000个";
     QTest::newRow("bare survey file")
         << QStringList{"--well"} << QByteArray("300,1.5,345.56\r\n\r\n400,2,3\r\n")
         << "输入错误：第2行有错\n空行";
@@ -333,6 +344,14 @@ void TestCliCompute::help()
                              "standard input", "Exit status"}) {
         QVERIFY2(r.out.contains(word), word);
     }
+    // Every option at the start of its help line, every value and exit status.
+    for (const char* line :
+         {"\n  --well ", "\n  --method roc|mcm|tangential|average\n", "\n  --dogleg-base 25|30\n",
+          "\n  --azimuth DEG ", "\n  --at MD[,MD...]\n", "\n  --at-tvd TVD[,TVD...]\n",
+          "\n  --summary ", "\n  --precise ", "\n  --report table|plot|section\n", "\n  --pdf OUT ",
+          "\n  -h, --help ", "\n  0  ", "\n  1  ", "\n  2  ", "\n  3  "}) {
+        QVERIFY2(r.out.contains(line), line);
+    }
 }
 
 void TestCliCompute::wellFile()
@@ -383,6 +402,43 @@ void TestCliCompute::wellFileErrors_data()
     QTest::newRow("bad station") << QByteArray("\"W\",\"D\",\"O\"\r\n300,1,2\r\n200,1,2\r\n") << 1;
 }
 
+// A well file's bad line is named by its line in the file, as 打 开 names a
+// line too long: the header is line 1.
+void TestCliCompute::wellFileLinesNameBadLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("message");
+    const QByteArray shallower = "井深必须大于上一行的井深\n";
+    QTest::newRow("second station") << QByteArray("\"W\",\"D\",\"O\"\r\n300,1,2\r\n200,1,2\r\n")
+                                    << "输入错误：第3行有错\n" + shallower;
+    QTest::newRow("after a header over two lines")
+        << QByteArray("\"W\",\"D\",\"O\r\nP\"\r\n300,1,2\r\n200,1,2\r\n")
+        << "输入错误：第4行有错\n" + shallower;
+    QTest::newRow("lone LF and lone CR") << QByteArray("\"W\",\"D\",\"O\"\n300,1,2\r200,1,2\n")
+                                         << "输入错误：第3行有错\n" + shallower;
+    // A quoted field that holds a line end: the box shows two lines, the
+    // second of them the file's line 3.
+    QTest::newRow("a station over two lines")
+        << QByteArray("\"W\",\"D\",\"O\"\r\n\"300\r\n\",1,2\r\n")
+        << QByteArray("输入错误：第2行有错\n需要三个数，用逗号隔开\n");
+    QTest::newRow("a bare survey: its own lines")
+        << QByteArray("300,1,2\r\n200,1,2\r\n") << "输入错误：第2行有错\n" + shallower;
+}
+
+void TestCliCompute::wellFileLinesNameBadLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, message);
+    const Run r = compute({"--well"}, bytes);
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.err, message);
+    // Without --well the same text is survey text, numbered as the box numbers it.
+    if (!bytes.startsWith('"')) {
+        const Run plain = compute({}, bytes);
+        QCOMPARE(plain.err, message);
+    }
+}
+
 void TestCliCompute::wellFileErrors()
 {
     QFETCH(QByteArray, bytes);
@@ -417,6 +473,49 @@ void TestCliCompute::report()
     const Run bad = compute({"--report", "plot", "--pdf", never}, "300,1,2\n200,1,2\n");
     QCOMPARE(bad.exitCode, 1);
     QVERIFY(!QFile::exists(never));
+}
+
+// 100,000 vertical stations 10 m apart through every output: the table, the
+// summary, points by measured and by vertical depth, and the three reports
+// (the table on 2,500 pages). Straight down, every vertical depth is its
+// measured depth and every offset 0.
+void TestCliCompute::hundredThousandStations()
+{
+    QByteArray survey;
+    for (int k = 1; k <= 100'000; ++k)
+        survey += QByteArray::number(10 * k) + ",0,0\n";
+    const QString input = write("hundred-thousand.txt", survey);
+
+    const Run table = compute({input});
+    QCOMPARE(table.exitCode, 0);
+    QCOMPARE(table.out.count('\n'), 100'001);
+    QVERIFY(table.out.startsWith(Header));
+    QVERIFY(table.out.endsWith(
+        "100000,1000000.00,0.00,0.00,10.00,0.00,0.00,0.00,0.00,0.00,1000000.00,0.00\n"));
+
+    const Run summary = compute({"--summary", input});
+    QCOMPARE(summary.exitCode, 0);
+    QVERIFY(summary.out.contains("max_displacement: 0\n"));
+
+    const Run byMd = compute({"--at", "500005", input});
+    QCOMPARE(byMd.exitCode, 0);
+    QVERIFY2(byMd.out.contains(",500005.00,0.00,0.00,5.00,0.00,0.00,0.00,0.00,0.00,500005.00,"),
+             byMd.out.constData());
+    const Run byTvd = compute({"--at-tvd", "999999.5", input});
+    QCOMPARE(byTvd.exitCode, 0);
+    QVERIFY2(byTvd.out.contains(",999999.50,0.00,0.00,9.50,0.00,0.00,0.00,0.00,0.00,999999.50,"),
+             byTvd.out.constData());
+
+    for (const char* kind : {"table", "plot", "section"}) {
+        const QString pdf = m_dir.filePath(QStringLiteral("large-%1.pdf").arg(kind));
+        const Run r = compute({"--report", kind, "--pdf", pdf, input});
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY(info.waitForFinished(60000));
+        const QByteArray pages = QByteArray(kind) == "table" ? "2500" : "1";
+        QVERIFY2(info.readAllStandardOutput().contains("Pages:           " + pages + "\n"), kind);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCliCompute)

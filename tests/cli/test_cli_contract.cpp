@@ -178,34 +178,42 @@ void TestCliContract::wellFileEncodings_data()
     // The well number 塔河1井 as bytes, written out by hand (iconv's output).
     QTest::addColumn<QByteArray>("wellNo");
     QTest::addColumn<QString>("decoded");
+    QTest::addColumn<QByteArray>("mark"); // before the header line
     QTest::newRow("GB18030") << QByteArray("\xcb\xfe\xba\xd3"
                                            "1"
                                            "\xbe\xae")
-                             << QStringLiteral("塔河1井");
+                             << QStringLiteral("塔河1井") << QByteArray();
     // Another editor's UTF-8: no valid GB18030 (the last character's third
     // byte pairs with the closing quote), so read as UTF-8.
     QTest::newRow("UTF-8") << QByteArray("\xe5\xa1\x94\xe6\xb2\xb3"
                                          "1"
                                          "\xe4\xba\x95")
-                           << QStringLiteral("塔河1井");
+                           << QStringLiteral("塔河1井") << QByteArray();
     // UTF-8 whose bytes also pair up as GB18030 (which would read 浜曞彿).
     QTest::newRow("UTF-8, valid GB18030 too")
-        << QByteArray("\xe4\xba\x95\xe5\x8f\xb7") << QStringLiteral("井号");
+        << QByteArray("\xe4\xba\x95\xe5\x8f\xb7") << QStringLiteral("井号") << QByteArray();
     // Oilfield names in UTF-8 whose bytes are also GB18030 of common
     // characters: read as the UTF-8 they are.
     QTest::newRow("UTF-8 辽河-1") << QByteArray("\xe8\xbe\xbd\xe6\xb2\xb3-1")
-                                  << QStringLiteral("辽河-1");
+                                  << QStringLiteral("辽河-1") << QByteArray();
     QTest::newRow("UTF-8 渤海7") << QByteArray("\xe6\xb8\xa4\xe6\xb5\xb7"
                                                "7")
-                                 << QStringLiteral("渤海7");
+                                 << QStringLiteral("渤海7") << QByteArray();
+    // The program's own GB18030 that is valid UTF-8 too (注水1: D7 A2 CB AE
+    // 31) carries GB18030's mark 84 31 95 33, which decides.
+    QTest::newRow("GB18030 mark, 注水1")
+        << QByteArray("\xd7\xa2\xcb\xae"
+                      "1")
+        << QStringLiteral("注水1") << QByteArray("\x84\x31\x95\x33");
 }
 
 void TestCliContract::wellFileEncodings()
 {
     QFETCH(QByteArray, wellNo);
     QFETCH(QString, decoded);
+    QFETCH(QByteArray, mark);
     const QString input = write(QStringLiteral("encoded-well.txt"),
-                                "\"" + wellNo + "\",\"2024-05-01\",\"Z\"\r\n" + Survey);
+                                mark + "\"" + wellNo + "\",\"2024-05-01\",\"Z\"\r\n" + Survey);
     const CliRun table = runCompute({"--well", input});
     QCOMPARE(table.exitCode, 0);
     QCOMPARE(table.out, Header + Rows);

@@ -90,9 +90,10 @@ void TestCliInputText::inputs_data()
         << false << line1000.toUtf8() << 0 << QByteArray("max_displacement: 3.93\n");
     QTest::newRow("survey, 1001 characters") << false << ("1,1,1\n" + line1000 + "0\n").toUtf8()
                                              << 1 << QByteArray("输入错误：第2行有错");
+    // Named by its line in the file, below the header.
     QTest::newRow("well, 1001 characters")
         << true << ("\"W\",\"\",\"\"\r\n" + line1000 + "0\r\n").toUtf8() << 1
-        << QByteArray("输入错误：第1行有错");
+        << QByteArray("输入错误：第2行有错");
 }
 
 void TestCliInputText::inputs()

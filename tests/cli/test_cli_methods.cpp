@@ -47,6 +47,10 @@ private slots:
     void refusedDepthWritesNothing();
     void usageErrors_data();
     void usageErrors();
+    void oppositeDirectionsInEveryOutput_data();
+    void oppositeDirectionsInEveryOutput();
+    void mendedSegments_data();
+    void mendedSegments();
 };
 
 // Station rows worked by hand with pi: the wellhead arc of 30 degrees over
@@ -164,6 +168,9 @@ void TestCliMethods::refusedDepthWritesNothing_data()
         << QStringList{"--at", "150,1200.01"} << QByteArray("--at 1200.01: more than 1000 m");
     QTest::newRow("above the wellhead")
         << QStringList{"--at", "-1"} << QByteArray("--at -1: the depth lies above the wellhead");
+    QTest::newRow("vertical depth above the wellhead")
+        << QStringList{"--at-tvd", "100,-1"}
+        << QByteArray("--at-tvd -1: the vertical depth lies above the wellhead");
     QTest::newRow("never reached") << QStringList{"--at-tvd", "100,5000"}
                                    << QByteArray("--at-tvd 5000: the well does not reach");
 }
@@ -195,6 +202,11 @@ void TestCliMethods::usageErrors_data()
                                 << QByteArray("cannot be given together");
     QTest::newRow("with summary") << QStringList{"--at", "100", "--summary"}
                                   << QByteArray("apply to the CSV table only");
+    // An empty name is no file (standard input is "-" or no FILE).
+    QTest::newRow("empty file name")
+        << QStringList{""} << QByteArray("the input file name is empty");
+    QTest::newRow("empty file name after --")
+        << QStringList{"--", ""} << QByteArray("the input file name is empty");
 }
 
 void TestCliMethods::usageErrors()
@@ -205,6 +217,81 @@ void TestCliMethods::usageErrors()
     QCOMPARE(r.exitCode, 2);
     QVERIFY(r.out.isEmpty());
     QVERIFY2(r.err.contains(message), r.err.constData());
+}
+
+// North then south at horizontal: a dogleg of 180 degrees, which the three
+// methods beside radius of curvature cannot compute, in any output.
+void TestCliMethods::oppositeDirectionsInEveryOutput_data()
+{
+    QTest::addColumn<QStringList>("output");
+    const QString pdf = QDir::temp().filePath("norvessa-opposite-%1.pdf");
+    QTest::newRow("csv") << QStringList{};
+    QTest::newRow("precise") << QStringList{"--precise"};
+    QTest::newRow("summary") << QStringList{"--summary"};
+    QTest::newRow("at") << QStringList{"--at", "1050"};
+    QTest::newRow("at-tvd") << QStringList{"--at-tvd", "600"};
+    QTest::newRow("table report") << QStringList{"--report", "table", "--pdf", pdf};
+    QTest::newRow("section report") << QStringList{"--report", "section", "--pdf", pdf};
+}
+
+void TestCliMethods::oppositeDirectionsInEveryOutput()
+{
+    QFETCH(QStringList, output);
+    for (const QString method : {"mcm", "tangential", "average"}) {
+        QStringList args = QStringList{"--method", method} + output;
+        const int pdf = args.indexOf("--pdf");
+        if (pdf >= 0)
+            args[pdf + 1] = args[pdf + 1].arg(QCoreApplication::applicationPid());
+        const CliRun r = run(args, "1000,90,0\n1100,90,180\n");
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY(r.out.isEmpty());
+        QCOMPARE(r.err, QByteArray("输入错误：第2行有错\n无法计算这一段\n"));
+        if (pdf >= 0)
+            QVERIFY(!QFileInfo::exists(args[pdf + 1]));
+    }
+    const CliRun roc = run(output.mid(0, output.indexOf("--report")), "1000,90,0\n1100,90,180\n");
+    QCOMPARE(roc.exitCode, 0); // radius of curvature turns at constant rates
+}
+
+// Rows of segments the methods used to get wrong, worked by hand: across
+// north (a straight horizontal run north, 636.62 m from the wellhead's build
+// plus 1000 m), 0 then 360, a vertical station's azimuth under average angle
+// (100 m at 5 degrees due east: 8.72 m; half of it at 550 m), and radius of
+// curvature's azimuth between stations, 50 + 30 (cos 18 - cos 26.5) /
+// (cos 18 - cos 35) = 62.76 at 965 m.
+void TestCliMethods::mendedSegments_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("survey");
+    QTest::addColumn<QByteArrayList>("row"); // the last row: azi, east, north, tvd
+    QTest::newRow("horizontal due north")
+        << QStringList{} << QByteArray("1000,90,359.9995\n2000,90,0.0005\n")
+        << QByteArrayList{"0.00", "-0.01", "1636.62", "636.62"};
+    QTest::newRow("0 then 360") << QStringList{} << QByteArray("1000,10,0\n1100,12,360\n")
+                                << QByteArrayList{"360.00", "0.00", "106.13", "1093.09"};
+    QTest::newRow("average angle, vertical station at 0")
+        << QStringList{"--method", "average"} << QByteArray("500,0,0\n600,10,90\n")
+        << QByteArrayList{"90.00", "8.72", "0.00", "599.62"};
+    QTest::newRow("average angle, vertical station at 270")
+        << QStringList{"--method", "average"} << QByteArray("500,0,270\n600,10,90\n")
+        << QByteArrayList{"90.00", "8.72", "0.00", "599.62"};
+    QTest::newRow("average angle between, vertical station at 270")
+        << QStringList{"--method", "average", "--at", "550"} << QByteArray("500,0,270\n600,10,90\n")
+        << QByteArrayList{"90.00", "4.36", "0.00", "549.81"};
+    QTest::newRow("radius of curvature between stations")
+        << QStringList{"--at", "965"} << QByteArray("830,18,50\n1100,35,80\n")
+        << QByteArrayList{"62.76", "141.50", "111.33", "941.25"};
+}
+
+void TestCliMethods::mendedSegments()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, survey);
+    QFETCH(QByteArrayList, row);
+    const CliRun r = run(args, survey);
+    QCOMPARE(r.exitCode, 0);
+    const QByteArrayList last = csvRows(r.out).last();
+    QCOMPARE((QByteArrayList{last[3], last[5], last[6], last[10]}), row);
 }
 
 QTEST_GUILESS_MAIN(TestCliMethods)

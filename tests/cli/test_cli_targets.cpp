@@ -343,21 +343,29 @@ void TestCliTargets::badRequests_data()
     QTest::addColumn<QByteArray>("field");  // whose length is replaced
     QTest::addColumn<QByteArray>("length"); // the decimal length sent for it
     QTest::addColumn<int>("exitCode");
-    QTest::newRow("well formed") << QByteArray() << QByteArray() << 0;
+    QTest::addColumn<QByteArray>("azimuth"); // the azimuth field's value
+    QTest::newRow("well formed") << QByteArray() << QByteArray() << 0 << QByteArray("0");
     // 2^64 - 1 plus one wraps to 0: the value would be read from before the data.
     QTest::newRow("wellno of 2^64 - 1 bytes")
-        << QByteArray("wellno") << QByteArray("18446744073709551615") << 2;
+        << QByteArray("wellno") << QByteArray("18446744073709551615") << 2 << QByteArray("0");
     QTest::newRow("survey of 2^64 - 1 bytes")
-        << QByteArray("survey") << QByteArray("18446744073709551615") << 2;
+        << QByteArray("survey") << QByteArray("18446744073709551615") << 2 << QByteArray("0");
     QTest::newRow("pdf of 2^64 - 2 bytes")
-        << QByteArray("pdf") << QByteArray("18446744073709551614") << 2;
+        << QByteArray("pdf") << QByteArray("18446744073709551614") << 2 << QByteArray("0");
     QTest::newRow("length of 2^64")
-        << QByteArray("mode") << QByteArray("18446744073709551616") << 2;
+        << QByteArray("mode") << QByteArray("18446744073709551616") << 2 << QByteArray("0");
     QTest::newRow("survey one byte longer than sent")
-        << QByteArray("survey") << QByteArray::number(Survey.size() + 1) << 2;
+        << QByteArray("survey") << QByteArray::number(Survey.size() + 1) << 2 << QByteArray("0");
     QTest::newRow("survey one byte shorter than sent")
-        << QByteArray("survey") << QByteArray::number(Survey.size() - 1) << 2;
-    QTest::newRow("negative length") << QByteArray("azimuth") << QByteArray("-1") << 2;
+        << QByteArray("survey") << QByteArray::number(Survey.size() - 1) << 2 << QByteArray("0");
+    QTest::newRow("negative length")
+        << QByteArray("azimuth") << QByteArray("-1") << 2 << QByteArray("0");
+    // A request fed by hand: the azimuth must be a number from 0 to 360, or
+    // the report would print "投影方位: NaN度".
+    QTest::newRow("NaN azimuth") << QByteArray() << QByteArray() << 2 << QByteArray("nan");
+    QTest::newRow("infinite azimuth") << QByteArray() << QByteArray() << 2 << QByteArray("inf");
+    QTest::newRow("azimuth 360.5") << QByteArray() << QByteArray() << 2 << QByteArray("360.5");
+    QTest::newRow("azimuth 360") << QByteArray() << QByteArray() << 0 << QByteArray("360");
 }
 
 void TestCliTargets::badRequests()
@@ -365,10 +373,14 @@ void TestCliTargets::badRequests()
     QFETCH(QByteArray, field);
     QFETCH(QByteArray, length);
     QFETCH(int, exitCode);
+    QFETCH(QByteArray, azimuth);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
     QByteArray bytes = request(QFile::encodeName(pdf), field, length);
+    if (field != "azimuth")
+        bytes.replace("azimuth 1\n0\n",
+                      "azimuth " + QByteArray::number(azimuth.size()) + '\n' + azimuth + '\n');
     if (field == "wellno") {
         // What follows the overlong length is a complete survey field, so a
         // decoder that wrapped the length around would take the request.

@@ -50,7 +50,7 @@ from x11 import Display, Failure  # noqa: E402
 SKIP = 77
 BUS_LAUNCHERS = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
 COMMANDS = ["新 建", "打 开", "保 存", "计 算", "显示数据", "显示图形", "数 据", "图 形", "退 出"]
-BOXES = ["井号", "时间", "操作员", "最大位移", "最大位移井深", "最大狗腿/25", "最大狗腿井深"]
+BOXES = ["井号", "时间", "操作员", "最大位移", "最大位移井深", "最大狗腿(°/25m)", "最大狗腿井深"]
 REF = re.compile(r"\('([^']*)', (?:objectpath )?'([^']*)'\)")
 
 
@@ -381,7 +381,7 @@ class Check:
                                  capture_output=True, text=True, check=True).stdout
             summary = dict(line.split(": ", 1) for line in out.splitlines() if ": " in line)
             want = {"最大位移": summary["max_displacement"], "最大位移井深": summary["max_displacement_md"],
-                    "最大狗腿/25": summary["max_dogleg_25m"], "最大狗腿井深": summary["max_dogleg_md"]}
+                    "最大狗腿(°/25m)": summary["max_dogleg_25m"], "最大狗腿井深": summary["max_dogleg_md"]}
             deadline = time.monotonic() + 5
             while True:
                 got = {name: a.text(self.find(tree, "text", name)[0]) for name in want}
@@ -404,7 +404,7 @@ class Check:
         if windows:
             sub = a.tree(windows[0])
             names = {name for _, role, name, actions in sub if role == "push button" and "Press" in actions}
-            want = {"打印", "退出", "最小化", "最大化", "关闭"}  # with the title bar's
+            want = {"复制", "导出CSV…", "打印", "退出", "最小化", "最大化", "关闭"}  # with the title bar's
             self.expect("station list buttons %s" % " ".join(sorted(want)), names == want, str(sorted(names)))
             # The list's context menu shows its items to AT-SPI every time it
             # opens, not only the first time.

@@ -128,7 +128,8 @@ class Program:
         self.proc = subprocess.Popen([binary], env=env, stdout=self.log_file, stderr=subprocess.STDOUT)
         self.pid = self.proc.pid
         try:
-            self.main = x.wait_window(self.pid, re.escape(APP_TITLE), timeout=20, what="main window Norvessa")
+            self.main = x.wait_window(self.pid, re.escape(APP_TITLE) + " - .+", timeout=20,
+                                      what="main window Norvessa - 未命名")
         except Failure:
             self.kill()
             raise
@@ -166,9 +167,8 @@ class Program:
         return {w for w in self.x.windows(pid=self.pid)} - {self.main}
 
     def wait_dialog(self, name, what, timeout=10.0, size=None, exclude=()):
-        """A window of the program other than the main window. Its X title is
-        the caption, followed by " — Norvessa" (the application's display
-        name) unless the caption is that name itself."""
+        """A window of the program other than the main window, by its X title:
+        the caption (a build that names the application adds " — Norvessa")."""
         pattern = "(?:%s)(?: \u2014 %s)?" % (name, re.escape(APP_TITLE))
         return self.x.wait_window(self.pid, pattern, exclude={self.main, *exclude}, timeout=timeout, what=what,
                                   size=size)

@@ -177,8 +177,8 @@ class Session:
         if open(existing, "rb").read() != kept or os.path.getmtime(existing) != mtime:
             raise Failure("answering No to the question replaced %s" % existing)
 
-        documents = os.path.join(self.home, "Documents")
-        start = documents if os.path.isdir(documents) else self.home
+        # The dialog starts in the folder of the well file last saved.
+        start = os.path.dirname(existing)
         victim = os.path.join(start, "victim.txt")
         with open(victim, "wb") as f:
             f.write(b"victim\r\n")
@@ -559,7 +559,7 @@ class Session:
     def check_plot_pdf(self, pdf):
         text = pdf_text(pdf)
         flat = compact(text)
-        for words in (WELL_NO + "水平投影图", "最大狗腿角: 1.51度", "最大水平位移: 123.99米", "完钻斜深: 1300.00米",
+        for words in (WELL_NO + "水平投影图", "最大狗腿角: 1.51度/25m", "最大水平位移: 123.99米", "完钻斜深: 1300.00米",
                       "完钻垂深:", "N", "E", "时间: " + today()):
             if compact(words) not in flat:
                 raise Failure("printed plot lacks %r; text:\n%s" % (words, text))

@@ -8,7 +8,7 @@ The station list and the projection view resized (the test display has no
 window manager, so xdotool sizes them as a window manager would when it
 maximises them): the list and the plot grow with the window, and 退出 is found
 and clicked where it now stands, against the bottom-right corner. The print
-preview resized shows more of its page; at "200%" the mouse wheel, End, Home
+preview resized shows more of its page; at "150%" the mouse wheel, End, Home
 and PageDown scroll it (Home back to exactly the first picture, PageDown a
 window height, to the end of the one page). Exit status: 0 passed,
 1 a check failed, 77 skipped (no X server).
@@ -107,11 +107,11 @@ class WindowRoom(Session):
         self.grown(preview, None, WHITE, page_before, "the resized preview", 1.4)
         _, _, pw, ph = self.x.geometry(preview)
         area = (0, self.program.menu_height, pw - 20, ph - self.program.menu_height - 25)
-        # At "200%" the one page is taller than the window by less than the
+        # At "150%" the one page is taller than the window by less than the
         # window's height: one PageDown from the top reaches its end.
         at100 = self.settled_grab(preview, area, "the pages at 100%")
-        self.preview_menu(preview, 3)
-        top = self.wait_changed(preview, area, at100, "the pages at 200%")
+        self.preview_menu(preview, 2)
+        top = self.wait_changed(preview, area, at100, "the pages at 150%")
         self.x.click(preview, pw // 2, ph // 2)  # on the page: the window has the keys
         self.x.xdo("click", 5)  # the wheel, one notch down
         wheeled = self.wait_changed(preview, area, top, "the pages after a turn of the wheel")

@@ -69,6 +69,7 @@ private slots:
     void calculationFailureKeepsNewSurvey();
     void capacity_data();
     void capacity();
+    void hundredThousandStations();
     void shorterSurveyLeavesHigherSlots();
     void firstStationDogleg_data();
     void firstStationDogleg();
@@ -215,14 +216,14 @@ void TestComputation::calculationFailureKeepsNewSurvey()
     CalculationState s;
     js(d, s, FourStations, "");
     const WellData before = d;
-    // Case a with azimuths 360 apart: the azimuth change wraps to 0.
-    const ComputeResult r = js(d, s, "100,5,0\r\n200,5,360\r\n300,5,10", "");
+    // A build of 1.7e308 m: 180 L overflows.
+    const ComputeResult r = js(d, s, "100,5,10\r\n1.7e308,6,10\r\n1.75e308,6,10", "");
     QCOMPARE(r.outcome, Outcome::Failed);
     // The failing segment's own line, not the last line of the text.
     QCOMPARE(r.lineNo, 2);
     QCOMPARE(r.message, std::string("输入错误：第2行有错\n无法计算这一段"));
     QCOMPARE(d.stationCount, 3);
-    QCOMPARE(d.md, (std::vector<double>{100, 200, 300}));
+    QCOMPARE(d.md, (std::vector<double>{100, 1.7e308, 1.75e308}));
     QCOMPARE(f2(d.tvd[0]), QString("99.87")); // station 0 recomputed
     QCOMPARE(d.tvd[1], before.tvd[1]);        // the failing station writes nothing
     QCOMPARE(d.north[1], before.north[1]);
@@ -237,10 +238,10 @@ void TestComputation::calculationFailureKeepsNewSurvey()
 void TestComputation::capacity_data()
 {
     QTest::addColumn<int>("stations");
-    QTest::newRow("200") << 200;
-    QTest::newRow("201 completes") << 201;
-    QTest::newRow("202 fails") << 202;
-    QTest::newRow("250 fails") << 250;
+    QTest::newRow("99,999") << 99'999;
+    QTest::newRow("100,000 completes") << 100'000;
+    QTest::newRow("100,001 fails") << 100'001;
+    QTest::newRow("100,050 fails") << 100'050;
 }
 
 void TestComputation::capacity()
@@ -259,12 +260,40 @@ void TestComputation::capacity()
     } else {
         QCOMPARE(r.outcome, Outcome::Failed);
         QCOMPARE(r.lineNo, stations);
-        QCOMPARE(r.message, "输入错误：第" + std::to_string(stations) + "行有错\n测点超过201个");
+        QCOMPARE(r.message, "输入错误：第" + std::to_string(stations) + "行有错\n测点超过100000个");
         QCOMPARE(d.maxDisplacement, 123.99); // the summary of the previous survey stays
-        // Stations 0 to 200 were computed before the stop.
-        QVERIFY(d.tvd[200] > d.tvd[199] && d.tvd[200] < d.md[200]);
+        // Stations 0 to 99,999 were computed before the stop.
+        const auto last = std::size_t(MaxStations - 1);
+        QVERIFY(d.tvd[last] > d.tvd[last - 1] && d.tvd[last] < d.md[last]);
     }
     QVERIFY(storeFinite(d));
+}
+
+// 100,000 stations every 10 m at 60 degrees due east: the first builds from
+// the vertical wellhead along its arc, every later one runs straight. The
+// values are the closed forms of the two pieces (with the engine's 3.14159
+// for pi), within the rounding of 100,000 sums.
+void TestComputation::hundredThousandStations()
+{
+    std::string text;
+    for (int k = 1; k <= MaxStations; ++k)
+        text += std::to_string(10 * k) + ",60,90\r\n";
+    WellData d;
+    CalculationState s;
+    const ComputeResult r = js(d, s, text, "H");
+    QCOMPARE(r.outcome, Outcome::Completed);
+    QCOMPARE(d.stationCount, MaxStations);
+    const double p = 3.14159;
+    const double i = 60 * p / 180;
+    const double a = 90 * p / 180; // not quite east: cos(a) is 1.3e-6
+    const double flat = 10 * (1 - std::cos(i)) / i + 10.0 * (MaxStations - 1) * std::sin(i);
+    const auto last = std::size_t(MaxStations - 1);
+    QVERIFY(std::abs(d.tvd[last] -
+                     (10 * std::sin(i) / i + 10.0 * (MaxStations - 1) * std::cos(i))) < 1e-5);
+    QVERIFY(std::abs(d.east[last] - flat * std::sin(a)) < 1e-5);
+    QVERIFY(std::abs(d.north[last] - flat * std::cos(a)) < 1e-5);
+    QCOMPARE(r.readouts.maxDisplacementMd, std::string("1000000.00"));
+    QCOMPARE(d.maxDisplacement, std::round(flat * 100) / 100);
 }
 
 void TestComputation::shorterSurveyLeavesHigherSlots()
@@ -336,6 +365,7 @@ void TestComputation::tieBreaks()
     WellData d;
     d.stationCount = 4;
     d.md = {10, 20, 30, 40};
+    sizeResults(d);
     d.displacement[0] = 1.004;
     d.displacement[1] = 1.003; // above the rounded 1.00: takes the station
     d.displacement[2] = 1.0;   // equal: does not
@@ -379,8 +409,9 @@ void TestComputation::summaryMatchesDirectPass()
     QRandomGenerator rng(7);
     for (int round = 0; round < 2000; ++round) {
         WellData d;
-        d.stationCount = 1 + int(rng.bounded(MaxStations));
+        d.stationCount = 1 + int(rng.bounded(250));
         d.md.resize(size_t(d.stationCount));
+        sizeResults(d);
         const double base = rng.bounded(2) ? 1.0 : 12345.0;
         for (size_t i = 0; i < size_t(d.stationCount); ++i) {
             d.md[i] = double(i + 1);
@@ -435,12 +466,15 @@ void TestComputation::nonFiniteNeverStored_data()
     QTest::newRow("first displacement overflows") << QByteArray("1e300,1,2") << 1 << cannot;
     // A build over a segment of 1e-310 m is beyond any rate a double holds.
     QTest::newRow("dogleg overflows") << QByteArray("0,1,2\r\n1e-310,179,2") << 2 << cannot;
-    // sinD(-1.7e308) has no value: station 0 fails.
+    // An azimuth below 0 (whose sine might have no value) is a bad line.
+    const QString belowZero = "方位不能小于0";
     QTest::newRow("huge negative azimuth")
-        << QByteArray("100,3,-1.7e308\r\n200,4,360") << 1 << cannot;
+        << QByteArray("100,3,-1.7e308\r\n200,4,360") << 1 << belowZero;
     QTest::newRow("huge negative azimuth, later")
-        << QByteArray("100,3,10\r\n200,4,-1.7e308") << 2 << cannot;
-    QTest::newRow("case f 360 apart") << QByteArray("100,5,0\r\n200,6,360") << 2 << cannot;
+        << QByteArray("100,3,10\r\n200,4,-1.7e308") << 2 << belowZero;
+    // 0 and 360 are one direction: no turn to divide by.
+    QTest::newRow("case f 360 apart computes")
+        << QByteArray("100,5,0\r\n200,6,360") << 0 << QString();
     QTest::newRow("case e 360 apart computes")
         << QByteArray("100,0,0\r\n200,5,360") << 0 << QString();
     QTest::newRow("case d 360 apart computes")

@@ -2,10 +2,15 @@
 #include "engine/computation.h"
 #include "engine/number_format.h"
 #include "engine/roc_calculation.h"
+#include "roc_curve.h"
 
 #include <QtTest>
 
+#include <cmath>
+#include <vector>
+
 using namespace norvessa;
+using norvessa::test::CurveStation;
 
 Q_DECLARE_METATYPE(norvessa::SegmentCase)
 
@@ -25,6 +30,43 @@ WellData computed(const char* text)
         qFatal("survey did not compute: %s", text);
     }
     return d;
+}
+
+std::vector<CurveStation> stationsOf(const WellData& d)
+{
+    std::vector<CurveStation> out;
+    for (std::size_t k = 0; k < std::size_t(d.stationCount); ++k)
+        out.push_back({d.md[k], d.incl[k], d.azi[k]});
+    return out;
+}
+
+// Whether every station lies on the curve integrated apart from the
+// calculation, within `tolerance` metres; names the first that does not.
+QString offTheCurve(const WellData& d, double tolerance)
+{
+    const auto curve = norvessa::test::rocCurveStations(stationsOf(d));
+    for (std::size_t k = 0; k < curve.size(); ++k) {
+        const double off =
+            std::max({std::abs(d.tvd[k] - curve[k].tvd), std::abs(d.north[k] - curve[k].north),
+                      std::abs(d.east[k] - curve[k].east)});
+        if (!(off <= tolerance))
+            return QString("station %1 is %2 m off").arg(k).arg(off);
+    }
+    return {};
+}
+
+bool nearRelative(double actual, double expected, double relative)
+{
+    return std::abs(actual - expected) <= relative * std::abs(expected);
+}
+
+// The dogleg of a turning segment per 100 m by the method's formula, worked
+// with R = P / 180.
+double turnDogleg(double i1, double i2, double dA, double l)
+{
+    const double r = 3.14159 / 180;
+    const double s = std::sin((i1 + i2) * r / 2);
+    return std::sqrt(std::pow((i2 - i1) * r, 2) + std::pow(s * dA * r, 2)) * 100 / l / r;
 }
 
 } // namespace
@@ -50,6 +92,10 @@ private slots:
     void closure_data();
     void closure();
     void tracesOfP();
+    void acrossNorth_data();
+    void acrossNorth();
+    void northTypedEitherWay_data();
+    void northTypedEitherWay();
 };
 
 void TestRocCalculation::segmentCases_data()
@@ -84,14 +130,17 @@ void TestRocCalculation::segmentCases()
     QCOMPARE(segmentCase(i1, a1, i2, a2), expected);
 }
 
+// The positions of the cases below are compared, to 1e-9 m, with the curve
+// integrated apart from the calculation (roc_curve.h); the doglegs with the
+// method's formula worked in the test.
 void TestRocCalculation::caseA()
 {
-    // Across north: the change is +20, not -340.
+    // Across north: the change is +20, not -340 (197.97, 25.85, -1.51 to two
+    // decimals).
     const WellData d = computed("100,10,350\r\n200,10,10");
-    QCOMPARE(f2(d.dogleg[0]), QString("10.00"));
-    QCOMPARE(f2(d.tvd[1]), QString("197.97"));
-    QCOMPARE(f2(d.north[1]), QString("25.85"));
-    QCOMPARE(f2(d.east[1]), QString("-1.51"));
+    QVERIFY2(offTheCurve(d, 1e-9).isEmpty(), qPrintable(offTheCurve(d, 1e-9)));
+    QVERIFY(nearRelative(d.dogleg[0], 10, 1e-14));
+    QVERIFY(nearRelative(d.dogleg[1], turnDogleg(10, 10, 20, 100), 1e-14));
     QCOMPARE(f2(d.dogleg[1]), QString("3.47"));
 }
 
@@ -99,13 +148,15 @@ void TestRocCalculation::casesBAndC()
 {
     const WellData d = computed("100,0,45\r\n200,5,45\r\n300,5,45");
     QCOMPARE(d.tvd[0], 100.0);
-    QCOMPARE(f2(d.dogleg[1]), QString("5.00"));
+    QVERIFY2(offTheCurve(d, 1e-9).isEmpty(), qPrintable(offTheCurve(d, 1e-9)));
+    // The hold: 100 sin 5 along 45 on top of the build's 4.3619 m.
+    QVERIFY(std::abs(d.north[2] - d.north[1] -
+                     100 * norvessa::test::sinP(5) * norvessa::test::cosP(45)) < 1e-12);
+    QVERIFY(nearRelative(d.dogleg[1], 5, 1e-14));
     QCOMPARE(d.dogleg[2], 0.0);
-    QCOMPARE(f2(d.closureAzi[2]), QString("45.00"));
-    QCOMPARE(f2(d.north[2]), QString("9.25"));
-    QCOMPARE(f2(d.east[2]), QString("9.25"));
+    QVERIFY(std::abs(d.closureAzi[2] - 45) < 1e-4); // a trace of P
     QCOMPARE(d.segLength[2], 100.0);
-    QCOMPARE(f2(d.avgInclRad[1]), QString("0.04")); // 2.5 degrees in radians
+    QVERIFY(nearRelative(d.avgInclRad[1], 2.5 * 3.14159 / 180, 1e-15));
 }
 
 void TestRocCalculation::caseD()
@@ -114,9 +165,10 @@ void TestRocCalculation::caseD()
     // 90, and drops 10 degrees over 100 m. Each half of the path moves
     // 180 * 100 * (1 - cos 10) / P / 10 = 8.7045 m east.
     const WellData d = computed("100,10,90\r\n200,0,200");
-    QCOMPARE(f2(d.north[1]), QString("0.00"));
-    QCOMPARE(f2(d.east[1]), QString("17.41"));
-    QCOMPARE(f2(d.dogleg[1]), QString("10.00"));
+    QVERIFY2(offTheCurve(d, 1e-9).isEmpty(), qPrintable(offTheCurve(d, 1e-9)));
+    const double half = 180 * 100 * (1 - norvessa::test::cosP(10)) / 3.14159 / 10;
+    QVERIFY(std::abs(d.east[1] - 2 * half * norvessa::test::sinP(90)) < 1e-12);
+    QVERIFY(nearRelative(d.dogleg[1], 10, 1e-14));
 }
 
 void TestRocCalculation::caseE()
@@ -124,10 +176,11 @@ void TestRocCalculation::caseE()
     // Leaving vertical is a build along the new azimuth, positions and dogleg alike.
     const WellData e = computed("100,0,45\r\n200,5,90");
     const WellData b = computed("100,0,90\r\n200,5,90");
+    QVERIFY2(offTheCurve(b, 1e-9).isEmpty(), qPrintable(offTheCurve(b, 1e-9)));
     QCOMPARE(e.tvd[1], b.tvd[1]);
     QCOMPARE(e.north[1], b.north[1]);
     QCOMPARE(e.east[1], b.east[1]);
-    QCOMPARE(f2(b.dogleg[1]), QString("5.00"));
+    QVERIFY(nearRelative(b.dogleg[1], 5, 1e-14));
     QCOMPARE(e.dogleg[1], b.dogleg[1]);
 }
 
@@ -160,15 +213,14 @@ void TestRocCalculation::verticalStationAzimuth_data()
     QTest::newRow("two vertical stations")
         << QStringList{"100,0,0\r\n200,0,0\r\n300,2,45", "100,0,215\r\n200,0,17\r\n300,2,45",
                        "100,0,0\r\n200,0,360\r\n300,2,45", "100,0,360\r\n200,0,0\r\n300,2,45",
-                       // an azimuth whose sine has no value
-                       "100,0,-1.7e308\r\n200,0,-1.7e308\r\n300,2,45"}
+                       "100,0,359.99\r\n200,0,0.01\r\n300,2,45"}
         << 2 << "1.23"
         << "1.23"
         << "0.50";
     // Through vertical: 95.75 m along 30, then H(100, 0, 5) = 4.36 m along 120.
     QTest::newRow("through vertical") << QStringList{"1000,10,30\r\n1100,0,30\r\n1200,5,120",
                                                      "1000,10,30\r\n1100,0,120\r\n1200,5,120",
-                                                     "1000,10,30\r\n1100,0,-45\r\n1200,5,120"}
+                                                     "1000,10,30\r\n1100,0,315\r\n1200,5,120"}
                                       << 2 << "80.74"
                                       << "51.65"
                                       << "1.25";
@@ -215,9 +267,10 @@ void TestRocCalculation::zeroAzimuthChange_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<bool>("completes");
-    QTest::newRow("case a 0 to 360") << QByteArray("100,5,0\r\n200,5,360") << false;
-    QTest::newRow("case a 360 to 0") << QByteArray("100,5,360\r\n200,5,0") << false;
-    QTest::newRow("case f 0 to 360") << QByteArray("100,5,0\r\n200,7,360") << false;
+    // 0 and 360 name one direction: no turn, nothing divides by the change.
+    QTest::newRow("0 to 360 holds") << QByteArray("100,5,0\r\n200,5,360") << true;
+    QTest::newRow("360 to 0 holds") << QByteArray("100,5,360\r\n200,5,0") << true;
+    QTest::newRow("0 to 360 builds") << QByteArray("100,5,0\r\n200,7,360") << true;
     QTest::newRow("case d 360 to 0") << QByteArray("100,5,360\r\n200,0,0") << true;
     QTest::newRow("case e 0 to 360") << QByteArray("100,0,0\r\n200,5,360") << true;
     // Two vertical stations: their azimuths mean nothing, the hole goes straight down.
@@ -308,6 +361,8 @@ void TestRocCalculation::closure()
     QCOMPARE(f2(c), expected);
     QVERIFY(c >= 0 && c < 360);
     WellData d;
+    d.stationCount = 4;
+    sizeResults(d);
     d.north[3] = north;
     d.east[3] = east;
     jjj(d, 3);
@@ -323,7 +378,107 @@ void TestRocCalculation::tracesOfP()
     QVERIFY(std::abs(d.north[1]) < 1e-3);
     const double c = closureAzimuth(1, 1);
     QVERIFY(c > 45 && c < 45.0001);
-    QCOMPARE(P, 3.14159);
+    QCOMPARE(ApproximatePi, 3.14159);
+}
+
+// A segment across north turns by the short way, and its sines match the
+// turn: every station lies on the curve integrated apart from the
+// calculation, and the same survey turned by 90 degrees (north to east) gives
+// the same path turned, but for the traces of P (a few 1e-6 of the length).
+void TestRocCalculation::acrossNorth_data()
+{
+    QTest::addColumn<QByteArray>("survey");
+    QTest::addColumn<double>("turnedBy"); // degrees added to every azimuth
+    QTest::newRow("horizontal due north")
+        << QByteArray("1000,90,359.9995\r\n2000,90,0.0005") << 90.0;
+    QByteArray wobble = "1000,90,0";
+    for (int k = 1; k <= 119; ++k)
+        wobble += "\r\n" + QByteArray::number(1000 + 10 * k) + (k % 2 ? ",90,359.9" : ",90,0.1");
+    QTest::newRow("lateral wobbling across north") << wobble << 90.0;
+    QTest::newRow("30 degrees across north by 0.002")
+        << QByteArray("1000,30,359.999\r\n1100,30,0.001") << 90.0;
+    QTest::newRow("build and turn upwards") << QByteArray("1000,10,350\r\n1100,12,10") << 90.0;
+    QTest::newRow("build and turn downwards") << QByteArray("1000,12,10\r\n1100,10,350") << 90.0;
+    QTest::newRow("a station at north typed 360")
+        << QByteArray("1000,10,350\r\n1050,11,360\r\n1100,12,10") << 90.0;
+    QTest::newRow("a station at north typed 0")
+        << QByteArray("1000,10,350\r\n1050,11,0\r\n1100,12,10") << 90.0;
+    QTest::newRow("drop to north typed 0") << QByteArray("1000,20,340\r\n1100,15,0") << 120.0;
+    QTest::newRow("turn away from north typed 360")
+        << QByteArray("1000,20,360\r\n1100,25,30") << 45.0;
+    QTest::newRow("0 then 360: no turn") << QByteArray("1000,10,0\r\n1100,12,360") << 90.0;
+}
+
+void TestRocCalculation::acrossNorth()
+{
+    QFETCH(QByteArray, survey);
+    QFETCH(double, turnedBy);
+    const WellData d = computed(survey.constData());
+    QVERIFY2(offTheCurve(d, 1e-8).isEmpty(), qPrintable(offTheCurve(d, 1e-8)));
+    // The same survey turned away from north.
+    QByteArray turned;
+    for (const QByteArray& line : survey.split('\n')) {
+        const QList<QByteArray> f = line.trimmed().split(',');
+        turned += f[0] + ',' + f[1] + ',' +
+                  QByteArray::number(std::fmod(f[2].toDouble() + turnedBy, 360), 'g', 17) + "\r\n";
+    }
+    const WellData t = computed(turned.constData());
+    const double c = std::cos(turnedBy * M_PI / 180);
+    const double s = std::sin(turnedBy * M_PI / 180);
+    for (std::size_t k = 0; k < std::size_t(d.stationCount); ++k) {
+        const double north = t.north[k] * c + t.east[k] * s;
+        const double east = -t.north[k] * s + t.east[k] * c;
+        const double tolerance = 1e-5 * d.md[k];
+        QVERIFY2(std::abs(d.north[k] - north) < tolerance,
+                 qPrintable(QString("%1: %2 against %3").arg(k).arg(d.north[k]).arg(north)));
+        QVERIFY2(std::abs(d.east[k] - east) < tolerance,
+                 qPrintable(QString("%1: %2 against %3").arg(k).arg(d.east[k]).arg(east)));
+        QVERIFY(std::abs(d.tvd[k] - t.tvd[k]) < 1e-9);
+        QVERIFY(nearRelative(d.dogleg[k], t.dogleg[k], 1e-9)); // the turns round apart
+    }
+}
+
+// 0 and 360 name one direction: whichever is typed, every result is the same
+// to the bit wherever the segment turns or starts there.
+void TestRocCalculation::northTypedEitherWay_data()
+{
+    QTest::addColumn<QByteArray>("one");
+    QTest::addColumn<QByteArray>("other");
+    QTest::newRow("0 to 360 is 0 to 0")
+        << QByteArray("1000,10,0\r\n1100,12,360") << QByteArray("1000,10,0\r\n1100,12,0");
+    QTest::newRow("360 to 0 is 360 to 360")
+        << QByteArray("1000,10,360\r\n1100,10,0") << QByteArray("1000,10,360\r\n1100,10,360");
+    QTest::newRow("turning up to north")
+        << QByteArray("1000,10,350\r\n1100,12,0") << QByteArray("1000,10,350\r\n1100,12,360");
+    QTest::newRow("turning down to north")
+        << QByteArray("1000,10,20\r\n1100,12,360") << QByteArray("1000,10,20\r\n1100,12,0");
+    // (The first station's own segment, from the vertical wellhead, runs
+    // along its azimuth as typed, as every segment with a vertical end.)
+    QTest::newRow("turning away from north east")
+        << QByteArray("900,10,30\r\n1000,10,360\r\n1100,12,20")
+        << QByteArray("900,10,30\r\n1000,10,0\r\n1100,12,20");
+    QTest::newRow("turning away from north west")
+        << QByteArray("900,10,30\r\n1000,10,0\r\n1100,10,340")
+        << QByteArray("900,10,30\r\n1000,10,360\r\n1100,10,340");
+    QTest::newRow("through a station at north")
+        << QByteArray("1000,10,350\r\n1050,11,0\r\n1100,12,10")
+        << QByteArray("1000,10,350\r\n1050,11,360\r\n1100,12,10");
+}
+
+void TestRocCalculation::northTypedEitherWay()
+{
+    QFETCH(QByteArray, one);
+    QFETCH(QByteArray, other);
+    const WellData a = computed(one.constData());
+    const WellData b = computed(other.constData());
+    for (std::size_t k = 0; k < std::size_t(a.stationCount); ++k) {
+        QCOMPARE(a.tvd[k], b.tvd[k]);
+        QCOMPARE(a.north[k], b.north[k]);
+        QCOMPARE(a.east[k], b.east[k]);
+        QCOMPARE(a.closureAzi[k], b.closureAzi[k]);
+        QCOMPARE(a.projDisplacement[k], b.projDisplacement[k]);
+        QCOMPARE(a.dogleg[k], b.dogleg[k]);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRocCalculation)

@@ -24,22 +24,24 @@ private slots:
 
 void TestSurveyBounds::laterLinesAreCheckedNotKept()
 {
-    // 5000 good stations, then a depth below the last one: the reader must
-    // still know the last depth although it kept only the first 201.
+    // 50 good stations more than a survey may have, then a depth below the
+    // last one: the reader must still know the last depth although it kept
+    // only the first MaxStations.
     std::string text;
-    for (int i = 1; i <= 5000; ++i) {
+    const int lines = MaxStations + 50;
+    for (int i = 1; i <= lines; ++i) {
         text += std::to_string(i * 10) + ",1,2\r\n";
     }
     SurveyStations s;
     QVERIFY(readSurvey(text, s).ok);
     QCOMPARE(int(s.md.size()), MaxStations);
-    QCOMPARE(s.md.back(), 2010.0);
+    QCOMPARE(s.md.back(), 10.0 * MaxStations);
     QVERIFY(s.md.capacity() <= size_t(2 * MaxStations));
 
-    text += "49995,1,2\r\n"; // below 50000
+    text += std::to_string(lines * 10 - 5) + ",1,2\r\n"; // below the last depth
     const SurveyReadResult bad = readSurvey(text, s);
     QVERIFY(!bad.ok);
-    QCOMPARE(bad.lineNo, 5001);
+    QCOMPARE(bad.lineNo, lines + 1);
 
     // A text of nothing but line feeds (no CR LF, so one line) reserves
     // nothing for them; the line is far too long to be a survey line.

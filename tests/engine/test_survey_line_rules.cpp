@@ -1,10 +1,13 @@
 // The line-length bound as the survey box breaks lines: CR LF, a lone CR or LF,
-// U+2028 and U+2029, with characters (not bytes) counted.
+// U+2028 and U+2029, with characters (not bytes) counted; the range rules of
+// a station's inclination and azimuth at their edges.
 #include "engine/survey_line_rules.h"
 
 #include <QtTest>
 
 using namespace norvessa;
+
+Q_DECLARE_METATYPE(norvessa::SurveyLineFault)
 
 class TestSurveyLineRules final : public QObject {
     Q_OBJECT
@@ -12,6 +15,8 @@ class TestSurveyLineRules final : public QObject {
 private slots:
     void firstOverlong_data();
     void firstOverlong();
+    void angleRanges_data();
+    void angleRanges();
 };
 
 void TestSurveyLineRules::firstOverlong_data()
@@ -41,6 +46,34 @@ void TestSurveyLineRules::firstOverlong()
     QFETCH(int, line);
     QCOMPARE(firstOverlongLine(std::string_view(text.constData(), size_t(text.size()))),
              std::size_t(line));
+}
+
+void TestSurveyLineRules::angleRanges_data()
+{
+    QTest::addColumn<bool>("azimuth"); // false: an inclination
+    QTest::addColumn<double>("value");
+    QTest::addColumn<SurveyLineFault>("fault");
+    const auto none = SurveyLineFault::None;
+    const auto incl = SurveyLineFault::InclinationOutOfRange;
+    QTest::newRow("inclination 0") << false << 0.0 << none;
+    QTest::newRow("inclination -0") << false << -0.0 << none;
+    QTest::newRow("inclination 180") << false << 180.0 << none;
+    QTest::newRow("inclination below 0") << false << -1e-300 << incl;
+    QTest::newRow("inclination above 180") << false << std::nextafter(180.0, 181.0) << incl;
+    QTest::newRow("azimuth 0") << true << 0.0 << none;
+    QTest::newRow("azimuth -0") << true << -0.0 << none;
+    QTest::newRow("azimuth 360") << true << 360.0 << none;
+    QTest::newRow("azimuth above 360")
+        << true << std::nextafter(360.0, 361.0) << SurveyLineFault::AzimuthAbove360;
+    QTest::newRow("azimuth below 0") << true << -1e-300 << SurveyLineFault::AzimuthNegative;
+}
+
+void TestSurveyLineRules::angleRanges()
+{
+    QFETCH(bool, azimuth);
+    QFETCH(double, value);
+    QFETCH(SurveyLineFault, fault);
+    QCOMPARE(azimuth ? azimuthFault(value) : inclinationFault(value), fault);
 }
 
 QTEST_GUILESS_MAIN(TestSurveyLineRules)

@@ -44,7 +44,12 @@ private slots:
     void handWorked();
     void verticalStationAzimuthIsNoMatter_data();
     void verticalStationAzimuthIsNoMatter();
+    void averageAngleVerticalEnd_data();
+    void averageAngleVerticalEnd();
+    void refusesOppositeDirections_data();
+    void refusesOppositeDirections();
     void ratioFactorIsContinuous();
+    void ratioFactorAgainstLongDouble();
     void shortTurn_data();
     void shortTurn();
     void stationLimit_data();
@@ -164,8 +169,8 @@ void TestSurveyMethods::handWorked()
 // sin 0 = 0: the azimuth written on a vertical station moves nothing by the
 // two methods that weigh each station's direction by its sine (the segment
 // to it runs in the plane of the inclined station: 10 degrees over 100 m
-// from azimuth 90, R = 572.95780). Average angle takes the mean azimuth, so
-// there only the dogleg is free of it.
+// from azimuth 90, R = 572.95780). Average angle takes the inclined end's
+// azimuth where the other end is vertical.
 void TestSurveyMethods::verticalStationAzimuthIsNoMatter_data()
 {
     QTest::addColumn<SurveyMethod>("method");
@@ -187,13 +192,89 @@ void TestSurveyMethods::verticalStationAzimuthIsNoMatter()
         QVERIFY(near(a.dogleg[2], 10.0, 1e-12));
     }
     for (std::size_t k = 0; k < 3; ++k) {
-        if (method != SurveyMethod::AverageAngle) {
-            QCOMPARE(a.tvd[k], b.tvd[k]);
-            QCOMPARE(a.north[k], b.north[k]);
-            QCOMPARE(a.east[k], b.east[k]);
-        }
+        QCOMPARE(a.tvd[k], b.tvd[k]);
+        QCOMPARE(a.north[k], b.north[k]);
+        QCOMPARE(a.east[k], b.east[k]);
         QCOMPARE(a.dogleg[k], b.dogleg[k]);
     }
+}
+
+// Average angle along the mean inclination and the inclined end's azimuth,
+// worked by hand: 100 m at 5 degrees due east is 100 sin 5 = 8.71557 m east
+// and 100 cos 5 = 99.61947 m down, whatever the vertical station's azimuth.
+void TestSurveyMethods::averageAngleVerticalEnd_data()
+{
+    QTest::addColumn<QByteArray>("survey");
+    QTest::addColumn<double>("north");
+    QTest::addColumn<double>("east");
+    QTest::addColumn<double>("tvd");
+    QTest::newRow("leaving vertical, 0 typed")
+        << QByteArray("500,0,0\r\n600,10,90") << 0.0 << 8.71557 << 599.61947;
+    QTest::newRow("leaving vertical, 270 typed")
+        << QByteArray("500,0,270\r\n600,10,90") << 0.0 << 8.71557 << 599.61947;
+    QTest::newRow("back to vertical, 200 typed") << QByteArray("500,0,0\r\n600,10,90\r\n700,0,200")
+                                                 << 0.0 << 2 * 8.71557 << 599.61947 + 99.61947;
+    QTest::newRow("back to vertical across north")
+        << QByteArray("500,0,0\r\n600,10,350\r\n700,0,10") << 2 * 8.71557 * std::cos(Pi / 18)
+        << -2 * 8.71557 * std::sin(Pi / 18) << 599.61947 + 99.61947;
+}
+
+void TestSurveyMethods::averageAngleVerticalEnd()
+{
+    QFETCH(QByteArray, survey);
+    QFETCH(double, north);
+    QFETCH(double, east);
+    QFETCH(double, tvd);
+    const WellData d = computed(survey.constData(), SurveyMethod::AverageAngle);
+    const auto k = std::size_t(d.stationCount - 1);
+    QVERIFY2(near(d.north[k], north, 1e-5), qPrintable(QString::number(d.north[k], 'f', 6)));
+    QVERIFY2(near(d.east[k], east, 1e-5), qPrintable(QString::number(d.east[k], 'f', 6)));
+    QVERIFY2(near(d.tvd[k], tvd, 1e-5), qPrintable(QString::number(d.tvd[k], 'f', 6)));
+}
+
+// Opposite directions (a dogleg of 180 degrees) have no arc and no mean
+// direction: the segment's line is bad for the three methods, and radius of
+// curvature, whose segment turns at constant rates, computes it.
+void TestSurveyMethods::refusesOppositeDirections_data()
+{
+    QTest::addColumn<QByteArray>("survey");
+    QTest::addColumn<int>("line"); // 0: computes by every method
+    QTest::newRow("horizontal, north then south") << QByteArray("1000,90,0\r\n1100,90,180") << 2;
+    QTest::newRow("east then west, later")
+        << QByteArray("900,90,90\r\n1000,90,90\r\n1100,90,270\r\n1200,90,270") << 3;
+    QTest::newRow("30 down then 30 up, turned round")
+        << QByteArray("1000,30,45\r\n1100,150,225") << 2;
+    QTest::newRow("straight up from the wellhead") << QByteArray("100,180,0") << 1;
+    QTest::newRow("down then up") << QByteArray("100,0,0\r\n200,180,0") << 2;
+    QTest::newRow("179.9 degrees computes") << QByteArray("1000,90,0\r\n1100,90,179.9") << 0;
+    QTest::newRow("a hair from opposite computes")
+        << QByteArray("1000,90,0\r\n1100,89.9999,180") << 0;
+}
+
+void TestSurveyMethods::refusesOppositeDirections()
+{
+    QFETCH(QByteArray, survey);
+    QFETCH(int, line);
+    for (SurveyMethod method : {SurveyMethod::MinimumCurvature, SurveyMethod::BalancedTangential,
+                                SurveyMethod::AverageAngle}) {
+        WellData d;
+        d.method = method;
+        CalculationState s;
+        const ComputeResult r = js(d, s, survey.toStdString(), "");
+        if (line == 0) {
+            QCOMPARE(r.outcome, Outcome::Completed);
+            continue;
+        }
+        QCOMPARE(r.outcome, Outcome::Failed);
+        QCOMPARE(r.lineNo, line);
+        QCOMPARE(r.message, "输入错误：第" + std::to_string(line) + "行有错\n无法计算这一段");
+    }
+    WellData d;
+    CalculationState s;
+    QCOMPARE(js(d, s, survey.toStdString(), "").outcome, Outcome::Completed);
+    QVERIFY(oppositeDirections(90, 0, 90, 180));
+    QVERIFY(oppositeDirections(30, 45, 150, 225));
+    QVERIFY(!oppositeDirections(90, 0, 90, 179.9999));
 }
 
 void TestSurveyMethods::ratioFactorIsContinuous()
@@ -209,6 +290,23 @@ void TestSurveyMethods::ratioFactorIsContinuous()
         QVERIFY2(std::abs(above - below) < 1e-15, qPrintable(QString::number(edge)));
     }
     QVERIFY(near(ratioFactor(1e-3), 1 + 1e-6 / 12 + 1e-12 / 120, 1e-15));
+}
+
+// The ratio factor at 1e-9 to 1 rad, ten points a decade, against
+// (2 / b) tan(b / 2) worked in long double, whose tangent is good to far more
+// digits than a double holds even where b is small.
+void TestSurveyMethods::ratioFactorAgainstLongDouble()
+{
+    for (int step = -90; step <= 0; ++step) {
+        const double beta = std::pow(10.0, step / 10.0);
+        const long double b = beta;
+        const double expected = static_cast<double>(2 / b * std::tan(b / 2));
+        QVERIFY2(std::abs(ratioFactor(beta) - expected) <= 1e-15 * expected,
+                 qPrintable(QString("%1: %2 against %3")
+                                .arg(beta)
+                                .arg(ratioFactor(beta), 0, 'g', 17)
+                                .arg(expected, 0, 'g', 17)));
+    }
 }
 
 void TestSurveyMethods::shortTurn_data()
@@ -240,22 +338,24 @@ void TestSurveyMethods::stationLimit_data()
     QTest::newRow("aa") << SurveyMethod::AverageAngle;
 }
 
-// 201 stations compute; a 202nd stops with the message naming the last line.
+// 100,000 stations compute; one more stops with the message naming the last
+// line.
 void TestSurveyMethods::stationLimit()
 {
     QFETCH(SurveyMethod, method);
     std::string text = "10,1,1";
-    for (int k = 2; k <= 201; ++k)
+    for (int k = 2; k <= MaxStations; ++k)
         text += "\r\n" + std::to_string(k * 10) + ",1,1";
     WellData d;
     d.method = method;
     CalculationState s;
     QCOMPARE(js(d, s, text, "").outcome, Outcome::Completed);
-    QCOMPARE(d.stationCount, 201);
-    const ComputeResult r = js(d, s, text + "\r\n2020,1,1", "");
+    QCOMPARE(d.stationCount, MaxStations);
+    const ComputeResult r =
+        js(d, s, text + "\r\n" + std::to_string(10 * (MaxStations + 1)) + ",1,1", "");
     QCOMPARE(r.outcome, Outcome::Failed);
-    QCOMPARE(r.lineNo, 202);
-    QCOMPARE(d.stationCount, 202);
+    QCOMPARE(r.lineNo, MaxStations + 1);
+    QCOMPARE(d.stationCount, MaxStations + 1);
 }
 
 // The store keeps per 100 m; what is shown is per 25 m or per 30 m. The

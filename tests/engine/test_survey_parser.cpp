@@ -125,6 +125,7 @@ void TestSurveyParser::lines_data()
     const QString three = "需要三个数，用逗号隔开";
     const QString depth = "井深必须大于上一行的井深";
     const QString azimuth = "方位不能大于360";
+    const QString belowZero = "方位不能小于0";
     const QString inclination = "井斜必须在0到180之间";
     const QString tooLarge = "数字太大";
     const QString foreign = "含有无法识别的字符";
@@ -164,7 +165,12 @@ void TestSurveyParser::lines_data()
     QTest::newRow("LF before CR LF") << QByteArray("100,1,2\n\r\n200,1,2") << 2 << 0 << none;
     QTest::newRow("tab line is empty") << QByteArray("100,1,2\r\n\t\r\n200,1,2") << 0 << 2 << empty;
     QTest::newRow("negative first depth") << QByteArray("-5,1,2\r\n0,1,2") << 2 << 0 << none;
-    QTest::newRow("negative azimuth") << QByteArray("100,10,-400") << 1 << 0 << none;
+    // Azimuths from 0 to 360 read; below 0 the line is bad (-0 is 0).
+    QTest::newRow("negative azimuth") << QByteArray("100,10,-400") << 0 << 1 << belowZero;
+    QTest::newRow("azimuth just below 0")
+        << QByteArray("100,10,0\r\n200,10,-1e-300") << 0 << 2 << belowZero;
+    QTest::newRow("azimuth -0") << QByteArray("100,10,-0") << 1 << 0 << none;
+    QTest::newRow("azimuth 0 and 360") << QByteArray("100,10,0\r\n200,10,360") << 2 << 0 << none;
     QTest::newRow("depth too large") << QByteArray("100,1,2\r\n1e400,1,2") << 0 << 2 << tooLarge;
     QTest::newRow("azimuth too large") << QByteArray("100,1,-1e400") << 0 << 1 << tooLarge;
     QTest::newRow("bad line stops reading")
@@ -252,13 +258,14 @@ void TestSurveyParser::fieldsAsRead()
 void TestSurveyParser::longTextReadsEveryLine()
 {
     std::string text;
-    for (int i = 1; i <= 20000; ++i) {
+    const int lines = MaxStations + 20000;
+    for (int i = 1; i <= lines; ++i) {
         text += std::to_string(i) + ",1,2\r\n";
     }
     SurveyStations s;
     const SurveyReadResult r = readSurvey(text, s);
     QVERIFY(r.ok);
-    QCOMPARE(r.lineNo, 20000);
+    QCOMPARE(r.lineNo, lines);
     // Only the stations the store can compute are kept.
     QCOMPARE(int(s.md.size()), MaxStations);
     QCOMPARE(s.md.back(), double(MaxStations));

@@ -70,8 +70,16 @@ void TestSurveyTextNormalise::pasted_data()
     row("blank cell between", "300\t   \t1.5\t345", "300,1.5,345");
     row("more than three cells", "300\t1.5\t345\t99", "300,1.5,345,99");
     row("signs and exponent", "-5\t+1.5\t3.4E+02", "-5,+1.5,3.4E+02");
-    row("header row stays", "井深\t井斜\t方位\r\n300\t1.5\t345.56\r\n",
-        "井深\t井斜\t方位\r\n300,1.5,345.56");
+    // Lines without a digit at the top are left out when a line below holds one.
+    row("header row left out", "井深\t井斜\t方位\r\n300\t1.5\t345.56\r\n", "300,1.5,345.56");
+    row("title, header and empty line left out",
+        "测斜数据\r\n\r\n井深(m)\t井斜(°)\t方位(°)\r\n300\t1.5\t345\r\n400\t2\t3\r\n",
+        "300,1.5,345\r\n400,2,3");
+    row("header of comma lines left out", "MD,Inc,Azi\n300,1.5,345\n", "300,1.5,345\n");
+    row("header row with a digit stays", "井深(m)\t井斜\t方位1\r\n300\t1.5\t345\r\n",
+        "井深(m)\t井斜\t方位1\r\n300,1.5,345");
+    row("text row further down stays", "300\t1.5\t345\r\nMD\tInc\tAzi\r\n400\t2\t3",
+        "300,1.5,345\r\nMD\tInc\tAzi\r\n400,2,3");
     row("header row alone stays", "MD\tInc\tAzi\r\n", "MD\tInc\tAzi\r\n");
     row("cell with a decimal comma stays", "300\t1,5\t345\r\n", "300\t1,5\t345\r\n");
     row("cell of a sign only stays", "300\t-\t345", "300\t-\t345");

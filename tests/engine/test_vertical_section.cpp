@@ -160,6 +160,7 @@ void VerticalSectionTest::defaultAzimuth()
     // A closure just below 360 rounds to 360.00, still a valid azimuth.
     WellData nearNorth;
     nearNorth.stationCount = 1;
+    sizeResults(nearNorth);
     nearNorth.closureAzi[0] = 359.996;
     QCOMPARE(defaultSectionAzimuth(nearNorth), 360.0);
 }

@@ -20,6 +20,8 @@ private slots:
     void parse();
     void roundTrip_data();
     void roundTrip();
+    void surveyFileLines_data();
+    void surveyFileLines();
 };
 
 namespace {
@@ -97,7 +99,7 @@ void TestWellFileFormat::savedSurveyReadsBack()
         {{300, 300.004}, {1, 2}, {1, 2}},
         {{1e-300, 0.1, 0.30000000000000004, 1e300},
          {0.001, 1.005, 179.875, 5e-324}, // inclinations lie in 0 to 180
-         {-1e-9, 359.999999, 360, -720.5}},
+         {1e-9, 359.999999, 360, 5e-324}},
     };
     for (const auto& survey : surveys) {
         const std::optional<WellFileContent> c = parseWellFile(
@@ -224,6 +226,36 @@ void TestWellFileFormat::roundTrip()
         pos = end;
     }
     QCOMPARE(QString::fromStdString(c->surveyText), QString::fromStdString(expected));
+}
+
+// Each survey line's line in the file, counted by hand: CR LF, a lone CR
+// and a lone LF each end a line; a quoted field's line end starts another
+// survey line, one file line on.
+void TestWellFileFormat::surveyFileLines_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QList<int>>("lines");
+    QTest::newRow("one record a line")
+        << QByteArray("\"W\",\"D\",\"O\"\r\n1,2,3\r\n4,5,6\r\n") << QList<int>{2, 3};
+    QTest::newRow("header over two lines")
+        << QByteArray("\"W\",\"D\",\"O\r\nP\"\n1,2,3\r4,5,6") << QList<int>{3, 4};
+    QTest::newRow("a record over two lines")
+        << QByteArray("\"W\",\"D\",\"O\"\r\n\"1\r\n\",2,3\r\n4,5,6\r\n") << QList<int>{2, 3, 4};
+    QTest::newRow("fields of two lines in one record")
+        << QByteArray("\"W\",\"D\",\"O\"\r\n1,2\r\n3\r\n4,5,6\r\n") << QList<int>{2, 4};
+    QTest::newRow("header alone") << QByteArray("\"W\",\"D\",\"O\"\r\n") << QList<int>{};
+}
+
+void TestWellFileFormat::surveyFileLines()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QList<int>, lines);
+    const std::optional<WellFileContent> content = parseWellFile(text.toStdString());
+    QVERIFY(content);
+    QList<int> got;
+    for (const std::uint32_t line : content->surveyFileLines)
+        got.append(int(line));
+    QCOMPARE(got, lines);
 }
 
 QTEST_GUILESS_MAIN(TestWellFileFormat)

@@ -3,6 +3,7 @@
 #include "engine/number_format.h"
 #include "engine/vertical_section.h"
 #include "engine/well_query.h"
+#include "roc_curve.h"
 
 #include <QtTest>
 
@@ -53,6 +54,38 @@ bool near(double actual, double expected, double tolerance)
     return std::abs(actual - expected) <= tolerance;
 }
 
+// Unit directions and their sums, worked with pi, apart from the engine.
+struct Vec {
+    double n = 0, e = 0, d = 0;
+};
+Vec operator+(Vec a, Vec b)
+{
+    return {a.n + b.n, a.e + b.e, a.d + b.d};
+}
+Vec operator*(double k, Vec a)
+{
+    return {k * a.n, k * a.e, k * a.d};
+}
+double dot(Vec a, Vec b)
+{
+    return a.n * b.n + a.e * b.e + a.d * b.d;
+}
+Vec unit(double incl, double azi)
+{
+    const double i = incl * M_PI / 180;
+    const double a = azi * M_PI / 180;
+    return {std::sin(i) * std::cos(a), std::sin(i) * std::sin(a), std::cos(i)};
+}
+// The point s metres along the circular arc of `length` metres from u1 to u2.
+Vec arcOffset(Vec u1, Vec u2, double length, double s)
+{
+    const double beta = std::acos(dot(u1, u2));
+    const Vec w = (1 / std::sin(beta)) * (u2 + (-std::cos(beta)) * u1);
+    const double r = length / beta;
+    const double phi = beta * s / length;
+    return (r * std::sin(phi)) * u1 + (r * (1 - std::cos(phi))) * w;
+}
+
 } // namespace
 
 class TestWellQuery final : public QObject {
@@ -65,6 +98,10 @@ private slots:
     void stationDepthGivesStation();
     void handWorkedPoints_data();
     void handWorkedPoints();
+    void turningPoints_data();
+    void turningPoints();
+    void projectedPointAppended_data();
+    void projectedPointAppended();
     void projectionTurnsOnTheArc_data();
     void projectionTurnsOnTheArc();
     void refusals_data();
@@ -90,24 +127,32 @@ void TestWellQuery::insertedPointMovesNothing_data()
         const char* name;
         QByteArray segment;
         double md;
-        bool roc; // radius of curvature splits this segment without a trace
     } rows[] = {
-        {"wellhead", "300,6,40\r\n400,8,40", 120.0, true},
-        {"hold", "300,6,40\r\n400,6,40", 337.5, true},
-        {"build", "300,6,40\r\n400,9,40", 360.25, true},
-        {"turn", "300,6,40\r\n400,6,80", 311.0, true},
-        {"turn across north", "300,6,350\r\n400,6,20", 350.0, true},
-        {"leaving vertical", "300,0,40\r\n400,9,70", 333.0, true},
-        {"build and turn", "300,6,40\r\n400,9,80", 340.0, false},
-        {"back to vertical", "300,6,40\r\n400,0,80", 340.0, true},
-        {"horizontal turn", "300,90,40\r\n400,90,130", 399.0, true},
+        {"wellhead", "300,6,40\r\n400,8,40", 120.0},
+        {"hold", "300,6,40\r\n400,6,40", 337.5},
+        {"build", "300,6,40\r\n400,9,40", 360.25},
+        {"turn", "300,6,40\r\n400,6,80", 311.0},
+        {"turn across north", "300,6,350\r\n400,6,20", 350.0},
+        {"leaving vertical", "300,0,40\r\n400,9,70", 333.0},
+        {"build and turn", "300,6,40\r\n400,9,80", 340.0},
+        {"drop and turn back", "300,9,80\r\n400,6,40", 321.5},
+        {"build and turn across north", "300,6,350\r\n400,9,20", 340.0},
+        {"build and turn to north", "300,6,350\r\n400,9,20", 333.0},
+        {"drop and turn back across north", "300,9,20\r\n400,6,350", 330.0},
+        {"build and turn from north typed 360", "300,6,360\r\n400,9,40", 350.0},
+        {"back to vertical", "300,6,40\r\n400,0,80", 340.0},
+        {"horizontal turn", "300,90,40\r\n400,90,130", 399.0},
+        {"past horizontal and turning", "300,70,300\r\n400,110,30", 377.0},
     };
     for (const auto& row : rows) {
         QByteArray survey = row.segment + tail;
         QTest::addRow("mcm %s", row.name) << mcm << survey << row.md;
-        if (row.roc)
-            QTest::addRow("roc %s", row.name) << roc << survey << row.md;
+        QTest::addRow("roc %s", row.name) << roc << survey << row.md;
     }
+    // A point at 965 m, inserted, once moved the station at 1400 m by 2.11 m.
+    for (SurveyMethod m : {roc, mcm})
+        QTest::addRow("%s long build and turn", methodKey(m).c_str())
+            << m << QByteArray("830,18,50\r\n1100,35,80\r\n1400,40,85") << 965.0;
 }
 
 void TestWellQuery::insertedPointMovesNothing()
@@ -234,6 +279,120 @@ void TestWellQuery::handWorkedPoints()
     QVERIFY2(near(q.point.dogleg, dogleg, 1e-9), qPrintable(QString::number(q.point.dogleg)));
 }
 
+// Between two stations whose azimuths differ across north (340 to 40, from
+// 20 to 30 degrees over 100 m after a build from the wellhead), each method
+// against its own curve worked apart from the engine: radius of curvature
+// against the integrated curve with azimuth 340 + 60 (cos 20 - cos I) /
+// (cos 20 - cos 30), minimum curvature against the circular arcs, balanced
+// tangential against its two straight halves, average angle against the
+// mean direction (25 degrees along 10, the short way across north).
+void TestWellQuery::turningPoints_data()
+{
+    QTest::addColumn<SurveyMethod>("method");
+    QTest::addColumn<double>("md");
+    QTest::addColumn<double>("incl");
+    QTest::addColumn<double>("azi");
+    QTest::addColumn<double>("tvd");
+    QTest::addColumn<double>("north");
+    QTest::addColumn<double>("east");
+    using norvessa::test::cosP;
+    const Vec vertical{0, 0, 1};
+    const Vec u1 = unit(20, 340);
+    const Vec u2 = unit(30, 40);
+    for (double md : {130.0, 150.0, 175.0}) {
+        const double s = md - 100;
+        const double t = s / 100;
+        const double incl = 20 + 10 * t;
+        // Radius of curvature.
+        const double rocAzi =
+            std::fmod(340 + 60 * (cosP(20) - cosP(incl)) / (cosP(20) - cosP(30)), 360);
+        const auto start = norvessa::test::rocCurveStations({{100, 20, 340}}).back();
+        const auto roc = norvessa::test::rocCurveOffset(20, 340, 30, 40, 100, s);
+        QTest::addRow("roc %g", md)
+            << SurveyMethod::RadiusOfCurvature << md << incl << rocAzi << start.tvd + roc.tvd
+            << start.north + roc.north << start.east + roc.east;
+        // Minimum curvature: its direction turns on the arc.
+        const Vec m = arcOffset(vertical, u1, 100, 100) + arcOffset(u1, u2, 100, s);
+        const double beta = std::acos(dot(u1, u2));
+        const Vec dir = (std::sin((1 - t) * beta) / std::sin(beta)) * u1 +
+                        (std::sin(t * beta) / std::sin(beta)) * u2;
+        const double mcmIncl = std::atan2(std::hypot(dir.n, dir.e), dir.d) * 180 / M_PI;
+        const double mcmAzi = std::atan2(dir.e, dir.n) * 180 / M_PI + (dir.e < 0 ? 360 : 0);
+        QTest::addRow("mcm %g", md)
+            << SurveyMethod::MinimumCurvature << md << mcmIncl << mcmAzi << m.d << m.n << m.e;
+        // The tangential methods: inclination and azimuth linear in depth.
+        const double linearAzi = std::fmod(340 + 60 * t, 360);
+        const Vec b = 50 * (vertical + u1) + (s <= 50 ? s * u1 : 50 * u1 + (s - 50) * u2);
+        QTest::addRow("bt %g", md)
+            << SurveyMethod::BalancedTangential << md << incl << linearAzi << b.d << b.n << b.e;
+        const Vec a = 100 * unit(10, 340) + s * unit(25, 10);
+        QTest::addRow("aa %g", md)
+            << SurveyMethod::AverageAngle << md << incl << linearAzi << a.d << a.n << a.e;
+    }
+}
+
+void TestWellQuery::turningPoints()
+{
+    QFETCH(SurveyMethod, method);
+    QFETCH(double, md);
+    QFETCH(double, incl);
+    QFETCH(double, azi);
+    QFETCH(double, tvd);
+    QFETCH(double, north);
+    QFETCH(double, east);
+    const WellData d = computed("100,20,340\r\n200,30,40", method);
+    const PointQuery q = pointAtMd(d, md);
+    QVERIFY(q.ok());
+    QCOMPARE(q.point.kind, PointKind::Interpolated);
+    const auto show = [](double v) { return qPrintable(QString::number(v, 'f', 10)); };
+    QVERIFY2(near(q.point.incl, incl, 1e-9), show(q.point.incl));
+    QVERIFY2(near(q.point.azi, azi, 1e-9), show(q.point.azi));
+    QVERIFY2(near(q.point.tvd, tvd, 1e-8), show(q.point.tvd));
+    QVERIFY2(near(q.point.north, north, 1e-8), show(q.point.north));
+    QVERIFY2(near(q.point.east, east, 1e-8), show(q.point.east));
+}
+
+// A point projected ahead of the last station and appended to the survey as
+// a station computes to the same place, by every method.
+void TestWellQuery::projectedPointAppended_data()
+{
+    QTest::addColumn<SurveyMethod>("method");
+    QTest::addColumn<QByteArray>("survey");
+    QTest::addColumn<double>("md");
+    for (SurveyMethod m : AllSurveyMethods) {
+        const std::string name = methodKey(m);
+        const char* key = name.c_str();
+        QTest::addRow("%s build and turn", key)
+            << m << QByteArray("100,20,340\r\n200,30,40") << 260.0;
+        QTest::addRow("%s turning towards north", key)
+            << m << QByteArray("100,20,60\r\n200,30,20") << 250.0;
+        QTest::addRow("%s turning across north", key)
+            << m << QByteArray("100,20,60\r\n200,30,20") << 330.0;
+        QTest::addRow("%s dropping", key) << m << QByteArray("100,30,200\r\n200,20,220") << 240.0;
+    }
+}
+
+void TestWellQuery::projectedPointAppended()
+{
+    QFETCH(SurveyMethod, method);
+    QFETCH(QByteArray, survey);
+    QFETCH(double, md);
+    const WellData before = computed(survey.toStdString(), method);
+    const PointQuery q = pointAtMd(before, md);
+    QVERIFY(q.ok());
+    QCOMPARE(q.point.kind, PointKind::Projected);
+    const std::string text = withStation(before, q.point) + formatRoundTrip(q.point.md) + "," +
+                             formatRoundTrip(q.point.incl) + "," + formatRoundTrip(q.point.azi);
+    const WellData after = computed(text, method);
+    const auto k = static_cast<std::size_t>(after.stationCount - 1);
+    QVERIFY2(near(after.tvd[k], q.point.tvd, 1e-9),
+             qPrintable(QString::number(after.tvd[k] - q.point.tvd)));
+    QVERIFY2(near(after.north[k], q.point.north, 1e-9),
+             qPrintable(QString::number(after.north[k] - q.point.north)));
+    QVERIFY2(near(after.east[k], q.point.east, 1e-9),
+             qPrintable(QString::number(after.east[k] - q.point.east)));
+}
+
 // A quarter turn at horizontal (north to east, R = 63.66198 m) projected
 // 200 m on: half a circle more about its centre (63.66198 N, 63.66198 E)
 // ends heading west at 0 N, 63.66198 E.
@@ -276,7 +435,13 @@ void TestWellQuery::refusals_data()
     QTest::newRow("at the limit") << straight << false << 1200.0 << QueryFailure::None;
     QTest::newRow("tvd at the limit") << straight << true << 1200.0 << QueryFailure::None;
     QTest::newRow("tvd past the limit") << straight << true << 1200.01 << QueryFailure::NotReached;
-    QTest::newRow("tvd above the wellhead") << straight << true << -1.0 << QueryFailure::NotReached;
+    QTest::newRow("tvd above the wellhead")
+        << straight << true << -1.0 << QueryFailure::NegativeTvd;
+    // Built at 120 degrees per 100 m: the projection's circle climbs back
+    // above the wellhead, but a depth up there is refused all the same.
+    QTest::newRow("tvd above the wellhead, climbing projection")
+        << QByteArray("100,0,0\r\n200,120,0") << true << -1.0 << QueryFailure::NegativeTvd;
+    QTest::newRow("tvd 0") << straight << true << 0.0 << QueryFailure::None;
     // Built to horizontal and held: never deeper than the arc's end.
     QTest::newRow("tvd under a horizontal well") << QByteArray("100,0,0\r\n200,90,0\r\n1000,90,0")
                                                  << true << 200.0 << QueryFailure::NotReached;

@@ -74,9 +74,27 @@ void TestTextDecoding::decode_data()
                                                "7")
                                  << QByteArray("\xe6\xb8\xa4\xe6\xb5\xb7"
                                                "7");
-    // GB18030 that happens to be valid UTF-8 is read as UTF-8: 学 (D1 A7)
-    // reads as U+0467. The rare price of reading UTF-8 files as they are.
-    QTest::newRow("GB18030 that is also UTF-8") << QByteArray("\xd1\xa7") << QByteArray("\xd1\xa7");
+    // GB18030 that happens to be valid UTF-8 and comes without the GB18030
+    // mark is read as UTF-8: 学 (D1 A7) reads as U+0467. The program marks
+    // such files when it writes them (encode_data); this is how a file from
+    // another program, or from a release that did not mark them, reads.
+    QTest::newRow("GB18030 that is also UTF-8, no mark")
+        << QByteArray("\xd1\xa7") << QByteArray("\xd1\xa7");
+    // The GB18030 mark 84 31 95 33 decides GB18030, and is dropped.
+    QTest::newRow("GB18030 mark, 卢")
+        << QByteArray("\x84\x31\x95\x33\xc2\xac") << QByteArray("\xe5\x8d\xa2");
+    QTest::newRow("GB18030 mark, 颅-3")
+        << QByteArray("\x84\x31\x95\x33\xc2\xad-3") << QByteArray("\xe9\xa2\x85-3");
+    QTest::newRow("GB18030 mark, header 注水1 卢")
+        << QByteArray("\x84\x31\x95\x33\"\xd7\xa2\xcb\xae"
+                      "1\",\"\",\"\xc2\xac\"\r\n")
+        << QByteArray("\"\xe6\xb3\xa8\xe6\xb0\xb4"
+                      "1\",\"\",\"\xe5\x8d\xa2\"\r\n");
+    QTest::newRow("GB18030 mark alone") << QByteArray("\x84\x31\x95\x33") << QByteArray();
+    QTest::newRow("GB18030 mark, bad byte") << QByteArray("\x84\x31\x95\x33\xff") << Fffd;
+    // Only the mark at the start is one: later it is U+FEFF, a character.
+    QTest::newRow("GB18030 mark inside")
+        << QByteArray("\xbe\xae\x84\x31\x95\x33") << QByteArray("\xe4\xba\x95\xef\xbb\xbf");
     // A byte-order mark decides the encoding and is dropped.
     QTest::newRow("UTF-8 mark") << QByteArray("\xef\xbb\xbf\"\xe8\xbe\xbd\",\"\",\"\"\r\n")
                                 << QByteArray("\"\xe8\xbe\xbd\",\"\",\"\"\r\n");
@@ -164,6 +182,29 @@ void TestTextDecoding::encode_data()
     QTest::newRow("ASCII") << QByteArray("\"W\",\"D\",\"O\"\r\n")
                            << QByteArray("\"W\",\"D\",\"O\"\r\n");
     QTest::newRow("empty") << QByteArray() << QByteArray();
+    // GB18030 bytes that are valid UTF-8 as well get the GB18030 mark; all
+    // others stay as they are.
+    QTest::newRow("卢, marked") << QByteArray("\xe5\x8d\xa2")
+                                << QByteArray("\x84\x31\x95\x33\xc2\xac");
+    QTest::newRow("注水1, marked") << QByteArray("\xe6\xb3\xa8\xe6\xb0\xb4"
+                                                 "1")
+                                   << QByteArray("\x84\x31\x95\x33\xd7\xa2\xcb\xae"
+                                                 "1");
+    QTest::newRow("header 注水1 卢, marked") << QByteArray("\"\xe6\xb3\xa8\xe6\xb0\xb4"
+                                                           "1\",\"\",\"\xe5\x8d\xa2\"\r\n")
+                                             << QByteArray("\x84\x31\x95\x33\"\xd7\xa2\xcb\xae"
+                                                           "1\",\"\",\"\xc2\xac\"\r\n");
+    // 锘俊 is EF BB BF A1, which would start with the UTF-8 mark; a text
+    // that starts with U+FEFF starts with the GB18030 mark.
+    QTest::newRow("锘俊, marked") << QByteArray("\xe9\x94\x98\xe4\xbf\x8a")
+                                  << QByteArray("\x84\x31\x95\x33\xef\xbb\xbf\xa1");
+    QTest::newRow("U+FEFF first, marked") << QByteArray("\xef\xbb\xbf"
+                                                        "1")
+                                          << QByteArray("\x84\x31\x95\x33\x84\x31\x95\x33"
+                                                        "1");
+    // 井卢: BE AE C2 AC, no UTF-8 (BE continues nothing).
+    QTest::newRow("井卢, not marked")
+        << QByteArray("\xe4\xba\x95\xe5\x8d\xa2") << QByteArray("\xbe\xae\xc2\xac");
 }
 
 void TestTextDecoding::encode()

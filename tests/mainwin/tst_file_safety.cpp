@@ -207,7 +207,7 @@ void FileSafetyTest::fullDiskKeepsTheOldFile()
     QCOMPARE(message.icon, QMessageBox::NoIcon);
     QCOMPARE(message.buttonCount, 1);
     QCOMPARE(message.text,
-             QStringLiteral("无法保存文件：") + path + QStringLiteral("\nNo space left on device"));
+             QStringLiteral("无法保存文件：") + path + QStringLiteral("\n磁盘空间不足"));
     // The old file byte for byte, and no temporary left beside it.
     QCOMPARE(readBytes(path), good);
     QCOMPARE(disk.entries(), QStringList{QStringLiteral("well.txt")});
@@ -388,7 +388,7 @@ void FileSafetyTest::onlyRegularFilesAreRead_data()
     QTest::newRow("empty file") << "empty"
                                 << "文件是空的";
     QTest::newRow("missing file") << "missing"
-                                  << "No such file or directory";
+                                  << "文件或文件夹不存在";
 }
 
 void FileSafetyTest::onlyRegularFilesAreRead()

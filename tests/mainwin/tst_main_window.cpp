@@ -23,6 +23,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -49,6 +50,7 @@ private slots:
     void placement();
     void layoutAndLook_data();
     void layoutAndLook();
+    void keyFiguresCarryTheirUnits();
     void menus();
 
     void keystrokeFilter_data();
@@ -94,7 +96,9 @@ void MainWindowTest::cleanup()
 
 void MainWindowTest::startUpState()
 {
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Norvessa"));
+    // No file yet, nothing to save: the platform's title shows no mark.
+    QCOMPARE(m_window->windowHandle()->title(), QStringLiteral("Norvessa - 未命名"));
+    QVERIFY(!m_window->isWindowModified());
     const QDate today = QDate::currentDate();
     QCOMPARE(child<QLineEdit>("Text3")->text(),
              QStringLiteral("%1/%2/%3").arg(today.year()).arg(today.month()).arg(today.day()));
@@ -124,11 +128,12 @@ void MainWindowTest::placement()
     const int expectedTop = area.y() + qRound((area.height() - m_window->height()) / 2.0);
     QCOMPARE(m_window->pos(), QPoint(expectedLeft, expectedTop));
 
-    // The client area is fixed at 5070 x 6360 twips below the menu bar.
+    // The client area starts at 5070 x 6360 twips below the menu bar, its
+    // smallest size (tst_main_window_room resizes it).
     const QWidget* client = m_window->centralWidget();
     QCOMPARE(client->size(), QSize(338, 424));
     QCOMPARE(m_window->height(), m_window->menuBar()->height() + 424);
-    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+    QCOMPARE(m_window->minimumSize(), m_window->size());
 }
 
 void MainWindowTest::layoutAndLook_data()
@@ -161,13 +166,48 @@ void MainWindowTest::layoutAndLook_data()
     row("Frame1", {360, 4440, 4575, 1215}, "重要数据");
     row("Label1_3", {360, 390, 975, 255}, "最大位移："); // inside Frame1
     row("Text5", {1320, 360, 855, 270}, "");
-    row("Label4", {2400, 390, 735, 255}, "井深");
-    row("Text7", {3000, 360, 855, 270}, "");
-    row("Label1_4", {120, 750, 1215, 255}, "最大狗腿/25：");
+    // Each figure with its unit; the depths a little right of the design's
+    // places to make room for them.
+    row("Label6", {2205, 390, 195, 255}, "米");
+    row("Label4", {2850, 390, 360, 255}, "井深");
+    row("Text7", {3225, 360, 855, 270}, "");
+    row("Label8", {4110, 390, 225, 255}, "米");
+    row("Label1_4", {120, 750, 1215, 255}, "最大狗腿：");
     row("Text6", {1320, 720, 855, 270}, "");
-    row("Label5", {2400, 750, 495, 255}, "井深");
-    row("Text8", {3000, 720, 855, 270}, "");
+    row("Label7", {2205, 750, 630, 255}, "°/25m");
+    row("Label5", {2850, 750, 360, 255}, "井深");
+    row("Text8", {3225, 720, 855, 270}, "");
+    row("Label9", {4110, 750, 225, 255}, "米");
     row("Label1_5", {1200, 5760, 2655, 495}, nullptr);
+}
+
+void MainWindowTest::keyFiguresCarryTheirUnits()
+{
+    // Each row of 重要数据 reads label, figure, unit, "井深", depth, unit, and
+    // every text shows whole, none over its neighbour, inside the frame.
+    const auto* frame = child<QGroupBox>("Frame1");
+    const char* rows[2][6] = {{"Label1_3", "Text5", "Label6", "Label4", "Text7", "Label8"},
+                              {"Label1_4", "Text6", "Label7", "Label5", "Text8", "Label9"}};
+    const QStringList units[2] = {{"米", "米"}, {"°/25m", "米"}};
+    for (int r = 0; r < 2; ++r) {
+        int right = 0;
+        for (const char* name : rows[r]) {
+            auto* control = m_window->findChild<QWidget*>(QString::fromLatin1(name));
+            QVERIFY2(control, name);
+            QVERIFY2(control->x() >= right, name);
+            right = control->geometry().right() + 1;
+            // A label's text, drawn from its left edge, is what must not touch
+            // the next control (the design's first label overlaps its box).
+            if (auto* label = qobject_cast<QLabel*>(control)) {
+                const int advance = label->fontMetrics().horizontalAdvance(label->text());
+                QVERIFY2(advance <= label->width(), name);
+                right = label->x() + advance;
+            }
+        }
+        QVERIFY(right <= frame->contentsRect().right());
+        QCOMPARE(child<QLabel>(rows[r][2])->text(), units[r].at(0));
+        QCOMPARE(child<QLabel>(rows[r][5])->text(), units[r].at(1));
+    }
 }
 
 void MainWindowTest::layoutAndLook()
@@ -368,17 +408,19 @@ void MainWindowTest::inputErrorMessage_data()
                                  << QStringLiteral("输入错误：第2行有错\n需要三个数，用逗号隔开");
     QTest::newRow("azimuth") << QStringLiteral("300,1.5,400")
                              << QStringLiteral("输入错误：第1行有错\n方位不能大于360");
+    QTest::newRow("negative azimuth") << QStringLiteral("300,1.5,345\n400,5,-10")
+                                      << QStringLiteral("输入错误：第2行有错\n方位不能小于0");
     QTest::newRow("inclination") << QStringLiteral("300,1.5,345\n400,181,3")
                                  << QStringLiteral("输入错误：第2行有错\n井斜必须在0到180之间");
     QTest::newRow("too large") << QStringLiteral("300,1.5,345\n1e400,2,3")
                                << QStringLiteral("输入错误：第2行有错\n数字太大");
-    QTest::newRow("cannot compute") << QStringLiteral("100,5,0\n200,5,360\n300,5,10")
+    QTest::newRow("cannot compute") << QStringLiteral("100,5,10\n1.7e308,6,10\n1.75e308,6,10")
                                     << QStringLiteral("输入错误：第2行有错\n无法计算这一段");
     QString many;
-    for (int i = 1; i <= 202; ++i)
+    for (int i = 1; i <= 100'001; ++i)
         many += QString::number(i * 10) + QStringLiteral(",1,2\n");
     QTest::newRow("too many stations")
-        << many << QStringLiteral("输入错误：第202行有错\n测点超过201个");
+        << many << QStringLiteral("输入错误：第100001行有错\n测点超过100000个");
 }
 
 void MainWindowTest::inputErrorMessage()

@@ -118,7 +118,7 @@ void MainWindowAccessibilityTest::boxesNamedByTheirLabels_data()
     QTest::newRow("operator") << "Text4" << QStringLiteral("操作员") << "Label1_2";
     QTest::newRow("largest displacement") << "Text5" << QStringLiteral("最大位移") << "Label1_3";
     QTest::newRow("its depth") << "Text7" << QStringLiteral("最大位移井深") << "Label4";
-    QTest::newRow("largest dogleg") << "Text6" << QStringLiteral("最大狗腿/25") << "Label1_4";
+    QTest::newRow("largest dogleg") << "Text6" << QStringLiteral("最大狗腿(°/25m)") << "Label1_4";
     QTest::newRow("its depth too") << "Text8" << QStringLiteral("最大狗腿井深") << "Label5";
 }
 

@@ -53,6 +53,7 @@ private slots:
     void droppedFifoIsRefused();
     void nonUtf8NameOpens_data();
     void nonUtf8NameOpens();
+    void commandLineNonUtf8NameInHistory();
     void otherDropsAreLeftToTheControls();
 
 private:
@@ -184,7 +185,7 @@ void OpenPathsTest::droppedFileOpens()
     QCOMPARE(answerDiscardQuestion(answers), 1); // the survey box was typed into
     QVERIFY(dragAndDrop(m_window.get(), centreOf(where.constData()), *data));
     QTRY_COMPARE(m_window->currentFilePath(), well);
-    QCOMPARE(boxes(), QStringLiteral("DW|2024|op|300,1.5,345.56\n"));
+    QCOMPARE(boxes(), QStringLiteral("DW|2024|op|300,1.5,345.56"));
     QCOMPARE(m_window->FindRecentFile(well), 0);
     QCOMPARE(m_window->FindRecentFile(other), 5);
     QCOMPARE(answers.seen(), 1);
@@ -249,8 +250,68 @@ void OpenPathsTest::nonUtf8NameOpens()
         m_window->openWellFileAt(fileNameFromBytes(bytes));
     }
     QCOMPARE(answers.seen(), 0); // no "cannot read" message
-    QCOMPARE(boxes(), QStringLiteral("BAD|D|O|300,1,2\n"));
+    QCOMPARE(boxes(), QStringLiteral("BAD|D|O|300,1,2"));
     QCOMPARE(fileNameBytes(m_window->currentFilePath()), bytes);
+}
+
+// `norvessa $'bad\xff\xfe渤海7.txt'`: the real program lists the name by its
+// bytes, and this window's history entry reopens the file.
+void OpenPathsTest::commandLineNonUtf8NameInHistory()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows names are UTF-16: no name is bytes that are no UTF-8");
+#else
+    const QByteArray bytes = QFile::encodeName(m_dir->path()) + "/bad\xff\xfe渤海7.txt";
+    {
+        FILE* raw = std::fopen(bytes.constData(), "wb");
+        QVERIFY(raw);
+        const QByteArray content = "\"BYTES\",\"D\",\"O\"\r\n300,1,2\r\n";
+        QCOMPARE(std::fwrite(content.constData(), 1, std::size_t(content.size()), raw),
+                 std::size_t(content.size()));
+        std::fclose(raw);
+    }
+    m_window.reset(); // the program is the one to list it
+
+    // QProcess would pass the name as text; the shell's printf makes its bytes.
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_settings.path());
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"),
+                   QStringLiteral("exec \"$0\" \"$(printf '%s/bad\\377\\376%s' \"$1\" \"$2\")\""),
+                   QStringLiteral(NORVESSA_PROGRAM), m_dir->path(), QStringLiteral("渤海7.txt")});
+    QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray stored;
+    while (!clock.hasExpired(30000) && program.state() == QProcess::Running) {
+        stored = readBytes(settingsFile());
+        if (stored.contains("File3="))
+            break;
+        QTest::qWait(50);
+    }
+    const bool running = program.state() == QProcess::Running;
+    program.kill();
+    program.waitForFinished(10000);
+    QVERIFY2(running, qPrintable(QString::fromLocal8Bit(program.readAllStandardError())));
+    // The settings file keeps the name's bytes (as QSettings writes bytes:
+    // "@ByteArray(/tmp/.../bad\xff\xfe\xe6\xb8\xa4...)").
+    QVERIFY2(stored.contains("File3=@ByteArray("), stored.constData());
+    const QVariant kept = QSettings(settingsFile(), QSettings::IniFormat).value("RFile3/File3");
+    QCOMPARE(kept.typeId(), int(QMetaType::QByteArray));
+    QCOMPARE(kept.toByteArray(), bytes);
+
+    openWindow();
+    auto* entry = m_window->findChild<QAction*>(QStringLiteral("mLastFile0"));
+    QVERIFY(entry);
+    ModalAnswers answers;
+    entry->trigger();
+    QCOMPARE(answers.seen(), 0);
+    QCOMPARE(boxes(), QStringLiteral("BYTES|D|O|300,1,2"));
+    QCOMPARE(fileNameBytes(m_window->currentFilePath()), bytes);
+#endif
 }
 
 void OpenPathsTest::otherDropsAreLeftToTheControls()

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -43,17 +44,24 @@ private slots:
     void historyKeepsTheChoice();
     void unusableSettingsFileIsLeftAlone();
     void choiceRecomputesReadouts();
+    void anotherCopysChoiceStays();
     void queryWindow();
     void queryRefusals_data();
     void queryRefusals();
     void queryNeedsStations();
+    void queryTakesFullWidthDigits();
+    void queryOnTheMethodsCurve_data();
+    void queryOnTheMethodsCurve();
+    void queryRefusedSurveys_data();
+    void queryRefusedSurveys();
 
 private:
     QAction* item(const char* name) const { return child<QAction>(name); }
     QSettings store() const { return QSettings(settingsFile(), QSettings::IniFormat); }
     // Opens 查询… with the example computed and runs `inWindow` in it.
     void inQueryWindow(const std::function<void(frmQuery*)>& inWindow,
-                       const std::vector<ModalAnswers::Answer>& messages = {});
+                       const std::vector<ModalAnswers::Answer>& messages = {},
+                       const QString& text = Example);
 };
 
 void OptionsMenuTest::initTestCase()
@@ -97,7 +105,7 @@ void OptionsMenuTest::items()
     QCOMPARE(names, (QStringList{"25米*", "30米"}));
 
     // The defaults show as they always have.
-    QCOMPARE(child<QLabel>("Label1_4")->text(), QStringLiteral("最大狗腿/25："));
+    QCOMPARE(child<QLabel>("Label7")->text(), QStringLiteral("°/25m"));
     QCOMPARE(child<QLabel>("Label1_5")->text(),
              QStringLiteral("Norvessa 定向井轨迹计算\n曲率半径法"));
 }
@@ -120,7 +128,7 @@ void OptionsMenuTest::choiceIsKeptAndReadAtStart()
         QCOMPARE(s.value(QStringLiteral("RFile3/FirstFile")).toString(), QStringLiteral("0"));
         QCOMPARE(s.childGroups(), (QStringList{"Options", "RFile3"}));
     }
-    QCOMPARE(child<QLabel>("Label1_4")->text(), QStringLiteral("最大狗腿/30："));
+    QCOMPARE(child<QLabel>("Label7")->text(), QStringLiteral("°/30m"));
 
     // The next start reads them.
     m_window.reset();
@@ -130,8 +138,8 @@ void OptionsMenuTest::choiceIsKeptAndReadAtStart()
     QVERIFY(item("base30")->isChecked());
     QCOMPARE(m_window->wellData().method, SurveyMethod::MinimumCurvature);
     QCOMPARE(m_window->wellData().doglegBase, DoglegBase::Per30m);
-    QCOMPARE(child<QLabel>("Label1_4")->text(), QStringLiteral("最大狗腿/30："));
-    QCOMPARE(box("Text6")->accessibleName(), QStringLiteral("最大狗腿/30"));
+    QCOMPARE(child<QLabel>("Label7")->text(), QStringLiteral("°/30m"));
+    QCOMPARE(box("Text6")->accessibleName(), QStringLiteral("最大狗腿(°/30m)"));
     QCOMPARE(child<QLabel>("Label1_5")->text(),
              QStringLiteral("Norvessa 定向井轨迹计算\n最小曲率法"));
 }
@@ -167,7 +175,8 @@ void OptionsMenuTest::historyKeepsTheChoice()
     s.endGroup();
     QVERIFY2(stored.contains(well), qPrintable(stored.join(QLatin1Char('|'))));
     QCOMPARE(s.value(QStringLiteral("Options/Method")).toString(), QStringLiteral("average"));
-    QCOMPARE(s.value(QStringLiteral("Options/DoglegBase")).toString(), QStringLiteral("25"));
+    // Only the key chosen is written; the base reads as its default.
+    QVERIFY(!s.contains(QStringLiteral("Options/DoglegBase")));
 }
 
 // A FIFO where the settings file belongs is never opened: the choice works
@@ -182,7 +191,7 @@ void OptionsMenuTest::unusableSettingsFileIsLeftAlone()
     item("base30")->trigger();
     QCOMPARE(m_window->wellData().method, SurveyMethod::MinimumCurvature);
     QVERIFY(item("base30")->isChecked());
-    QCOMPARE(child<QLabel>("Label1_4")->text(), QStringLiteral("最大狗腿/30："));
+    QCOMPARE(child<QLabel>("Label7")->text(), QStringLiteral("°/30m"));
     QVERIFY(QFileInfo(settingsFile()).isFile() == false);
     QVERIFY(QFile::remove(settingsFile()));
 }
@@ -214,10 +223,64 @@ void OptionsMenuTest::choiceRecomputesReadouts()
         QVERIFY(box(name)->text().isEmpty());
 }
 
-void OptionsMenuTest::inQueryWindow(const std::function<void(frmQuery*)>& inWindow,
-                                    const std::vector<ModalAnswers::Answer>& messages)
+// Another running copy's choices, written into the settings file as that
+// copy's QSettings writes it: a pick here changes only its own key, and 选项
+// shows the stored choices when it opens. (Each file differs in size from
+// the one before: QSettings knows a file changed by its size and time, and
+// these writes come within a millisecond.)
+void OptionsMenuTest::anotherCopysChoiceStays()
 {
+    using norvessa::test::readBytes;
+    using norvessa::test::writeBytes;
     survey()->setPlainText(Example);
+    click("Command2");
+    QCOMPARE(box("Text6")->text(), QStringLiteral("1.51"));
+
+    // The other copy chose 最小曲率法; this one, started before, picks 30米.
+    QVERIFY(writeBytes(settingsFile(), "[Options]\nMethod=mcm\n"));
+    item("base30")->trigger();
+    {
+        const QSettings s = store();
+        QCOMPARE(s.value(QStringLiteral("Options/Method")).toString(), QStringLiteral("mcm"));
+        QCOMPARE(s.value(QStringLiteral("Options/DoglegBase")).toString(), QStringLiteral("30"));
+    }
+    QCOMPARE(m_window->wellData().method, SurveyMethod::MinimumCurvature);
+    QVERIFY(item("method_mcm")->isChecked());
+    QVERIFY(item("base30")->isChecked());
+    QCOMPARE(child<QLabel>("Label1_5")->text(),
+             QStringLiteral("Norvessa 定向井轨迹计算\n最小曲率法"));
+
+    // The other copy goes back to 曲率半径法 and 25米: opened, the menu
+    // shows them, and the readouts are those of the stored choices.
+    const QByteArray rocAnd25("[Options]\nDoglegBase=25\nMethod=roc\n\n\n");
+    QVERIFY(writeBytes(settingsFile(), rocAnd25));
+    auto* menu = child<QMenu>("options");
+    menu->popup(m_window->mapToGlobal(QPoint(0, 0)));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    menu->hide();
+    QVERIFY(item("method_roc")->isChecked());
+    QVERIFY(item("base25")->isChecked());
+    QCOMPARE(m_window->wellData().method, SurveyMethod::RadiusOfCurvature);
+    QCOMPARE(child<QLabel>("Label7")->text(), QStringLiteral("°/25m"));
+    QCOMPARE(box("Text6")->text(), QStringLiteral("1.51"));
+    QCOMPARE(readBytes(settingsFile()), rocAnd25);
+
+    // Without the menu opened in between: a method picked here leaves the
+    // other copy's 30米 in the file.
+    QVERIFY(writeBytes(settingsFile(), "[Options]\nDoglegBase=30\nMethod=roc\n"));
+    item("method_average")->trigger();
+    const QSettings s = store();
+    QCOMPARE(s.value(QStringLiteral("Options/Method")).toString(), QStringLiteral("average"));
+    QCOMPARE(s.value(QStringLiteral("Options/DoglegBase")).toString(), QStringLiteral("30"));
+    QVERIFY(item("base30")->isChecked());
+    QCOMPARE(m_window->wellData().doglegBase, DoglegBase::Per30m);
+}
+
+void OptionsMenuTest::inQueryWindow(const std::function<void(frmQuery*)>& inWindow,
+                                    const std::vector<ModalAnswers::Answer>& messages,
+                                    const QString& text)
+{
+    survey()->setPlainText(text);
     ModalAnswers answers;
     answers.expect<frmQuery>([&](frmQuery* window) {
         inWindow(window);
@@ -267,6 +330,8 @@ void OptionsMenuTest::queryRefusals_data()
     QTest::newRow("above the wellhead") << 0 << "-5" << QStringLiteral("井深不能小于0");
     QTest::newRow("too far ahead")
         << 0 << "2300.01" << QStringLiteral("井深超出末测点1000米，不再外推");
+    QTest::newRow("vertical depth above the wellhead")
+        << 1 << "-1" << QStringLiteral("垂深不能小于0");
     QTest::newRow("never so deep")
         << 1 << "5000" << QStringLiteral("井眼轨迹（含末测点以下外推1000米）达不到该垂深");
 }
@@ -312,6 +377,99 @@ void OptionsMenuTest::queryNeedsStations()
     item("query")->trigger();
     QVERIFY2(seen.text.startsWith(QStringLiteral("输入错误：第1行有错")), qPrintable(seen.text));
     QCOMPARE(answers.unexpected(), 0);
+}
+
+// "１５０" and "１５０．５" as a Chinese input method's full-width mode types
+// them: ASCII in the box as typed, and a depth also when set without typing.
+void OptionsMenuTest::queryTakesFullWidthDigits()
+{
+    QString typedBox;
+    QString md;
+    QString setMd;
+    inQueryWindow([&](frmQuery* window) {
+        window->Text1->setFocus();
+        window->Text1->clear();
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("１５０"));
+        QApplication::sendEvent(window->Text1, &commit);
+        typedBox = window->Text1->text();
+        QVERIFY(window->query());
+        md = window->readouts[0]->text();
+        window->Text1->setText(QStringLiteral("１５０．５"));
+        QVERIFY(window->query());
+        setMd = window->readouts[0]->text();
+    });
+    QCOMPARE(typedBox, QStringLiteral("150"));
+    QCOMPARE(md, QStringLiteral("150.00"));
+    QCOMPARE(setMd, QStringLiteral("150.50"));
+}
+
+// A point between stations on the chosen method's own curve, worked by hand:
+// radius of curvature's azimuth 50 + 30 (cos 18 - cos 26.5) / (cos 18 -
+// cos 35) = 62.76 at 965 m; average angle along the inclined station's
+// azimuth 90 from a vertical station typed 270 (50 m at 5 degrees: 4.36 m).
+void OptionsMenuTest::queryOnTheMethodsCurve_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("depth");
+    QTest::addColumn<QStringList>("shown"); // 井斜, 方位, 垂深, 南北, 东西
+    QTest::newRow("roc") << "method_roc"
+                         << "830,18,50\n1100,35,80"
+                         << "965" << QStringList{"26.50", "62.76", "941.25", "111.33", "141.50"};
+    QTest::newRow("average") << "method_average"
+                             << "500,0,270\n600,10,90"
+                             << "550" << QStringList{"5.00", "90.00", "549.81", "0.00", "4.36"};
+}
+
+void OptionsMenuTest::queryOnTheMethodsCurve()
+{
+    QFETCH(QString, method);
+    QFETCH(QString, text);
+    QFETCH(QString, depth);
+    QFETCH(QStringList, shown);
+    item(method.toLatin1().constData())->trigger();
+    QStringList readouts;
+    inQueryWindow(
+        [&](frmQuery* window) {
+            window->Text1->setText(depth);
+            QVERIFY(window->query());
+            for (int n : {1, 2, 3, 4, 5})
+                readouts << window->readouts[std::size_t(n)]->text();
+        },
+        {}, text);
+    QCOMPARE(readouts, shown);
+}
+
+// A survey the method cannot compute opens no query window: the input-error
+// message names the line and the reason.
+void OptionsMenuTest::queryRefusedSurveys_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("negative azimuth") << "method_roc"
+                                      << "300,1.5,345\n400,5,-10"
+                                      << "输入错误：第2行有错\n方位不能小于0";
+    QTest::newRow("opposite directions") << "method_mcm"
+                                         << "1000,90,0\n1100,90,180"
+                                         << "输入错误：第2行有错\n无法计算这一段";
+}
+
+void OptionsMenuTest::queryRefusedSurveys()
+{
+    QFETCH(QString, method);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    item(method.toLatin1().constData())->trigger();
+    survey()->setPlainText(text);
+    ModalAnswers answers;
+    MessageSeen seen;
+    answers.expect(norvessa::test::readAndAnswerMessage(&seen));
+    item("query")->trigger();
+    QCOMPARE(answers.unexpected(), 0);
+    QVERIFY(seen.isMessageBox);
+    QCOMPARE(seen.text, message);
 }
 
 QTEST_MAIN(OptionsMenuTest)

@@ -4,6 +4,7 @@
 
 #include "../support/modal_answers.h"
 #include "main_window_test.h"
+#include "mainwin/file_name_bytes.h"
 #include "mainwin/main_window.h"
 #include "mainwin/recent_files.h"
 #include "widgets/fonts.h"
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <memory>
 
 using namespace norvessa;
@@ -82,7 +84,8 @@ private slots:
     void openingMovesToTheFront();
     void ampersandPathsShowLiterally();
     void missingFileStaysListed();
-    void savingLeavesTheListAlone();
+    void savedFileIsListed();
+    void entryNamesTheSameFile();
 
 private:
     QAction* entry(int i) const
@@ -336,7 +339,7 @@ void RecentFilesTest::missingFileStaysListed()
              (QStringList{QStringLiteral("&1 ") + gone, QStringLiteral("&2 ") + here}));
 }
 
-void RecentFilesTest::savingLeavesTheListAlone()
+void RecentFilesTest::savedFileIsListed()
 {
     seed(QStringLiteral("FirstFile=3;File3=/w/a.txt"));
     openWindow();
@@ -346,8 +349,56 @@ void RecentFilesTest::savingLeavesTheListAlone()
     const QString path = m_dir->filePath(QStringLiteral("saved.txt"));
     QCOMPARE(saveAs(path), 1);
     QVERIFY(QFile::exists(path));
-    QCOMPARE(storedKeys(), QStringLiteral("File3=/w/a.txt;FirstFile=3"));
-    QCOMPARE(shownCaptions(), QStringList{QStringLiteral("&1 /w/a.txt")});
+    // Listed at the front like an opened file.
+    QCOMPARE(storedKeys(),
+             QStringLiteral("File2=") + path + QStringLiteral(";File3=/w/a.txt;FirstFile=2"));
+    QCOMPARE(shownCaptions(),
+             (QStringList{QStringLiteral("&1 ") + path, QStringLiteral("&2 /w/a.txt")}));
+}
+
+// A name the settings text cannot carry as it is: on Linux one that is no
+// UTF-8 (kept by its bytes), on Windows one beyond the ANSI code page and the
+// BMP (the registry keeps UTF-16). Opened, then chosen from the history of
+// the next window, it opens again. (The real program's run is in
+// tst_open_paths; within one process QSettings may answer from memory.)
+void RecentFilesTest::entryNamesTheSameFile()
+{
+    const QByteArray content = "\"BAD\",\"D\",\"O\"\r\n300,1,2\r\n";
+#ifdef Q_OS_WIN
+    const QString path = m_dir->filePath(
+        QStringLiteral("bad渤海7") + QString::fromUcs4(U"\U0001F600", 1) + QStringLiteral(".txt"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), qint64(content.size()));
+    }
+#else
+    const QByteArray bytes = QFile::encodeName(m_dir->path()) + "/bad\xff\xfe渤海7.txt";
+    {
+        FILE* raw = std::fopen(bytes.constData(), "wb");
+        QVERIFY(raw);
+        QCOMPARE(std::fwrite(content.constData(), 1, std::size_t(content.size()), raw),
+                 std::size_t(content.size()));
+        std::fclose(raw);
+    }
+    const QString path = fileNameFromBytes(bytes);
+#endif
+    openWindow();
+    m_window->openWellFileAt(path);
+    QCOMPARE(box("Text2")->text(), QStringLiteral("BAD"));
+#ifndef Q_OS_WIN
+    QFile settings(settingsFile());
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QVERIFY(settings.readAll().contains("File3=@ByteArray("));
+#endif
+
+    m_window.reset();
+    openWindow();
+    ModalAnswers answers;
+    entry(0)->trigger();
+    QCOMPARE(answers.seen(), 0); // no "文件或文件夹不存在"
+    QCOMPARE(boxes(), QStringLiteral("BAD|D|O|300,1,2"));
+    QCOMPARE(m_window->currentFilePath(), path);
 }
 
 QTEST_MAIN(RecentFilesTest)

@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractProxyModel>
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -66,8 +67,14 @@ void giveName(QFileDialog* dialog, const QString& folder, const QString& name, c
     auto* model = dialog->findChild<QFileSystemModel*>();
     auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
     QVERIFY(list && model && buttons);
+    // The list shows the files through the dialog's proxy (its sizes and
+    // dates in Chinese formats).
+    const auto shown = [list](const QModelIndex& source) {
+        const auto* proxy = qobject_cast<const QAbstractProxyModel*>(list->model());
+        return proxy ? proxy->mapFromSource(source) : source;
+    };
     QModelIndex index;
-    QTRY_VERIFY((index = model->index(folder + QLatin1Char('/') + name)).isValid() &&
+    QTRY_VERIFY((index = shown(model->index(folder + QLatin1Char('/') + name))).isValid() &&
                 list->visualRect(index).isValid());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                       list->visualRect(index).center());

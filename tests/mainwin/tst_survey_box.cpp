@@ -139,10 +139,18 @@ void SurveyBoxTest::pasteWithCtrlV_data()
                           "８００\t１０．６７\t１２３\r\n１３００\t１６．５\t８９\r\n")
         << ExampleLines << QString();
     QTest::newRow("full-width lines") << ExampleFullWidth << ExampleLines << QString();
-    // A header row stays as it was copied, and the computation names it.
+    // The header row a spreadsheet copies with the stations is left out, and
+    // so are a title and an empty line above it.
     QTest::newRow("header row") << (QStringLiteral("井深\t井斜\t方位\r\n") + ExampleCells)
-                                << (QStringLiteral("井深\t井斜\t方位\n") + ExampleLines)
-                                << QStringLiteral("输入错误：第1行有错\n含有无法识别的字符");
+                                << ExampleLines << QString();
+    QTest::newRow("title and header row")
+        << (QStringLiteral("南堡油田 测斜数据\r\n\r\n井深(m)\t井斜(°)\t方位(°)\r\n") + ExampleCells)
+        << ExampleLines << QString();
+    // A header that holds a digit is no header: it stays, and is named.
+    QTest::newRow("header row with a digit")
+        << (QStringLiteral("井深1\t井斜\t方位\r\n") + ExampleCells)
+        << (QStringLiteral("井深1\t井斜\t方位\n") + ExampleLines)
+        << QStringLiteral("输入错误：第1行有错\n含有无法识别的字符");
     // A cell with a comma is not split further: the row stays and is reported.
     QTest::newRow("decimal comma") << QStringLiteral("300\t1.5\t345.56\r\n400\t4,5\t245.56\r\n")
                                    << QStringLiteral("300,1.5,345.56\n400\t4,5\t245.56")
@@ -385,14 +393,14 @@ void SurveyBoxTest::wellFileFillsTheBox()
     end.movePosition(QTextCursor::End);
     box()->setTextCursor(end);
     m_window->ReadWellFile(path);
-    // Every record's CR LF is one line break of the box; the last one leaves
-    // an empty last line, and the caret starts at the top.
-    QCOMPARE(box()->toPlainText(), ExampleLines + QLatin1Char('\n'));
-    QCOMPARE(box()->document()->blockCount(), 5);
+    // Every record's CR LF between stations is one line break of the box;
+    // the box ends on the last station, and the caret starts at the top.
+    QCOMPARE(box()->toPlainText(), ExampleLines);
+    QCOMPARE(box()->document()->blockCount(), 4);
     QCOMPARE(caretLine(), QStringLiteral("  行：1"));
     QCOMPARE(caretColumn(), QStringLiteral("  列：1"));
     QTest::keyClick(box(), Qt::Key_End, Qt::ControlModifier);
-    QCOMPARE(caretLine(), QStringLiteral("  行：5"));
+    QCOMPARE(caretLine(), QStringLiteral("  行：4"));
     verifyExampleComputes();
 }
 

@@ -42,7 +42,7 @@ const QByteArray SavedWell =
 const QString TypedBoxes = QStringLiteral("W-1|2026/12/25|Li|") + GoodSurvey;
 // The file the opening commands open, and the boxes it gives.
 const QByteArray OtherWell = "\"F\",\"D\",\"O\"\r\n1,2,3\r\n";
-const QString OtherBoxes = QStringLiteral("F|D|O|1,2,3\n");
+const QString OtherBoxes = QStringLiteral("F|D|O|1,2,3");
 
 // What the question showed.
 struct QuestionSeen {

@@ -176,7 +176,7 @@ void WellFileTest::savedRecordsRoundTrip()
     QCOMPARE(box("Text2")->text(), QStringLiteral("X1"));
     QCOMPARE(box("Text3")->text(), QStringLiteral("2024/5/6"));
     QCOMPARE(box("Text4")->text(), QStringLiteral("op"));
-    QCOMPARE(survey()->toPlainText(), QStringLiteral("300.004,1.499,345.556\n400,4.5,245.56\n"));
+    QCOMPARE(survey()->toPlainText(), QStringLiteral("300.004,1.499,345.556\n400,4.5,245.56"));
     QCOMPARE(m_window->currentFilePath(), path);
 }
 
@@ -266,21 +266,21 @@ void WellFileTest::handEditedFiles_data()
     // A first line of three numbers is a station: the file is a bare survey.
     QTest::newRow("numbers in the first line are a station")
         << QByteArray("1,2,3\r\n4,5,6\r\n") << true << ""
-        << "1,2,3\n4,5,6\n";
+        << "1,2,3\n4,5,6";
     // Unquoted texts, or numbers the survey box would read only in part, are a header.
     QTest::newRow("unquoted header") << QByteArray("W1,2024-5-1,Zhang\r\n1,2,3\r\n") << true << "W1"
-                                     << "1,2,3\n";
+                                     << "1,2,3";
     QTest::newRow("first line not all numbers")
         << QByteArray("12,5,6x\r\n1,2,3\r\n") << true << "12"
-        << "1,2,3\n";
+        << "1,2,3";
     QTest::newRow("first line of four numbers") << QByteArray("1,2,3,4\r\n5,6\r\n") << true << "1"
-                                                << "4,5,6\n";
+                                                << "4,5,6";
     QTest::newRow("fields taken three at a time across lines")
         << QByteArray("\"H\",\"D\",\"O\"\r\n300,1.5\r\n345.56,400\r\n4.5,245.56\r\n") << true << "H"
-        << "300,1.5,345.56\n400,4.5,245.56\n";
+        << "300,1.5,345.56\n400,4.5,245.56";
     QTest::newRow("trailing empty lines are ignored")
         << QByteArray("\"H\",\"D\",\"O\"\r\n1,2,3\r\n\r\n\r\n") << true << "H"
-        << "1,2,3\n";
+        << "1,2,3";
     QTest::newRow("ends inside a triple")
         << QByteArray("\"H\",\"D\",\"O\"\r\n300,1.5\r\n400,2,3\r\n") << false << ""
         << "";
@@ -323,7 +323,7 @@ void WellFileTest::bareSurveyFile_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("lines"); // the survey box afterwards
     const QString example =
-        QStringLiteral("300,1.5,345.56\n400,4.5,245.56\n800,10.67,123\n1300,16.5,89\n");
+        QStringLiteral("300,1.5,345.56\n400,4.5,245.56\n800,10.67,123\n1300,16.5,89");
     // The example survey shipped with the program.
     QTest::newRow("CR LF")
         << QByteArray("300,1.5,345.56\r\n400,4.5,245.56\r\n800,10.67,123\r\n1300,16.5,89\r\n")
@@ -334,7 +334,7 @@ void WellFileTest::bareSurveyFile_data()
     QTest::newRow("blanks, no last line end, byte-order mark")
         << QByteArray("\xEF\xBB\xBF 300, 1.5 ,345.56\r\n400,4.5,245.56\r\n800,10.67,123\r\n"
                       "1300,16.5,89")
-        << QStringLiteral(" 300, 1.5 ,345.56\n400,4.5,245.56\n800,10.67,123\n1300,16.5,89\n");
+        << QStringLiteral(" 300, 1.5 ,345.56\n400,4.5,245.56\n800,10.67,123\n1300,16.5,89");
 }
 
 void WellFileTest::bareSurveyFile()
@@ -365,7 +365,7 @@ void WellFileTest::bareSurveyFile()
 
     // Another file in front, then the survey again from the history.
     QCOMPARE(open(other), 1);
-    QCOMPARE(boxes(), QStringLiteral("X|Y|Z|1,2,3\n"));
+    QCOMPARE(boxes(), QStringLiteral("X|Y|Z|1,2,3"));
     QCOMPARE(m_window->FindRecentFile(path), 1);
     auto* entry = m_window->findChild<QAction*>(QStringLiteral("mLastFile1"));
     QVERIFY(entry);

@@ -30,7 +30,7 @@ const QString WellText = QStringLiteral("\"辽河-1\",\"2026-12-25\",\"王五\"\
                                         "300,1.5,345.56\r\n400,4.5,245.56\r\n");
 const QByteArray WellGb18030("\"\xC1\xC9\xBA\xD3-1\",\"2026-12-25\",\"\xCD\xF5\xCE\xE5\"\r\n"
                              "300,1.5,345.56\r\n400,4.5,245.56\r\n");
-const QString WellBoxes = QStringLiteral("辽河-1|2026-12-25|王五|300,1.5,345.56\n400,4.5,245.56\n");
+const QString WellBoxes = QStringLiteral("辽河-1|2026-12-25|王五|300,1.5,345.56\n400,4.5,245.56");
 
 QByteArray encoded(QStringConverter::Encoding encoding, const QString& text)
 {
@@ -60,6 +60,8 @@ private slots:
     void longLines_data();
     void longLines();
     void savedSurveyComputesAgain();
+    void savedHeaderReadsBack_data();
+    void savedHeaderReadsBack();
     void headerTooLongToReadBack();
     void headerWithoutGb18030Code();
 
@@ -169,7 +171,7 @@ void WellFileTextTest::formatCharactersAreDropped()
     QCOMPARE(read(path, nullptr), 0);
     QCOMPARE(box("Text2")->text(), QStringLiteral("X-1"));
     QCOMPARE(survey()->toPlainText(),
-             QString::fromLatin1(ExampleRecords).remove(QLatin1Char('\r')));
+             QString::fromLatin1(ExampleRecords).remove(QLatin1Char('\r')).chopped(1));
     ModalAnswers answers;
     click("Command2");
     QCOMPARE(answers.seen(), 0);
@@ -236,6 +238,39 @@ void WellFileTextTest::savedSurveyComputesAgain()
     QCOMPARE(m_window->wellData().stationCount, 3);
     QCOMPARE(m_window->wellData().md[1], 300.004);
     QCOMPARE(m_window->wellData().azi[2], 359.999);
+}
+
+void WellFileTextTest::savedHeaderReadsBack_data()
+{
+    QTest::addColumn<QString>("wellNo");
+    QTest::addColumn<QString>("operatorName");
+    QTest::addColumn<QByteArray>("header"); // as written, GB18030 by hand
+    // GB18030 bytes that are valid UTF-8 too (注水 D7 A2 CB AE, 卢 C2 AC, 颅
+    // C2 AD) come after the GB18030 mark 84 31 95 33.
+    QTest::newRow("注水1, 卢") << QStringLiteral("注水1") << QStringLiteral("卢")
+                               << QByteArray("\x84\x31\x95\x33\"\xd7\xa2\xcb\xae"
+                                             "1\",\"d\",\"\xc2\xac\"\r\n");
+    QTest::newRow("颅-3, 钱") << QStringLiteral("颅-3") << QStringLiteral("钱")
+                              << QByteArray(
+                                     "\x84\x31\x95\x33\"\xc2\xad-3\",\"d\",\"\xc7\xae\"\r\n");
+    QTest::newRow("辽河-1, 王五, no mark") << QStringLiteral("辽河-1") << QStringLiteral("王五")
+                                           << QByteArray("\"\xc1\xc9\xba\xd3-1\",\"d\","
+                                                         "\"\xcd\xf5\xce\xe5\"\r\n");
+}
+
+void WellFileTextTest::savedHeaderReadsBack()
+{
+    QFETCH(QString, wellNo);
+    QFETCH(QString, operatorName);
+    QFETCH(QByteArray, header);
+    fill(wellNo, QStringLiteral("d"), operatorName, QStringLiteral("300,1.5,345.56"));
+    const QString path = file("header.txt");
+    QCOMPARE(saveAs(path), 1);
+    QCOMPARE(readBytes(path), header + "300,1.5,345.56\r\n");
+    fill(QStringLiteral("W0"), QStringLiteral("d0"), QStringLiteral("o0"), QStringLiteral("9,9,9"));
+    QCOMPARE(read(path, nullptr), 0);
+    QCOMPARE(boxes(), wellNo + QLatin1Char('|') + QStringLiteral("d|") + operatorName +
+                          QStringLiteral("|300,1.5,345.56"));
 }
 
 void WellFileTextTest::headerTooLongToReadBack()

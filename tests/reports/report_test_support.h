@@ -113,7 +113,7 @@ inline QByteArray spiralSurvey(int count)
     return text;
 }
 
-// A deep well of MaxStations (201) stations: the first at 1,500 m, so its
+// A deep well of 201 stations: the first at 1,500 m, so its
 // segment length is its depth; building to horizontal by 2,490 m, holding
 // to 12,796 m and ending straight down at 13,000 m (inclination 180).
 inline QByteArray deepSurvey()

@@ -72,7 +72,20 @@ void checkLayout(yl& w)
     const int areaH = w.height() - 20;
     QCOMPARE(p.v->geometry(), QRect(areaW - 17, 0, 17, areaH - 22));
     QCOMPARE(p.h->geometry(), QRect(0, areaH - 22, areaW - 17, 22));
-    QVERIFY(p.v->isVisible() && p.h->isVisible());
+    // A bar shows only when the strip is longer its way than what shows.
+    QCOMPARE(p.v->isVisible(), w.stripRectTwips().height() > w.visibleHeightTwips() + 0.5);
+    QCOMPARE(p.h->isVisible(), w.stripRectTwips().width() > w.visibleWidthTwips() + 0.5);
+}
+
+// What the window shows of the strip down and across, pixels: the page area
+// less the bars that show.
+int shownDown(const yl& w)
+{
+    return int(std::lround(w.visibleHeightTwips() / 15));
+}
+int shownAcross(const yl& w)
+{
+    return int(std::lround(w.visibleWidthTwips() / 15));
 }
 
 // Where the strip stands for a bar value: 0 to 10000 over its whole travel.
@@ -120,14 +133,27 @@ void press(yl& w, Qt::Key key, Qt::KeyboardModifiers mods = {})
     QTest::keyClick(target, key, mods);
 }
 
-// One notch of the wheel over the first page image (it passes the event on).
+// One notch of the wheel over the pages in view, where the strip under the
+// page images takes it.
 void wheel(yl& w, QPoint angle, Qt::KeyboardModifiers mods = {})
 {
-    PageImageView* page = w.imgView(1);
-    const QPoint inside = page->rect().center();
-    QWheelEvent event(inside, page->mapToGlobal(inside), QPoint(), angle, Qt::NoButton, mods,
+    auto* strip = w.findChild<QWidget*>(QStringLiteral("frameA"));
+    const QPoint inside = strip->mapFrom(&w, w.rect().center());
+    QVERIFY(strip->childAt(inside) == nullptr ||
+            strip->childAt(inside)->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QWheelEvent event(inside, strip->mapToGlobal(inside), QPoint(), angle, Qt::NoButton, mods,
                       Qt::NoScrollPhase, false);
-    QApplication::sendEvent(page, &event);
+    QApplication::sendEvent(strip, &event);
+}
+
+// The size the preview opens at: 683 x 451 pixels (a page's width at
+// "100%" and the bars' bands), or less where the screen is smaller.
+QSize openedSize(const QWidget& w)
+{
+    const QRect avail = w.screen()->availableGeometry();
+    const QSize frame = w.frameGeometry().size() - w.size();
+    return {std::min(683, avail.width() - frame.width()),
+            std::min(451, avail.height() - frame.height())};
 }
 
 } // namespace
@@ -138,9 +164,9 @@ class TestPreviewResizeScroll final : public QObject {
 private slots:
     void initTestCase() { installFontSubstitutions(); }
 
-    // Opened: the designed size (9015 x 6765 twips inside the frame); then
-    // larger, smaller and maximised, the page area follows and the bars
-    // stay at the edges.
+    // Opened: wide enough for a page at "100%" (10245 x 6765 twips inside
+    // the frame, within the screen); then larger, smaller and maximised,
+    // the page area follows and the bars stay at the edges.
     void layoutAtEverySize_data()
     {
         QTest::addColumn<QSize>("size"); // empty: maximised
@@ -154,7 +180,8 @@ private slots:
         QFETCH(QSize, size);
         WellData data = sixPages();
         auto w = openPreview(data);
-        QCOMPARE(w->size(), QSize(601, 451));
+        const QSize opened = openedSize(*w);
+        QCOMPARE(w->size(), opened);
         checkLayout(*w);
         if (size.isEmpty()) {
             w->showMaximized();
@@ -171,11 +198,11 @@ private slots:
 
         // The bars' rule at this size: at 10000 the last page's bottom edge
         // meets the horizontal bar.
-        const double travel = travelOf(Strip100, p.h->y());
+        const double travel = travelOf(Strip100, shownDown(*w));
         p.v->setValue(10000);
         QVERIFY(std::abs(w->stripRectTwips().top() + travel) < 0.5);
         auto* frameA = w->findChild<QWidget*>(QStringLiteral("frameA"));
-        QVERIFY(std::abs(frameA->geometry().bottom() + 1 - p.h->y()) <= 1);
+        QVERIFY(std::abs(frameA->geometry().bottom() + 1 - shownDown(*w)) <= 1);
         p.v->setValue(0);
         QCOMPARE(w->stripRectTwips().top(), 0.0);
 
@@ -189,8 +216,9 @@ private slots:
             QVERIFY(!sliderFillsGroove(p.h));
             QCOMPARE(w->stripRectTwips().left(), 0.0);
             p.h->setValue(10000);
-            QVERIFY(std::abs(w->stripRectTwips().left() + travelOf(PageW100, p.v->x())) < 0.5);
-            QVERIFY(std::abs(frameA->geometry().right() + 1 - p.v->x()) <= 1);
+            QVERIFY(std::abs(w->stripRectTwips().left() + travelOf(PageW100, shownAcross(*w))) <
+                    0.5);
+            QVERIFY(std::abs(frameA->geometry().right() + 1 - shownAcross(*w)) <= 1);
         }
 
         // Back to normal: the designed first state again.
@@ -198,9 +226,9 @@ private slots:
             w->showNormal();
             QTRY_VERIFY(!w->isMaximized());
         } else {
-            w->resize(601, 451);
+            w->resize(opened);
         }
-        QTRY_COMPARE(w->size(), QSize(601, 451));
+        QTRY_COMPARE(w->size(), opened);
         checkLayout(*w);
     }
 
@@ -211,16 +239,16 @@ private slots:
         WellData data = sixPages();
         auto w = openPreview(data);
         const Parts p = partsOf(*w);
-        command(*w, "k200")->trigger(); // 14288 twips wide: scrolls across too
+        command(*w, "k150")->trigger(); // 14288 twips wide: scrolls across too
         p.v->setValue(5000);
         p.h->setValue(5000);
         const double top = w->stripRectTwips().top();
-        QVERIFY(std::abs(top + travelOf((14288.0 * 99 / 70 + 100) * 6, 409) / 2) < 0.5);
+        QVERIFY(std::abs(top + travelOf((14288.0 * 99 / 70 + 100) * 6, shownDown(*w)) / 2) < 0.5);
 
         w->resize(760, 580);
         QTRY_COMPARE(w->size(), QSize(760, 580));
         QCOMPARE(w->stripRectTwips().top(), top);
-        const double travel = travelOf((14288.0 * 99 / 70 + 100) * 6, p.h->y());
+        const double travel = travelOf((14288.0 * 99 / 70 + 100) * 6, shownDown(*w));
         QCOMPARE(p.v->value(), int(std::lround(-top / travel * 10000)));
         // 760 - 17 pixels leave 11145 of the 14288 twips in sight across.
         QCOMPARE(p.h->value(),
@@ -240,7 +268,7 @@ private slots:
     void troughAndKeys_data()
     {
         QTest::addColumn<QSize>("size");
-        QTest::newRow("opened") << QSize(601, 451);
+        QTest::newRow("designed") << QSize(601, 451);
         QTest::newRow("resized") << QSize(700, 560);
     }
     void troughAndKeys()
@@ -253,7 +281,7 @@ private slots:
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         const Parts p = partsOf(*w);
-        const double visible = p.h->y() * 15.0;
+        const double visible = shownDown(*w) * 15.0;
         const double travel = Strip100 - visible;
         const double unit = travel / 10000; // twips per bar unit
         QCOMPARE(p.v->pageStep(), int(std::lround(visible / travel * 10000)));
@@ -280,9 +308,9 @@ private slots:
         QCOMPARE(p.v->value(), 0);
         QCOMPARE(top(), 0.0);
 
-        // Across at "200%": the pages are wider than the window.
-        command(*w, "k200")->trigger();
-        const double visibleW = p.v->x() * 15.0;
+        // Across at "150%": the pages are wider than the window.
+        command(*w, "k150")->trigger();
+        const double visibleW = shownAcross(*w) * 15.0;
         const double travelW = 14288 - visibleW;
         const auto left = [&] { return w->stripRectTwips().left(); };
         press(*w, Qt::Key_Right);
@@ -310,8 +338,8 @@ private slots:
 
         wheel(*w, QPoint(0, -120));
         QCOMPARE(p.v->value(), notch);
-        QVERIFY(std::abs(w->stripRectTwips().top() + travelOf(Strip100, p.h->y()) * notch / 10000) <
-                0.5);
+        QVERIFY(std::abs(w->stripRectTwips().top() +
+                         travelOf(Strip100, shownDown(*w)) * notch / 10000) < 0.5);
         wheel(*w, QPoint(0, 120));
         QCOMPARE(p.v->value(), 0);
         wheel(*w, QPoint(0, 120)); // nothing above the top
@@ -321,7 +349,7 @@ private slots:
         wheel(*w, QPoint(0, -60));
         QCOMPARE(p.v->value(), notch);
 
-        command(*w, "k200")->trigger();
+        command(*w, "k150")->trigger();
         QCOMPARE(p.v->value(), 0);
         const int across = std::min(lines * 200, p.h->pageStep());
         wheel(*w, QPoint(0, -120), Qt::ShiftModifier);

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -352,6 +353,47 @@ private slots:
         QCOMPARE(contents(notAFolder), QByteArray("x"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("plain")});
+    }
+
+    // 2,500 pages of 100,000 stations: a progress window names the page
+    // being drawn while the windows keep painting, and closes when the file
+    // is written with every page.
+    void longReportShowsProgress()
+    {
+        QByteArray survey;
+        for (int k = 1; k <= 100'000; ++k)
+            survey += QByteArray::number(10 * k) + ",0,0\n";
+        WellData data = test::computedWell(survey, "NV-L", 0);
+        auto w = openPreview(data);
+        const QString path = m_dir.filePath(QStringLiteral("long.pdf"));
+        ModalAnswers answers;
+        chooseInDialog(answers, path);
+        QString label;
+        int maximum = -1;
+        answers.expect<QProgressDialog>([&](QProgressDialog* progress) {
+            label = progress->labelText();
+            maximum = progress->maximum();
+            // It closes by itself when the last page is written, however
+            // long that takes on this machine.
+            answers.ignore(progress);
+        });
+        w->findChild<QAction*>(QStringLiteral("savePdf"))->trigger();
+        QCOMPARE(answers.seen(), 2);
+        QCOMPARE(answers.unexpected(), 0);
+        QVERIFY2(label.startsWith(QStringLiteral("正在存为PDF：第 ")) &&
+                     label.endsWith(QStringLiteral(" 页，共 2500 页")),
+                 qPrintable(label));
+        QCOMPARE(maximum, 2500);
+        QVERIFY(!w->findChild<QProgressDialog*>());
+        QCOMPARE(pdfPageCount(path), 2500);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-f"), QStringLiteral("2500"), QStringLiteral("-l"),
+                    QStringLiteral("2500"), path, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(60000));
+        const QString last = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY(last.contains(QStringLiteral("表(第2500页)")));
+        QVERIFY(last.contains(QStringLiteral("1000000.00")));
     }
 };
 

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -37,6 +39,25 @@ namespace {
 WellData computedWell(int stations, int reportMode)
 {
     return test::computedWell(spiralSurvey(stations), "NV-P", reportMode);
+}
+
+// The length in pixels of the data table's top rule (3.6 cm down, from 3.05
+// to 18.35 cm across at the printed size) on a page picture drawn at `scale`.
+double topRuleLength(const QImage& page, double scale, double ratio)
+{
+    const double px = scale * 567 / 15 * ratio; // pixels a centimetre
+    for (int y = int(std::floor(3.6 * px)) - 1; y <= int(std::ceil(3.6 * px)) + 1; ++y) {
+        int first = -1, last = -1;
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 100) {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+        if (first >= 0 && last - first > 14 * px)
+            return last - first + 1;
+    }
+    return -1;
 }
 
 QAction* command(yl& window, const char* name)
@@ -70,9 +91,20 @@ private slots:
         QCOMPARE(texts,
                  QStringList({"k75=75%", "k100=100%", "k150=150%", "k200=200%", "xz=页数选择",
                               "print=打印", "savePdf=存为PDF", "exit1=退出"}));
+        // The gaps between and under the pages show the window's background.
         QCOMPARE(
             w->findChild<QWidget*>(QStringLiteral("frameA"))->palette().color(QPalette::Window),
-            QColor(0, 255, 0));
+            QColor(255, 192, 255));
+        // It opens wide enough for a page's whole width at "100%", within
+        // the screen.
+        const QRect avail = w->screen()->availableGeometry();
+        QVERIFY(w->frameGeometry().width() <= avail.width());
+        QVERIFY(w->frameGeometry().height() <= avail.height());
+        if (avail.width() >= 700) {
+            const QRectF strip = w->stripRectTwips();
+            QVERIFY(strip.left() >= 0 && strip.right() <= w->visibleWidthTwips());
+            QCOMPARE(strip.width(), 9526.0);
+        }
         // No printer here: the preview uses an A4 sheet without unprintable border.
         QVERIFY(!w->hasDefaultPrinter());
         QCOMPARE(w->printerMetrics().printableWidth, 11907.0);
@@ -83,10 +115,12 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<int>("zoom");
         QTest::addColumn<double>("pageWidth");
-        QTest::newRow("75%") << QStringLiteral("k75") << 50 << 5954.0;
+        // The caption is the size against "100%", which is 0.8 of the
+        // printed size.
+        QTest::newRow("75%") << QStringLiteral("k75") << 60 << 7144.0;
         QTest::newRow("100%") << QStringLiteral("k100") << 80 << 9526.0;
-        QTest::newRow("150%") << QStringLiteral("k150") << 100 << 11907.0;
-        QTest::newRow("200%") << QStringLiteral("k200") << 120 << 14288.0;
+        QTest::newRow("150%") << QStringLiteral("k150") << 120 << 14288.0;
+        QTest::newRow("200%") << QStringLiteral("k200") << 160 << 19051.0;
     }
     void scalesAndStrip()
     {
@@ -96,13 +130,24 @@ private slots:
         WellData data = computedWell(201, 0);
         auto w = openPreview(data);
         QCOMPARE(w->zoomValue(), 80); // opens at "100%"
+        const double rule100 = topRuleLength(w->pageImage(1), 0.8, w->devicePixelRatioF());
         command(*w, item.toLatin1().constData())->trigger();
+        // The table's top rule, measured on the picture, is as long against
+        // its length at "100%" as the caption says.
+        const double caption = QByteArray(QTest::currentDataTag()).chopped(1).toDouble() / 100;
+        const double rule = topRuleLength(w->pageImage(1), zoom / 100.0, w->devicePixelRatioF());
+        QVERIFY2(std::abs(rule / rule100 - caption) < 0.01,
+                 qPrintable(QStringLiteral("%1 / %2").arg(rule).arg(rule100)));
         QCOMPARE(w->zoomValue(), zoom);
         QCOMPARE(w->renderZoom(), zoom);
         QCOMPARE(w->pageCount(), 6);
         QCOMPARE(w->imageCount(), 6);
+        // Only the pages in view and next to it are drawn: at the top the
+        // first one or two (a page is more than the view's height).
         const auto views = w->findChildren<PageImageView*>(QStringLiteral("imgView"));
-        QCOMPARE(views.size(), 6);
+        const std::vector<std::int32_t> held = w->heldPages();
+        QCOMPARE(views.size(), qsizetype(held.size()));
+        QVERIFY(!held.empty() && held.front() == 1 && held.back() <= 2);
 
         const double h = pageWidth * 1.4142857142857144;
         for (int n = 1; n <= 6; ++n) {
@@ -111,6 +156,10 @@ private slots:
             QCOMPARE(r.width(), pageWidth);
             QVERIFY(std::abs(r.height() - h) < 1e-6);
             QVERIFY(std::abs(r.top() - (h + 100) * (n - 1)) < 1e-6);
+            QCOMPARE(w->imgView(n) != nullptr,
+                     std::find(held.begin(), held.end(), n) != held.end());
+            if (!w->imgView(n))
+                continue;
             // The picture is the sheet at the scale, 15 twips a display pixel.
             const QImage page = w->pageImage(n);
             QCOMPARE(page.devicePixelRatio(), w->devicePixelRatioF());
@@ -146,9 +195,9 @@ private slots:
     {
         WellData data = computedWell(45, 0);
         auto w = openPreview(data);
-        command(*w, "k150")->trigger(); // scale 1: 15 twips a display pixel
+        command(*w, "k150")->trigger(); // scale 1.2: 12.5 twips a display pixel
         const QImage page = w->pageImage(1);
-        const double px = w->devicePixelRatioF() / 15;
+        const double px = 1.2 * w->devicePixelRatioF() / 15;
         // The dotted grey margin frame at 567 twips from the sheet's left edge.
         const int frameX = int(std::floor(567 * px));
         int grey = 0;
@@ -191,10 +240,10 @@ private slots:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<double>("pageWidth");
-        QTest::newRow("75%") << QStringLiteral("k75") << 5954.0;
+        QTest::newRow("75%") << QStringLiteral("k75") << 7144.0;
         QTest::newRow("100%") << QStringLiteral("k100") << 9526.0;
-        QTest::newRow("150%") << QStringLiteral("k150") << 11907.0;
-        QTest::newRow("200%") << QStringLiteral("k200") << 14288.0;
+        QTest::newRow("150%") << QStringLiteral("k150") << 14288.0;
+        QTest::newRow("200%") << QStringLiteral("k200") << 19051.0;
     }
     void scrollBars()
     {
@@ -216,19 +265,29 @@ private slots:
         QCOMPARE(v->value(), 0);
         QCOMPARE(hbar->value(), 0);
 
-        // Visible: left of the vertical bar (left 8760) and above the
-        // horizontal one (top 7155 - 375 - 650 = 6130).
-        const double visibleW = 8760;
-        const double visibleH = 6130;
+        // Visible: left of the vertical bar (255 twips from the right edge;
+        // the window opens 683 pixels wide where the screen has room) and
+        // above the horizontal one (at the designed height, top 7155 - 375 -
+        // 650 = 6130, 335 twips above the page area's bottom).
+        const double visibleW = w->width() * 15 - 255;
+        const double visibleH = (w->height() - 20) * 15 - 335;
+        if (w->height() == 451)
+            QCOMPARE(visibleH, 6130.0);
         QVERIFY(std::abs(v->x() * 15 - visibleW) <= 15);
         QVERIFY(std::abs(hbar->y() * 15 - visibleH) <= 15);
+        // The bars show only where there is something to scroll: down at
+        // every scale, across only where the pages are wider than the window.
+        QVERIFY(v->isVisible());
+        QCOMPARE(hbar->isVisible(), pageWidth > std::round(w->innerWidthTwips()));
+        const double shownH = hbar->isVisible() ? hbar->y() * 15.0 : w->innerHeightTwips();
+        const int shownBottom = int(std::lround(shownH / 15));
         const double pageH = pageWidth * 99 / 70;
         const double stripH = (pageH + 100) * 6;
         auto* frameA = w->findChild<QWidget*>(QStringLiteral("frameA"));
 
-        const double travelH = stripH - hbar->y() * 15.0;
+        const double travelH = stripH - shownH;
         // A page step is what the window shows of the strip.
-        QCOMPARE(v->pageStep(), int(std::lround(hbar->y() * 15.0 / travelH * 10000)));
+        QCOMPARE(v->pageStep(), int(std::lround(shownH / travelH * 10000)));
         for (int value : {0, 200, 5000, 9800, 10000}) {
             v->setValue(value);
             QVERIFY2(
@@ -236,10 +295,20 @@ private slots:
                 qPrintable(QStringLiteral("%1: %2").arg(value).arg(w->stripRectTwips().top())));
         }
         // At the end the last page's bottom edge is in view just above the bar.
+        QVERIFY(w->imgView(6));
         const int lastPageBottom = frameA->y() + w->imgView(6)->geometry().bottom() + 1;
-        QVERIFY2(lastPageBottom <= hbar->y() && lastPageBottom >= hbar->y() - 10,
-                 qPrintable(QStringLiteral("%1 %2").arg(lastPageBottom).arg(hbar->y())));
-        QVERIFY(std::abs(frameA->geometry().bottom() + 1 - hbar->y()) <= 1);
+        QVERIFY2(lastPageBottom <= shownBottom && lastPageBottom >= shownBottom - 10,
+                 qPrintable(QStringLiteral("%1 %2").arg(lastPageBottom).arg(shownBottom)));
+        QVERIFY(std::abs(frameA->geometry().bottom() + 1 - shownBottom) <= 1);
+        // No bright green under the last page (nor anywhere).
+        const QImage shot = w->grab().toImage();
+        int green = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                green += c.green() > 200 && c.red() < 80 && c.blue() < 80;
+            }
+        QCOMPARE(green, 0);
 
         const double inner = std::round(w->innerWidthTwips());
         if (pageWidth < inner) {
@@ -358,8 +427,7 @@ private slots:
             QCOMPARE(w->stripRectTwips().left(), before.x());
             // The bar follows the strip: page 2 of two at (h + 100) down a
             // travel of the strip's height less what is visible.
-            auto* hbar = w->findChild<QScrollBar*>(QStringLiteral("HScroll1"));
-            const double travel = (h + 100) * 2 - hbar->y() * 15.0;
+            const double travel = (h + 100) * 2 - w->visibleHeightTwips();
             QCOMPARE(v->value(), int(std::lround((h + 100) * (page - 1) / travel * 10000)));
         }
     }
@@ -388,6 +456,52 @@ private slots:
                  qPrintable(shown));
         QVERIFY(okOnly);
         QVERIFY(w->isVisible());
+    }
+
+    // 2,500 pages of 100,000 stations: the window holds the few pages near
+    // the view, wherever it is scrolled to, and draws a page as it comes
+    // into view; a new scale drops every page drawn at the old one.
+    void hundredThousandStations()
+    {
+        QByteArray survey;
+        for (int k = 1; k <= 100'000; ++k)
+            survey += QByteArray::number(10 * k) + ",0,0\n";
+        WellData data = test::computedWell(survey, "NV-H", 0);
+        auto w = openPreview(data);
+        QCOMPARE(w->pageCount(), 2500);
+        QCOMPARE(w->imageCount(), 2500);
+        const auto heldNear = [&w](int page) {
+            const std::vector<std::int32_t> held = w->heldPages();
+            const auto views = w->findChildren<PageImageView*>(QStringLiteral("imgView"));
+            return int(views.size()) == int(held.size()) && !held.empty() && held.size() <= 8 &&
+                   held.front() <= page && held.back() >= page && held.back() - held.front() < 8;
+        };
+        QVERIFY(heldNear(1));
+
+        auto* v = w->findChild<QScrollBar*>(QStringLiteral("VScroll1"));
+        v->setValue(5000);
+        const double pitch = w->pageImageRectTwips(2).top();
+        const int middle = int(std::floor(-w->stripRectTwips().top() / pitch)) + 1;
+        QVERIFY(middle > 1200 && middle < 1300);
+        QVERIFY(heldNear(middle));
+        QVERIFY(!w->imgView(1));
+
+        ModalAnswers answers;
+        answers.expect<QInputDialog>([](QInputDialog* dialog) {
+            dialog->setTextValue(QStringLiteral("2500"));
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        command(*w, "xz")->trigger();
+        QCOMPARE(answers.seen(), 1);
+        QVERIFY(heldNear(2500));
+        const QImage last = w->pageImage(2500);
+        QVERIFY(!last.isNull());
+        QVERIFY(v->value() > 9990); // the bar follows, near its end
+
+        command(*w, "k200")->trigger();
+        QCOMPARE(w->renderZoom(), 160);
+        QVERIFY(heldNear(1));
+        QVERIFY(w->pageImage(1).width() > last.width());
     }
 
     void exitCloses()

@@ -24,8 +24,8 @@ namespace {
 // The table's vertical rules and the right edges R of its columns, cm.
 const double Rules[13] = {3.05,  3.7,  5.05,  6.1,  7.45,  8.75, 10.15,
                           11.75, 13.0, 14.45, 15.9, 17.25, 18.35};
-const double ColumnRight[12] = {3.55,  5.0,   6.05,  7.25,  8.65, 10.1,
-                                11.65, 12.95, 14.25, 15.85, 17.2, 18.25};
+const double ColumnRight[12] = {3.55,  4.97,  6.02,  7.25,  8.65,  10.07,
+                                11.65, 12.92, 14.25, 15.82, 17.17, 18.25};
 constexpr double TopRuleCm = 3.6;
 constexpr double FirstRowCm = 4.4;
 constexpr double RowCm = 0.4;
@@ -218,6 +218,10 @@ private slots:
                 QVERIFY2(w.yMax < pt(FirstRowCm + RowCm * (j + 1)), qPrintable(where));
                 if (c == 0)
                     ++rowsSeen;
+                // A number keeps 0.08 cm from its right rule, 0.03 cm from
+                // its left one.
+                QVERIFY2(w.xMin >= pt(Rules[c] + 0.03) - 0.1, qPrintable(where));
+                QVERIFY2(w.xMax <= pt(Rules[c + 1] - 0.08) + 0.1, qPrintable(where));
                 // Right-aligned at R, the running number on its digits.
                 QVERIFY2(std::abs(w.xMax - pt(ColumnRight[c])) < 0.3, qPrintable(where));
                 if (height(w) < bodyHeight - 0.01) {
@@ -288,11 +292,24 @@ private slots:
         const struct {
             const char* text;
             double x;
-        } unchanged[] = {{"测深", 4.0},    {"井斜", 5.2},   {"方位", 6.3},    {"段长", 7.6},
-                         {"东西", 9.15},   {"南北", 10.45}, {"位移", 11.8},   {"闭合方", 13.1},
-                         {"投影位", 14.5}, {"垂深", 16.1},  {"位(度)", 13.1}, {"移(米)", 14.5}};
+        } unchanged[] = {{"测深", 4.0},  {"井斜", 5.2},   {"方位", 6.3},  {"段长", 7.6},
+                         {"东西", 9.15}, {"南北", 10.45}, {"位移", 11.8}, {"垂深", 16.1}};
         for (const auto& h : unchanged)
             QVERIFY2(std::abs(find(QString::fromUtf8(h.text)).xMin - pt(h.x)) < 0.2, h.text);
+        // The two-word headings break between their words; the two lines
+        // start together. The second ("方位(度)", "位移(米)"), too wide for
+        // its 1.45 cm at 10 pt, is drawn a little smaller, clear of both rules.
+        for (const auto& pair : {std::pair{"闭合", "方位(度)"}, std::pair{"投影", "位移(米)"}}) {
+            const Word top = find(QString::fromUtf8(pair.first));
+            const Word below = find(QString::fromUtf8(pair.second));
+            QVERIFY2(top.xMin > 0 && below.xMin > 0, pair.first);
+            QVERIFY2(std::abs(top.xMin - below.xMin) < 0.1, pair.first);
+            const double body = height(find(QStringLiteral("测深")));
+            QVERIFY2(height(below) < body && height(below) > 0.85 * body, pair.second);
+            QVERIFY2(std::abs(height(top) - body) < 0.01, pair.first);
+        }
+        for (const char* broken : {"闭合方", "位(度)", "投影位", "移(米)"})
+            QVERIFY2(find(QString::fromUtf8(broken)).xMin < 0, broken);
     }
 
     // The title lies within its band with every character: over the table

@@ -93,7 +93,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.pageCount(), pages);
         QCOMPARE(w.imageCount(), pages);
-        QCOMPARE(w.findChildren<PageImageView*>(QStringLiteral("imgView")).size(), pages);
+        // Page images only for the pages near the view: the first one or two.
+        const std::vector<std::int32_t> held = w.heldPages();
+        QCOMPARE(w.findChildren<PageImageView*>(QStringLiteral("imgView")).size(),
+                 qsizetype(held.size()));
+        QVERIFY(!held.empty() && held.front() == 1 && held.back() <= std::min(pages, 2));
 
         ModalAnswers answers;
         QString shown;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,8 +28,8 @@ const QByteArray ExampleSurvey("300,1.5,345.56\n400,4.5,245.56\n800,10.67,123\n1
 // Right edges of the value columns, cm: running number, md, inclination,
 // azimuth, segment length, east, north, displacement, closure azimuth,
 // projected displacement, vertical depth, dogleg per 25 m.
-const double ColumnRight[12] = {3.55,  5.0,   6.05,  7.25,  8.65, 10.1,
-                                11.65, 12.95, 14.25, 15.85, 17.2, 18.25};
+const double ColumnRight[12] = {3.55,  4.97,  6.02,  7.25,  8.65,  10.07,
+                                11.65, 12.92, 14.25, 15.82, 17.17, 18.25};
 
 bool isInteger(const QString& s)
 {
@@ -151,7 +152,7 @@ private slots:
         const PdfPage& page = pdf[0];
         for (const char* text :
              {"序", "号", "测深", "(米)", "井斜", "(度)", "方位", "段长", "东西", "南北", "位移",
-              "闭合方", "位(度)", "投影位", "移(米)", "垂深", "°/25m", "曲率半径法", "打印日期:"})
+              "闭合", "方位(度)", "投影", "位移(米)", "垂深", "°/25m", "曲率半径法", "打印日期:"})
             QVERIFY2(page.contains(QString::fromUtf8(text)), text);
         // "狗  腿": two blanks between the characters, so two words.
         QVERIFY(page.contains(QStringLiteral("狗")) && page.contains(QStringLiteral("腿")));
@@ -236,6 +237,46 @@ private slots:
                  qPrintable(QStringLiteral("centre %1 pt").arg(centre)));
     }
 
+    // The document's title as a PDF reader shows it (pdfinfo): the report's
+    // title without the letter spacing and the page number of the page.
+    void documentTitle_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("wellNo");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("table") << QStringLiteral("table") << QByteArray("X-1")
+                               << QStringLiteral("X-1 井身轨迹数据表");
+        QTest::newRow("table, Chinese well number")
+            << QStringLiteral("table") << QByteArray("南堡-18")
+            << QStringLiteral("南堡-18 井身轨迹数据表");
+        QTest::newRow("table, no well number")
+            << QStringLiteral("table") << QByteArray() << QStringLiteral("井身轨迹数据表");
+        QTest::newRow("plot") << QStringLiteral("plot") << QByteArray("X-1")
+                              << QStringLiteral("X-1水平投影图");
+    }
+    void documentTitle()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, wellNo);
+        QFETCH(QString, title);
+        const QString out = m_dir.filePath(QStringLiteral("titled.pdf"));
+        QFile::remove(out);
+        const RunResult r = runCompute({QStringLiteral("--report"), kind, QStringLiteral("--pdf"),
+                                        out, QStringLiteral("--well")},
+                                       wellFile(wellNo, "100,1,10\n200,3,40\n"));
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"),
+                   {QStringLiteral("-enc"), QStringLiteral("UTF-8"), out});
+        QVERIFY(info.waitForFinished(30000));
+        QCOMPARE(info.exitCode(), 0);
+        QString shown;
+        for (const QByteArray& line : info.readAllStandardOutput().split('\n'))
+            if (line.startsWith("Title:"))
+                shown = QString::fromUtf8(line.mid(6)).trimmed();
+        QCOMPARE(shown, title);
+    }
+
     // The example survey: largest dogleg 6.03 per 100 m, so 1.51 per 25 m;
     // largest displacement 123.99 m; the last station at 1300 m measured and
     // 1281.93 m vertical depth.
@@ -250,7 +291,7 @@ private slots:
                 return {};
             return text.mid(at + label.size()).section(QLatin1Char(' '), 0, 0);
         };
-        QCOMPARE(valueAfter(QStringLiteral("最大狗腿角: ")), QStringLiteral("1.51度"));
+        QCOMPARE(valueAfter(QStringLiteral("最大狗腿角: ")), QStringLiteral("1.51度/25m"));
         QCOMPARE(valueAfter(QStringLiteral("最大水平位移: ")), QStringLiteral("123.99米"));
         QCOMPARE(valueAfter(QStringLiteral("完钻垂深: ")), QStringLiteral("1281.93米"));
         QCOMPARE(valueAfter(QStringLiteral("完钻斜深: ")), QStringLiteral("1300.00米"));

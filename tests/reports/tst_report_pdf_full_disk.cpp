@@ -90,7 +90,9 @@ private slots:
         const RunResult r = writeTable(out);
         QCOMPARE(r.exitCode, 2);
         const QString message = QString::fromUtf8(r.err);
-        QVERIFY2(message.contains(QStringLiteral("无法写入 PDF 文件")) && message.contains(out),
+        // The tool's English, the system's words included.
+        QVERIFY2(message.contains(QStringLiteral("cannot write ") + out +
+                                  QStringLiteral(": No space left on device")),
                  qPrintable(message));
         QCOMPARE(QFile::exists(out), oldFile);
         if (oldFile)

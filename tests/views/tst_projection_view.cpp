@@ -115,6 +115,7 @@ private slots:
     void axisNames();
     void labelsWholeOrNotAtAll_data();
     void labelsWholeOrNotAtAll();
+    void southLabelsClearOfNorthAxis();
     void exitCloses();
 };
 
@@ -514,6 +515,50 @@ void ProjectionViewTest::labelsWholeOrNotAtAll()
     const QImage& image = view.PicZoom->image();
     QCOMPARE(test::inkOnBorder(image), 0);
     QVERIFY(test::inkIn(image, image.rect()) > 100);
+}
+
+// The minus sign of a label south of the wellhead stands clear of the north
+// axis, with background between them, as the digits of the northern labels
+// stand one blank off it.
+void ProjectionViewTest::southLabelsClearOfNorthAxis()
+{
+    WellData well;
+    CalculationState state;
+    QCOMPARE(js(well, state, "0,90,225\r\n755,90,225", "L").outcome, Outcome::Completed);
+    frmZoom view(well);
+    showActive(view);
+    for (const char* entry : {"100%", "400%"}) {
+        pickZoom(view.Combo1, QString::fromLatin1(entry));
+        const ImageProbe probe(view.PicZoom, well);
+        const QImage& image = probe.image();
+        const double r = probe.ratio();
+        const int axis = int(std::floor(probe.at(0, 0).x()));
+        const int height = int(std::ceil(QFontMetricsF(view.PicZoom->font()).height() * r));
+        const double step = plotGridStep(probe.window().plotSpan);
+        int labels = 0;
+        for (int k = 1; - k * step > probe.window().plotBottom; ++k) {
+            const int top = int(std::floor(probe.at(0, -k * step).y()));
+            if (top + height >= image.height())
+                break;
+            // The first text pixel right of the axis along the label's rows.
+            int first = -1;
+            for (int x = axis + 1; x < axis + 4 * height && first < 0; ++x)
+                for (int y = top; y < top + height; ++y)
+                    if (test::isInk(image.pixelColor(x, y))) {
+                        first = x;
+                        break;
+                    }
+            QVERIFY2(first > 0, entry);
+            QVERIFY2(first >= axis + 2,
+                     qPrintable(QStringLiteral("%1: label %2 at column %3, axis %4")
+                                    .arg(QLatin1String(entry))
+                                    .arg(-k * step)
+                                    .arg(first)
+                                    .arg(axis)));
+            ++labels;
+        }
+        QVERIFY2(labels >= 3, entry);
+    }
 }
 
 // "退出" closes the view and nothing else: no preview opens and the report

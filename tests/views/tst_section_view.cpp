@@ -140,6 +140,7 @@ private slots:
     void windowChrome();
     void drawsAxesPathAndRings();
     void verticalWell();
+    void pathCoversTheDepthAxis();
     void labelsWhole_data();
     void labelsWhole();
     void enterRedrawsOnTypedAzimuth();
@@ -237,6 +238,29 @@ void SectionViewTest::verticalWell()
     QVERIFY(probe.colorNear(probe.at(150, 0), Red));
     // The path covers the VS = 0 line between the stations.
     QVERIFY(probe.colorNear(probe.at(0, 150), Black));
+}
+
+// Where the example is nearly vertical, down to its first station (VS
+// -2.94 m at 299.97 m, within 2 pixels of VS = 0 at "100%"), the red depth
+// axis gives way to the path: no red pixel there beside it.
+void SectionViewTest::pathCoversTheDepthAxis()
+{
+    WellData well = computed(ExampleSurvey);
+    frmSection view(well);
+    showActive(view);
+    const SectionProbe probe(view.PicSection, exampleWindow(ExampleVsAtClosure));
+    QVERIFY(std::abs(ExampleVsAtClosure[0]) * probe.pixelsPerMetre() < 2);
+    const int axis = int(std::floor(probe.at(0, 0).x()));
+    const auto rowOf = [&](double depth) { return int(std::lround(probe.at(0, depth).y())); };
+    const int clear = 5; // rows kept off the axis crossing and the ring
+    int rows = 0;
+    for (int y = rowOf(0) + clear; y < rowOf(ExampleTvd[0]) - clear; ++y, ++rows)
+        for (int x = axis - 3; x <= axis + 3; ++x)
+            QVERIFY2(probe.image().pixelColor(x, y) != Red,
+                     qPrintable(QStringLiteral("red at %1,%2").arg(x).arg(y)));
+    QVERIFY(rows > 50);
+    // Below, where the path has left it, the axis runs on to its arrow.
+    QVERIFY(probe.colorNear(probe.at(0, ExampleTvd[3]), Red));
 }
 
 // No label is cut by the picture's edge, whether the wellhead stands near

@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSizeGrip>
 #include <QStyle>
+#include <QTableView>
 #include <QtTest>
 
 #include "../support/required_fonts.h"
@@ -14,8 +16,10 @@
 #include "reports/print_preview.h"
 #include "view_test_support.h"
 #include "views/station_line.h"
+#include "views/station_list_model.h"
 #include "widgets/fonts.h"
 #include "widgets/my_button.h"
+#include "widgets/twips.h"
 
 using namespace norvessa;
 using norvessa::test::ModalAnswers;
@@ -23,7 +27,14 @@ using norvessa::test::Station;
 
 namespace {
 
-const QString Header = QStringLiteral("序号         井深         井斜         方位         垂深");
+// The header box's titles; the blanks between them depend on the face
+// (headerTitlesOverFields).
+const QString Titles =
+    QStringLiteral("序号 井深 井斜 方位 垂深 南北 东西 位移 闭合方位 投影位移 狗腿");
+
+const QString Header = QStringLiteral("序号         井深         井斜         方位         垂深"
+                                      "         南北         东西         位移     闭合方位"
+                                      "     投影位移         狗腿");
 
 // Shows the window as its opener would, without blocking the test.
 void showActive(QWidget& window)
@@ -52,6 +63,8 @@ private slots:
     void headerSwallowsTyping();
     void headerClickFocusesList();
     void exitCloses();
+    void hundredThousandStations();
+    void gripDragsBigger();
 };
 
 void StationListTest::initTestCase()
@@ -106,9 +119,10 @@ void StationListTest::stationLine()
 
 void StationListTest::headerText()
 {
-    // Nine blanks before every title after the first: counting a Chinese
-    // character as two columns, the titles end at columns 4, 17, 30, 43 and
-    // 56, where the fields of a station line end.
+    // Nine blanks before every two-character title after the first, five
+    // before a four-character one: counting a Chinese character as two
+    // columns, the titles end at columns 4, 17, 30, ... 134, where the fields
+    // of a list line end.
     QCOMPARE(QString::fromStdString(stationListHeader()), Header);
     // A running number beyond four digits keeps every digit.
     QCOMPARE(QString::fromStdString(norvessa::stationLine("12345", "1.00", "2.00", "3.00", "4.00")),
@@ -136,57 +150,90 @@ void StationListTest::linesFromComputedSurvey()
         QCOMPARE(line, expected.at(i));
         QCOMPARE(line.size(), 56);
     }
+    // The whole list line goes on with north, east, displacement, closure
+    // azimuth, projected displacement and dogleg per 25 m, as the example
+    // table has them.
+    QCOMPARE(QString::fromStdString(stationListLine(well, 0)),
+             expected.at(0) + QStringLiteral("         3.80        -0.98         3.93       345.56"
+                                             "         3.80         0.13"));
+    QCOMPARE(QString::fromStdString(stationListLine(well, 3)),
+             expected.at(3) + QStringLiteral("       -69.25       102.84       123.99       123.95"
+                                             "       -69.25         0.49"));
+    QCOMPARE(int(ListLineWidth), 134);
 }
 
 // Each title of the header box stands over its field of the station lines as
-// the window draws them: the title's x range, from the box's own caret
-// positions, lies inside the field's, from the list's text origin and the
-// width of the line's characters before the field.
+// the window draws them: the title's x range, from the box's own text origin
+// (its caret at 0) and the widths of the header's characters before it, lies
+// inside the field's, from the list's text origin and the width of the
+// line's characters before the field. The list is wider than the window: the
+// header keeps over the fields when the list is scrolled to its right end.
 void StationListTest::headerTitlesOverFields()
 {
     WellData well = test::wellOf({{300, 1.5, 345.56, 299.97, 0, 0}});
     Form2 form(well);
     showActive(form);
     const QString header = form.Text10->text();
-    const QString line = form.List1->item(0)->text();
-    QCOMPARE(line, QStringLiteral("   1       300.00         1.50       345.56       299.97"));
+    const QString line = form.List1->model()->index(0, 0).data().toString();
+    QCOMPARE(line.left(56),
+             QStringLiteral("   1       300.00         1.50       345.56       299.97"));
 
-    const auto headerX = [&form](int index) {
-        form.Text10->setCursorPosition(index);
+    const QFontMetricsF headerMetrics(form.Text10->font());
+    const auto headerX = [&](int index) {
+        form.Text10->setCursorPosition(0);
         const QRectF caret = form.Text10->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
-        return form.Text10->mapTo(&form, QPointF(caret.center().x(), 0)).x();
+        return form.Text10->mapTo(&form, QPointF(caret.center().x(), 0)).x() +
+               headerMetrics.horizontalAdvance(header.left(index));
     };
     // Item views draw their text one focus-frame margin and a pixel in.
     const int textMargin =
         form.List1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, form.List1) + 1;
-    const QRect item = form.List1->visualItemRect(form.List1->item(0));
-    const double lineOrigin =
-        form.List1->viewport()->mapTo(&form, QPoint(item.left() + textMargin, 0)).x();
     const QFontMetricsF metrics(form.List1->font());
     const auto lineX = [&](int column) {
-        return lineOrigin + metrics.horizontalAdvance(line.left(column));
+        const QRect item = form.List1->visualRect(form.List1->model()->index(0, 0));
+        const double origin =
+            form.List1->viewport()->mapTo(&form, QPoint(item.left() + textMargin, 0)).x();
+        return origin + metrics.horizontalAdvance(line.left(column));
     };
 
-    // Titles at characters 0, 11, 22, 33, 44 of the header; fields end at
-    // columns 4, 17, 30, 43, 56 of the line.
-    const int fieldStart[] = {0, 4, 17, 30, 43};
-    const int fieldEnd[] = {4, 17, 30, 43, 56};
-    const QStringList titles = {QStringLiteral("序号"), QStringLiteral("井深"),
-                                QStringLiteral("井斜"), QStringLiteral("方位"),
-                                QStringLiteral("垂深")};
-    for (int k = 0; k < 5; ++k) {
-        QCOMPARE(header.mid(11 * k, 2), titles.at(k));
-        const double left = headerX(11 * k);
-        const double right = headerX(11 * k + 2);
-        // The two boxes start their text a pixel or two apart.
-        QVERIFY2(left >= lineX(fieldStart[k]) - 3 && right <= lineX(fieldEnd[k]) + 3,
-                 qPrintable(QStringLiteral("%1 spans %2..%3, its field %4..%5")
-                                .arg(titles.at(k))
-                                .arg(left)
-                                .arg(right)
-                                .arg(lineX(fieldStart[k]))
-                                .arg(lineX(fieldEnd[k]))));
-    }
+    const QStringList titles = {
+        QStringLiteral("序号"),     QStringLiteral("井深"), QStringLiteral("井斜"),
+        QStringLiteral("方位"),     QStringLiteral("垂深"), QStringLiteral("南北"),
+        QStringLiteral("东西"),     QStringLiteral("位移"), QStringLiteral("闭合方位"),
+        QStringLiteral("投影位移"), QStringLiteral("狗腿")};
+    // Fields end at columns 4, 17, 30, ... 134 of the line.
+    const auto check = [&](int firstTitle) {
+        int at = 0;
+        for (int k = 0; k < titles.size(); ++k) {
+            at = header.indexOf(titles.at(k), at);
+            QVERIFY(at >= 0);
+            const int fieldStart = k == 0 ? 0 : 4 + 13 * (k - 1);
+            const int fieldEnd = 4 + 13 * k;
+            const double left = headerX(at);
+            const double right = headerX(at + int(titles.at(k).size()));
+            at += int(titles.at(k).size());
+            if (k < firstTitle)
+                continue;
+            // The two boxes start their text a pixel or two apart.
+            QVERIFY2(left >= lineX(fieldStart) - 3 && right <= lineX(fieldEnd) + 3,
+                     qPrintable(QStringLiteral("%1 spans %2..%3, its field %4..%5")
+                                    .arg(titles.at(k))
+                                    .arg(left)
+                                    .arg(right)
+                                    .arg(lineX(fieldStart))
+                                    .arg(lineX(fieldEnd))));
+        }
+    };
+    check(0);
+    QScrollBar* across = form.List1->horizontalScrollBar();
+    QVERIFY(across->maximum() > 0);
+    QVERIFY(across->isVisible());
+    across->setValue(across->maximum());
+    check(5);
+    // The last title is in view, at the right end of the header box.
+    const double lastRight = headerX(int(header.size()));
+    QVERIFY(lastRight <= form.Text10->mapTo(&form, QPoint(form.Text10->width(), 0)).x());
+    QVERIFY(lastRight > form.Text10->mapTo(&form, QPoint(form.Text10->width() / 2, 0)).x());
 }
 
 void StationListTest::showsHeaderAndStations_data()
@@ -212,10 +259,13 @@ void StationListTest::showsHeaderAndStations()
     Form2 form(well);
     showActive(form);
 
-    QCOMPARE(form.Text10->text(), Header);
-    QCOMPARE(form.List1->count(), count);
-    for (int i = 0; i < count; ++i)
-        QCOMPARE(form.List1->item(i)->text(), lines.at(i));
+    QCOMPARE(form.Text10->text().simplified(), Titles);
+    QCOMPARE(form.List1->model()->rowCount(), count);
+    for (int i = 0; i < count; ++i) {
+        const QString line = form.List1->model()->index(i, 0).data().toString();
+        QCOMPARE(line.left(56), lines.at(i));
+        QCOMPARE(line.size(), 134);
+    }
 }
 
 void StationListTest::windowChrome()
@@ -270,7 +320,7 @@ void StationListTest::rebuiltAfterPreview()
     well.reportMode = 1;
     Form2 form(well);
     showActive(form);
-    QCOMPARE(form.List1->count(), 45);
+    QCOMPARE(form.List1->model()->rowCount(), 45);
 
     ModalAnswers answers;
     int modeInPreview = -1;
@@ -289,10 +339,10 @@ void StationListTest::rebuiltAfterPreview()
     QCOMPARE(modeInPreview, 0);
     QCOMPARE(pagesShown, 2);
     QCOMPARE(redOnPage1, 0);
-    QTRY_COMPARE(form.List1->count(), 1);
-    QCOMPARE(form.List1->item(0)->text(),
+    QTRY_COMPARE(form.List1->model()->rowCount(), 1);
+    QCOMPARE(form.List1->model()->index(0, 0).data().toString().left(56),
              QStringLiteral("   1       123.00         1.50       345.56       299.97"));
-    QCOMPARE(form.Text10->text(), Header);
+    QCOMPARE(form.Text10->text().simplified(), Titles);
 }
 
 void StationListTest::headerSwallowsTyping()
@@ -343,6 +393,69 @@ void StationListTest::exitCloses()
     QVERIFY(!form.isVisible());
     QCOMPARE(answers.seen(), 0);
     QCOMPARE(well.reportMode, 1);
+}
+
+// A survey of 100,000 stations: the list has a row for each, but the model
+// makes only the lines the window shows, at the top and after a jump to the
+// end; copying all of them puts every row on the clipboard.
+void StationListTest::hundredThousandStations()
+{
+    std::string text;
+    for (int k = 1; k <= 100'000; ++k)
+        text += std::to_string(10 * k) + ",0,0\r\n";
+    WellData well;
+    CalculationState state;
+    QCOMPARE(js(well, state, text, "H").outcome, Outcome::Completed);
+    Form2 form(well);
+    showActive(form);
+    QAbstractItemModel* model = form.List1->model();
+    QCOMPARE(model->rowCount(), 100'000);
+    const int shown = form.List1->viewport()->height() / form.List1->rowHeight(0) + 1;
+    QVERIFY(shown > 10);
+    QTRY_VERIFY(form.List1->rowAt(0) == 0);
+    // Each shown line is asked for a few times (painting, accessibility).
+    QVERIFY2(form.stationModel->linesMade() < std::size_t(20 * shown),
+             qPrintable(QString::number(form.stationModel->linesMade())));
+
+    form.List1->setFocus();
+    QTest::keyClick(form.List1, Qt::Key_End, Qt::ControlModifier);
+    QTRY_COMPARE(form.List1->rowAt(form.List1->viewport()->height() - 1), 99'999);
+    QCOMPARE(model->index(99'999, 0).data().toString().left(58),
+             QStringLiteral("100000   1000000.00         0.00         0.00   1000000.00"));
+    QVERIFY2(form.stationModel->linesMade() < std::size_t(40 * shown),
+             qPrintable(QString::number(form.stationModel->linesMade())));
+
+    form.copyAllAction->trigger();
+    const QString copied = QGuiApplication::clipboard()->text();
+    QCOMPARE(copied.count(QLatin1Char('\n')), 100'001); // the heading row and every station
+    QVERIFY(copied.endsWith(QStringLiteral("100000\t1000000.00\t0.00\t0.00\t10.00\t0.00\t0.00\t"
+                                           "0.00\t0.00\t0.00\t1000000.00\t0.00\r\n")));
+}
+
+// The grip in the bottom-right corner drags the window bigger; the list
+// takes the room and the buttons keep to the bottom edge.
+void StationListTest::gripDragsBigger()
+{
+    WellData well = test::wellOf({{300, 1.5, 345.56, 299.97, 0, 0}});
+    Form2 form(well);
+    showActive(form);
+    const QSize designed = form.size();
+    const QSize listBefore = form.List1->size();
+    auto* grip = form.findChild<QSizeGrip*>(QStringLiteral("sizeGrip"));
+    QVERIFY(grip && grip->isVisible());
+    QCOMPARE(grip->geometry().bottomRight(), form.rect().bottomRight());
+    const QPoint from = grip->rect().center();
+    QTest::mousePress(grip, Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(60, 40)),
+                     QPointF(grip->mapToGlobal(from + QPoint(60, 40))), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grip, &move);
+    QTest::mouseRelease(grip, Qt::LeftButton, Qt::NoModifier, from + QPoint(60, 40));
+    QTRY_COMPARE(form.size(), designed + QSize(60, 40));
+    QCOMPARE(form.List1->size(), listBefore + QSize(60, 40));
+    QCOMPARE(form.height() - form.MyButton2->geometry().bottom(),
+             designed.height() - twipsToPixels(6120 + 315) + 1);
+    QCOMPARE(grip->geometry().bottomRight(), form.rect().bottomRight());
 }
 
 QTEST_MAIN(StationListTest)

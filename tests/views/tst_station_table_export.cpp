@@ -1,6 +1,7 @@
 // The station list's table for spreadsheets: Ctrl+C on the selected lines,
 // the context menu's "复制全部" and "导出 CSV…", and the CSV file on disk.
 #include "views/station_list_window.h"
+#include "widgets/my_button.h"
 
 #include <functional>
 
@@ -13,11 +14,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -177,6 +178,7 @@ private slots:
     void exportReplacesOnlyRegularFiles_data();
     void exportReplacesOnlyRegularFiles();
     void csvMatchesCommandLine();
+    void buttonsCopyAndExport();
 };
 
 void StationTableExportTest::initTestCase()
@@ -190,13 +192,13 @@ void StationTableExportTest::ctrlCCopiesSelectedRows()
     Form2 form(well);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTRY_COMPARE(form.List1->count(), 4);
+    QTRY_COMPARE(form.List1->model()->rowCount(), 4);
 
     // Stations 4 and 2 picked with Ctrl in that order: copied in list order.
     QTest::mouseClick(form.List1->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      form.List1->visualItemRect(form.List1->item(3)).center());
+                      form.List1->visualRect(form.List1->model()->index(3, 0)).center());
     QTest::mouseClick(form.List1->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                      form.List1->visualItemRect(form.List1->item(1)).center());
+                      form.List1->visualRect(form.List1->model()->index(1, 0)).center());
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(form.List1, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), tsv({1, 3}));
@@ -332,7 +334,7 @@ void StationTableExportTest::exportOnFullDiskKeepsOldFile()
     chooseFromListMenu(form, QStringLiteral("导出 CSV…"));
     QTRY_VERIFY(!message.isEmpty());
     QVERIFY2(message.startsWith(QStringLiteral("无法保存文件：") + path), qPrintable(message));
-    QVERIFY2(message.contains(QStringLiteral("No space left on device")), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("\n磁盘空间不足")), qPrintable(message));
     QCOMPARE(fileBytes(path), old);
     QCOMPARE(disk.entries(), QStringList{QStringLiteral("table.csv")});
 }
@@ -409,6 +411,38 @@ void StationTableExportTest::csvMatchesCommandLine()
     QStringList csvRows = exported.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     csvRows.removeFirst();
     QCOMPARE(csvRows, cliRows);
+}
+
+// The window's own buttons: "复制" copies the selected stations, all of them
+// when none is selected; "导出CSV…" saves the table as the menu's item does.
+void StationTableExportTest::buttonsCopyAndExport()
+{
+    WellData well = exampleWell();
+    Form2 form(well);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.MyButton2->isVisible() && form.MyButton3->isVisible());
+    QCOMPARE(form.MyButton2->text(), QStringLiteral("复制"));
+    QCOMPARE(form.MyButton3->text(), QStringLiteral("导出CSV…"));
+
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(form.MyButton2, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), tsv({0, 1, 2, 3}));
+
+    QTest::mouseClick(form.List1->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      form.List1->visualRect(form.List1->model()->index(2, 0)).center());
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(form.MyButton2, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), tsv({2}));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("井B.csv"));
+    ModalAnswers answers;
+    answers.expect<QFileDialog>(saveAs(path));
+    QTest::mouseClick(form.MyButton3, Qt::LeftButton);
+    QTRY_VERIFY(QFile::exists(path));
+    QCOMPARE(answers.seen(), 1);
+    QCOMPARE(fileBytes(path), csvFileBytes());
 }
 
 QTEST_MAIN(StationTableExportTest)

@@ -10,9 +10,9 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTableView>
 #include <QtTest>
 
 #include <cmath>
@@ -242,7 +242,7 @@ void ViewResizingTest::maximiseAndRestore()
     if (plot)
         checkZoomRules(*w);
     else
-        QCOMPARE(w->findChild<QListWidget*>()->count(), 4);
+        QCOMPARE(w->findChild<QTableView*>()->model()->rowCount(), 4);
 
     clickMaximise(*w);
     QTRY_VERIFY(!w->isMaximized());

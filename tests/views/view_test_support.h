@@ -31,6 +31,7 @@ inline WellData wellOf(const std::vector<Station>& stations)
 {
     WellData well;
     well.stationCount = static_cast<int>(stations.size());
+    sizeResults(well);
     for (std::size_t i = 0; i < stations.size(); ++i) {
         const Station& s = stations[i];
         well.md.push_back(s.md);

@@ -13,6 +13,7 @@ export WINEPREFIX=$NORVESSA_WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,
 dir_unix=$WINEPREFIX/drive_c/Norvessa-test
 dir_win='C:\Norvessa-test'
 menu=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Norvessa
+desktop=$WINEPREFIX/drive_c/users/Public/Desktop
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Norvessa'
 failures=0
 check() {
@@ -35,6 +36,11 @@ install)
         check "installed $f" test -s "$dir_unix/$f"
     done
     check "Start-menu entry" test -f "$menu/Norvessa.lnk"
+    check "desktop shortcut (chosen by default)" test -f "$desktop/Norvessa.lnk"
+    check "no English developer README" test ! -e "$dir_unix/README.md"
+    # The Start-menu entry shows the program's own icon:
+    # norvessa.exe holds the icon's PNG pictures among its resources.
+    check "norvessa.exe carries its icon" sh -c "x86_64-w64-mingw32-objdump -s -j .rsrc '$dir_unix/norvessa.exe' | grep -q PNG"
     check "uninstall entry" sh -c "wine reg query '$key' /v UninstallString 2>/dev/null | grep -q 'uninstall.exe'"
     check "uninstall entry has the version" sh -c "wine reg query '$key' /v DisplayVersion 2>/dev/null | grep -q '[0-9]\.[0-9]'"
     check "no file association unless chosen" sh -c "! wine reg query 'HKLM\\Software\\Classes\\Norvessa.WellFile' >/dev/null 2>&1"
@@ -85,7 +91,7 @@ window)
         done
     }
     # The program's window, by its title (one program runs at a time).
-    window_of() { DISPLAY=$display timeout 60 xdotool search --sync --onlyvisible --name '^Norvessa$' 2>/dev/null | head -n 1; }
+    window_of() { DISPLAY=$display timeout 60 xdotool search --sync --onlyvisible --name '^Norvessa - ' 2>/dev/null | head -n 1; }
     DISPLAY=$display wine "$dir_unix/norvessa.exe" >/dev/null 2>&1 &
     pid_win=$!
     win=$(window_of)
@@ -94,7 +100,7 @@ window)
     wine taskkill /f /im norvessa.exe </dev/null >/dev/null 2>&1
     DISPLAY=$display QT_QPA_PLATFORM=xcb "$linux" >/dev/null 2>&1 &
     pid_linux=$!
-    for _ in $(seq 50); do DISPLAY=$display xdotool search --onlyvisible --name '^Norvessa$' >/dev/null 2>&1 || break; sleep 0.1; done
+    for _ in $(seq 50); do DISPLAY=$display xdotool search --onlyvisible --name '^Norvessa - ' >/dev/null 2>&1 || break; sleep 0.1; done
     lin=$(window_of)
     check "the Linux norvessa opens its window" test -n "$lin"
     [ -n "$lin" ] && boxes "$lin" linux >"$work/linux.txt"
@@ -120,6 +126,7 @@ uninstall)
     for _ in $(seq 60); do [ -e "$dir_unix" ] || break; sleep 1; done
     check "the program folder is gone" test ! -e "$dir_unix"
     check "the Start-menu entries are gone" test ! -e "$menu"
+    check "the desktop shortcut is gone" test ! -e "$desktop/Norvessa.lnk"
     check "the uninstall entry is gone" sh -c "! wine reg query '$key' >/dev/null 2>&1"
     finish
     ;;

@@ -1,6 +1,8 @@
 // The Windows twins of the file library on real files under Wine: atomic
-// replacement, refusals of what is not a regular file, binary reading and
-// file identity, with Chinese names (UTF-8 inside, UTF-16 to the system).
+// replacement, refusals of what is not a regular file, the writer's calls
+// (WriteFile, FlushFileBuffers, CloseHandle, MoveFileExW) failing at their
+// Nth use, binary reading and file identity, with Chinese names (UTF-8
+// inside, UTF-16 to the system).
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,11 +12,15 @@
 #include <io.h>
 #include <windows.h>
 
+#include "../fileio/failing_calls.h"
 #include "fileio/atomic_file.h"
+#include "fileio/atomic_write.h"
 #include "fileio/file_identity.h"
 #include "fileio/file_reading.h"
 
 using namespace norvessa;
+using norvessa::test::Call;
+using norvessa::test::FailingCalls;
 
 namespace {
 
@@ -134,6 +140,142 @@ private slots:
         const std::string missing = native(dir.filePath(QStringLiteral("无/well.txt")));
         QVERIFY(!writeFileAtomically(missing, "x", &error));
         QCOMPARE(error, std::string("No such file or directory"));
+    }
+
+    void failedCallsLeaveTheOldFile_data()
+    {
+        QTest::addColumn<int>("call");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("reason");
+        const auto row = [](const char* name, Call call, int at, DWORD error, const char* reason) {
+            QTest::newRow(name) << static_cast<int>(call) << at << static_cast<int>(error)
+                                << QString::fromUtf8(reason);
+        };
+        row("first write, disk full", Call::Write, 1, ERROR_DISK_FULL, "No space left on device");
+        row("third write, disk full", Call::Write, 3, ERROR_HANDLE_DISK_FULL,
+            "No space left on device");
+        row("FlushFileBuffers, disk full", Call::Flush, 1, ERROR_DISK_FULL,
+            "No space left on device");
+        row("FlushFileBuffers, write fault", Call::Flush, 1, ERROR_WRITE_FAULT, "Windows error 29");
+        row("CloseHandle", Call::Close, 1, ERROR_ACCESS_DENIED, "Permission denied");
+        row("MoveFileExW, in use", Call::Rename, 1, ERROR_SHARING_VIOLATION, "Permission denied");
+        row("MoveFileExW, write-protected", Call::Rename, 1, ERROR_WRITE_PROTECT,
+            "Read-only file system");
+        row("temporary not created", Call::Create, 1, ERROR_ACCESS_DENIED, "Permission denied");
+    }
+
+    void failedCallsLeaveTheOldFile()
+    {
+        QFETCH(int, call);
+        QFETCH(int, at);
+        QFETCH(int, error);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("测斜.txt"));
+        put(path, "old bytes");
+        FailingCalls calls(static_cast<Call>(call), at, error);
+        calls.shortWrite = 4;
+        std::string given;
+        WriteRefusal refusal = WriteRefusal::NotRegularFile;
+        QVERIFY(!atomic_write::writeFile(calls.table, native(path), Binary, &given, &refusal));
+        QCOMPARE(QString::fromStdString(given), reason);
+        QCOMPARE(refusal, WriteRefusal::None);
+        QCOMPARE(calls.uses(static_cast<Call>(call)), at);
+        QCOMPARE(contents(path), QByteArray("old bytes"));
+        QCOMPARE(strays(dir.path(), {QStringLiteral("测斜.txt")}), QStringList());
+    }
+
+    void shortWritesAndTakenNamesAreSurvived()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("测斜.txt"));
+        put(path, "old bytes");
+        FailingCalls calls(Call::Create, 1, ERROR_FILE_EXISTS);
+        calls.shortWrite = 3;
+        std::string given;
+        QVERIFY2(atomic_write::writeFile(calls.table, native(path), Binary, &given), given.c_str());
+        QCOMPARE(contents(path), QByteArray(Binary.data(), int(Binary.size())));
+        QCOMPARE(calls.uses(Call::Create), 2);
+        QVERIFY(calls.uses(Call::Write) >= int(Binary.size() / 3));
+        QCOMPARE(strays(dir.path(), {QStringLiteral("测斜.txt")}), QStringList());
+    }
+
+    // The target made a folder, or read-only, after the temporary is closed
+    // and before MoveFileExW: the second look refuses it.
+    void targetChangedBeforeTheRename()
+    {
+        for (const bool folder : {true, false}) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("report.pdf"));
+            const auto wide = reinterpret_cast<LPCWSTR>(path.utf16());
+            put(path, "old bytes");
+            FailingCalls calls(Call::Write, 0, 0);
+            calls.afterClose = [&] {
+                if (folder) {
+                    ::DeleteFileW(wide);
+                    ::CreateDirectoryW(wide, nullptr);
+                } else {
+                    ::SetFileAttributesW(wide, FILE_ATTRIBUTE_READONLY);
+                }
+            };
+            std::string given;
+            WriteRefusal refusal = WriteRefusal::None;
+            QVERIFY(!atomic_write::writeFile(calls.table, native(path), "new", &given, &refusal));
+            QCOMPARE(refusal, folder ? WriteRefusal::NotRegularFile : WriteRefusal::ReadOnly);
+            QCOMPARE(given, std::string(refusalReason(refusal)));
+            if (folder) {
+                QVERIFY(QFileInfo(path).isDir());
+                QCOMPARE(strays(dir.path(), {}), QStringList());
+            } else {
+                QCOMPARE(contents(path), QByteArray("old bytes"));
+                QCOMPARE(strays(dir.path(), {QStringLiteral("report.pdf")}), QStringList());
+                ::SetFileAttributesW(wide, FILE_ATTRIBUTE_NORMAL);
+            }
+        }
+    }
+
+    // FlushFileBuffers failing for real: the temporary handed to the writer
+    // is open for reading only, which the system refuses to flush.
+    void realFlushFailureLeavesTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("well.txt"));
+        put(path, "old bytes");
+        FailingCalls calls(Call::Write, 0, 0);
+        const atomic_write::SystemCalls real = atomic_write::systemCalls();
+        calls.table.create = [&](const atomic_write::Target& target, const std::string& name,
+                                 atomic_write::Handle& file) {
+            const atomic_write::Error error = real.create(target, name, file);
+            if (error != 0)
+                return error;
+            ::CloseHandle(reinterpret_cast<HANDLE>(file));
+            const QString temp =
+                QDir(QString::fromStdString(target.folder)).filePath(QString::fromStdString(name));
+            file = reinterpret_cast<atomic_write::Handle>(::CreateFileW(
+                reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(temp).utf16()), GENERIC_READ, 0,
+                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+            return 0;
+        };
+        {
+            // Whether this system refuses such a flush at all, asked beside the writer.
+            const QString probe = dir.filePath(QStringLiteral("probe"));
+            put(probe, "x");
+            const HANDLE h =
+                ::CreateFileW(reinterpret_cast<LPCWSTR>(probe.utf16()), GENERIC_READ, 0, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            const bool flushed = ::FlushFileBuffers(h);
+            ::CloseHandle(h);
+            QVERIFY(QFile::remove(probe));
+            if (flushed)
+                QSKIP("this system flushes a handle open for reading only");
+        }
+        std::string given;
+        // Nothing to write: the flush is the first call that needs write access.
+        QVERIFY(!atomic_write::writeFile(calls.table, native(path), "", &given));
+        QVERIFY(!given.empty());
+        QCOMPARE(contents(path), QByteArray("old bytes"));
+        QCOMPARE(strays(dir.path(), {QStringLiteral("well.txt")}), QStringList());
     }
 
     void readsBytesAsTheyAre()
