@@ -283,15 +283,13 @@ void OpenPathsTest::commandLineNonUtf8NameInHistory()
                    QStringLiteral("exec \"$0\" \"$(printf '%s/bad\\377\\376%s' \"$1\" \"$2\")\""),
                    QStringLiteral(NORVESSA_PROGRAM), m_dir->path(), QStringLiteral("渤海7.txt")});
     QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
-    QElapsedTimer clock;
-    clock.start();
     QByteArray stored;
-    while (!clock.hasExpired(30000) && program.state() == QProcess::Running) {
-        stored = readBytes(settingsFile());
-        if (stored.contains("File3="))
-            break;
-        QTest::qWait(50);
-    }
+    (void)QTest::qWaitFor( // the checks below tell what came
+        [&] {
+            stored = readBytes(settingsFile());
+            return program.state() != QProcess::Running || stored.contains("File3=");
+        },
+        30000);
     const bool running = program.state() == QProcess::Running;
     program.kill();
     program.waitForFinished(10000);
