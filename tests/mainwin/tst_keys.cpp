@@ -174,6 +174,10 @@ void KeysTest::ctrlPPrintsFromThePreview()
     MessageSeen failure;
     ModalAnswers answers;
     answers.expect([](QWidget* preview) {
+        // A window's shortcuts take keys once it is the active window, which
+        // it may not be yet when it shows (QWindow::isActive() already holds
+        // while its owner has the focus).
+        QVERIFY(QTest::qWaitFor([preview] { return preview->isActiveWindow(); }, 30000));
         QTest::keyClick(preview, Qt::Key_P, Qt::ControlModifier);
         // The failure message was answered inside the key; the preview stays.
         QVERIFY(preview->isVisible());

@@ -351,7 +351,7 @@ void SectionViewTest::refusedAzimuth()
         icon = box->icon();
         buttons = int(box->buttons().size());
         // The message takes the focus from the box before it is answered.
-        QVERIFY(QTest::qWaitForWindowActive(box));
+        QVERIFY(QTest::qWaitFor([box] { return box->isActiveWindow(); }, 30000));
         box->button(QMessageBox::Ok)->click();
     });
     typeAzimuth(view.Text1, typed);
