@@ -61,7 +61,8 @@ done < <(tr ',' '\n' <<<"$depends" | sed -E 's/\(.*\)//; s/\|.*//; s/^ +//; s/ +
 # Contents, unpacked as dpkg would install them.
 dest="$work/root"
 dpkg-deb -x "$deb" "$dest"
-for f in usr/bin/norvessa usr/bin/norvessa-compute usr/libexec/norvessa/norvessa-report; do
+for f in usr/bin/norvessa usr/bin/norvessa-compute usr/libexec/norvessa/norvessa-report \
+    usr/libexec/norvessa/norvessa-printer-query; do
     [ -x "$dest/$f" ] || fail "/$f missing or not executable"
 done
 # norvessa-compute itself links no Qt; only its report writer does.

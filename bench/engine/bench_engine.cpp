@@ -1,5 +1,6 @@
-// Engine benchmarks: the whole computation of a full survey, without and
-// with the well's facts, and the survey reader alone on long texts.
+// Engine benchmarks: the whole computation of a 201-station survey, without
+// and with the well's facts, and the survey reader alone on long texts.
+#include <cstdio>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -11,25 +12,25 @@
 namespace {
 
 // n stations 10 m apart, inclination and azimuth changing from line to line
-// so most segments take the general case.
-std::string surveyText(int n)
+// so most segments take the general case. Each field has `decimals` places:
+// 2 as surveys are typed, 6 as std::to_string writes them.
+std::string surveyText(int n, int decimals)
 {
     std::string text;
-    text.reserve(static_cast<std::size_t>(n) * 24);
+    text.reserve(static_cast<std::size_t>(n) * 32);
+    char line[96];
     for (int i = 0; i < n; ++i) {
-        text += std::to_string(100 + 10 * i);
-        text += ',';
-        text += std::to_string(1 + (i % 40) * 0.25);
-        text += ',';
-        text += std::to_string(10 + (i % 300));
-        text += "\r\n";
+        std::snprintf(line, sizeof line, "%.*f,%.*f,%.*f\r\n", decimals, 100.0 + 10 * i, decimals,
+                      1 + (i % 40) * 0.25, decimals, 10.0 + (i % 300));
+        text += line;
     }
     return text;
 }
 
+// The argument is the number of decimals (2, typed, is registered first).
 void BM_js201Stations(benchmark::State& state)
 {
-    const std::string text = surveyText(norvessa::MaxStations);
+    const std::string text = surveyText(201, static_cast<int>(state.range(0)));
     norvessa::WellData data;
     norvessa::CalculationState calc;
     for (auto _ : state) {
@@ -41,12 +42,12 @@ void BM_js201Stations(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_js201Stations)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_js201Stations)->ArgName("decimals")->Arg(2)->Arg(6)->Unit(benchmark::kMicrosecond);
 
 // The same survey from a tie-on, magnetic azimuths corrected to grid north.
 void BM_computeWithFacts201Stations(benchmark::State& state)
 {
-    const std::string text = surveyText(norvessa::MaxStations);
+    const std::string text = surveyText(201, 2);
     norvessa::WellFacts facts;
     facts.tieOn = norvessa::TieOn{50, 0.5, 10, 50, 0, 0};
     facts.north = {norvessa::AzimuthReference::Magnetic, -4, 1.5, norvessa::OutputNorth::Grid};
@@ -66,7 +67,8 @@ BENCHMARK(BM_computeWithFacts201Stations)->Unit(benchmark::kMicrosecond);
 
 void BM_readSurvey(benchmark::State& state)
 {
-    const std::string text = surveyText(static_cast<int>(state.range(0)));
+    const std::string text =
+        surveyText(static_cast<int>(state.range(1)), static_cast<int>(state.range(0)));
     norvessa::SurveyStations stations;
     for (auto _ : state) {
         const norvessa::SurveyReadResult r = norvessa::readSurvey(text, stations);
@@ -79,7 +81,13 @@ void BM_readSurvey(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(text.size()));
 }
-BENCHMARK(BM_readSurvey)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_readSurvey)
+    ->ArgNames({"decimals", "lines"})
+    ->Args({2, 100'000})
+    ->Args({2, 1'000'000})
+    ->Args({6, 100'000})
+    ->Args({6, 1'000'000})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

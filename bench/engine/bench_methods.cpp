@@ -5,7 +5,9 @@
 // worked out once, the closure azimuth, the projection and the largest
 // values with their texts. The limit is checked to give the same values;
 // both are timed in turns within one run and the ratio of their medians is
-// printed. Goal: each method within 1.2 times its limit.
+// printed with its range over five series. Goal: each method within 1.2
+// times its limit. The survey is
+// measured as it is typed (two decimals) and with six decimals.
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -26,13 +28,17 @@ namespace {
 // The engine's constants are ApproximatePi (3.14159, radius of curvature's pi) and Pi.
 
 // 201 stations 10 m apart; inclination and azimuth change from line to line,
-// so every segment of radius of curvature takes its general case.
-std::string surveyText()
+// so every segment of radius of curvature takes its general case. Each field
+// is written with `decimals` places: 2 as surveys are typed ("1110.00,
+// 1.25,210.00"), 6 as std::to_string writes them.
+std::string surveyText(int decimals, int stations = 201)
 {
     std::string text;
-    for (int i = 0; i < MaxStations; ++i) {
-        text += std::to_string(100 + 10 * i) + ',' + std::to_string(1 + (i % 40) * 0.25) + ',' +
-                std::to_string(10 + (i % 300)) + "\r\n";
+    char line[96];
+    for (int i = 0; i < stations; ++i) {
+        std::snprintf(line, sizeof line, "%.*f,%.*f,%.*f\r\n", decimals, 100.0 + 10 * i, decimals,
+                      1 + (i % 40) * 0.25, decimals, 10.0 + (i % 300));
+        text += line;
     }
     return text;
 }
@@ -236,69 +242,198 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-} // namespace
+// js and its limit on `text` in turns: the medians and the ratio with its
+// range over the series.
+struct Timing {
+    double js = 0, limit = 0, ratio = 0, low = 0, high = 0;
+};
 
-int main()
+Timing timeWhole(SurveyMethod method, const std::string& text, int series, int rounds, int calls)
 {
-    const std::string text = surveyText();
-    constexpr int Rounds = 41;
-    constexpr int Calls = 200;
+    WellData data;
+    data.method = method;
+    CalculationState state;
+    Limit w;
     using Clock = std::chrono::steady_clock;
-    int status = 0;
-    // The whole computation, then the station loop alone (the engine's
-    // computeStationsByMethod beside the limit's loop, both without reading
-    // and summary).
-    std::printf("%-12s %12s %12s %8s %12s %12s %8s %12s\n", "method", "js (us)", "limit (us)",
-                "ratio", "loop (us)", "limit (us)", "ratio", "largest diff");
-    for (SurveyMethod method : AllSurveyMethods) {
-        WellData data;
-        data.method = method;
-        CalculationState state;
-        Limit w;
-        if (js(data, state, text, "W-1").outcome != Outcome::Completed || !limit(method, text, w)) {
-            std::printf("%s: the survey did not compute\n", methodKey(method).c_str());
-            return 1;
-        }
-        const double difference = largestDifference(data, w);
-        std::vector<double> jsTimes, limitTimes, loopTimes, limitLoopTimes;
-        volatile double sink = 0;
-        for (int round = 0; round < Rounds; ++round) {
-            auto t0 = Clock::now();
-            for (int c = 0; c < Calls; ++c) {
-                const ComputeResult r = js(data, state, text, "W-1");
-                sink = sink + static_cast<double>(r.readouts.maxDogleg25.size());
-            }
-            auto t1 = Clock::now();
-            for (int c = 0; c < Calls; ++c) {
+    std::vector<double> jsTimes, limitTimes, ratios;
+    volatile double sink = 0;
+    for (int s = 0; s < series; ++s) {
+        std::vector<double> a, b;
+        for (int r = 0; r < rounds; ++r) {
+            const auto t0 = Clock::now();
+            for (int c = 0; c < calls; ++c)
+                sink = sink + static_cast<double>(
+                                  js(data, state, text, "W-1").readouts.maxDogleg25.size());
+            const auto t1 = Clock::now();
+            for (int c = 0; c < calls; ++c) {
                 limit(method, text, w);
                 sink = sink + static_cast<double>(w.readouts[2][0]);
             }
-            auto t2 = Clock::now();
-            for (int c = 0; c < Calls; ++c) {
-                sink = sink + static_cast<double>(computeStationsByMethod(data, state));
-            }
-            auto t3 = Clock::now();
-            for (int c = 0; c < Calls; ++c) {
-                limitStations(method, w);
-                sink = sink + w.proj[1];
-            }
-            auto t4 = Clock::now();
-            loopTimes.push_back(std::chrono::duration<double, std::micro>(t3 - t2).count() / Calls);
-            limitLoopTimes.push_back(std::chrono::duration<double, std::micro>(t4 - t3).count() /
-                                     Calls);
-            jsTimes.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count() / Calls);
-            limitTimes.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count() /
-                                 Calls);
+            const auto t2 = Clock::now();
+            a.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count() / calls);
+            b.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count() / calls);
         }
-        const double ratio = median(jsTimes) / median(limitTimes);
-        const double loopRatio = median(loopTimes) / median(limitLoopTimes);
-        std::printf("%-12s %12.2f %12.2f %8.2f %12.2f %12.2f %8.2f %12.3g\n",
-                    methodKey(method).c_str(), median(jsTimes), median(limitTimes), ratio,
-                    median(loopTimes), median(limitLoopTimes), loopRatio, difference);
-        if (difference > 1e-9) {
-            std::printf("  the limit does not give the same values\n");
-            status = 1;
+        jsTimes.insert(jsTimes.end(), a.begin(), a.end());
+        limitTimes.insert(limitTimes.end(), b.begin(), b.end());
+        ratios.push_back(median(a) / median(b));
+    }
+    const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
+    return {median(jsTimes), median(limitTimes), median(ratios), *low, *high};
+}
+
+// The whole computation at 1,000, 10,000 and 100,000 stations (typed form):
+// each size's ratio, and how the time grows (the exponent k of n^k between
+// the smallest and the largest size; 1 is linear).
+int growth(bool check)
+{
+    const int sizes[] = {1'000, 10'000, 100'000};
+    std::printf("\nthe whole computation by survey size, fields with two decimals\n");
+    std::printf("%-11s %8s %10s %10s %17s %8s\n", "method", "stations", "js (us)", "limit",
+                "ratio (range)", "diff");
+    int status = 0;
+    for (SurveyMethod method : AllSurveyMethods) {
+        double first[2] = {0, 0}, last[2] = {0, 0};
+        int measured = 0;
+        for (const int n : sizes) {
+            if (n > MaxStations) {
+                std::printf("%-11s %8d  (more than the %d stations a survey may have)\n",
+                            methodKey(method).c_str(), n, MaxStations);
+                continue;
+            }
+            const std::string text = surveyText(2, n);
+            WellData data;
+            data.method = method;
+            CalculationState state;
+            Limit w;
+            if (js(data, state, text, "W-1").outcome != Outcome::Completed ||
+                !limit(method, text, w)) {
+                std::printf("%s, %d stations: the survey did not compute\n",
+                            methodKey(method).c_str(), n);
+                return 1;
+            }
+            const double difference = largestDifference(data, w);
+            const int calls = check ? 1 : std::max(1, 40'000 / n);
+            const Timing t = timeWhole(method, text, check ? 1 : 5, check ? 1 : 9, calls);
+            std::printf("%-11s %8d %10.1f %10.1f %5.2f (%.2f-%.2f) %8.3g\n",
+                        methodKey(method).c_str(), n, t.js, t.limit, t.ratio, t.low, t.high,
+                        difference);
+            // Sums over many stations carry their rounding: radius of
+            // curvature adds its segments in another order than the limit.
+            // The values must agree to 1e-8 of the largest of them (a
+            // hundredth of the last decimal shown, at a million metres).
+            double largest = 1;
+            for (std::size_t k = 0; k < w.md.size(); ++k)
+                largest = std::max({largest, std::abs(w.tvd[k]), std::abs(w.north[k]),
+                                    std::abs(w.east[k]), std::abs(w.md[k])});
+            if (difference > 1e-8 * largest) {
+                std::printf("  the limit does not give the same values\n");
+                status = 1;
+            }
+            if (measured == 0)
+                first[0] = t.js, first[1] = t.limit;
+            last[0] = t.js, last[1] = t.limit;
+            ++measured;
+        }
+        if (measured == 3)
+            std::printf("%-11s growth 1,000 -> 100,000 stations: js x%.0f (n^%.2f), limit x%.0f "
+                        "(n^%.2f)\n",
+                        methodKey(method).c_str(), last[0] / first[0],
+                        std::log(last[0] / first[0]) / std::log(100.0), last[1] / first[1],
+                        std::log(last[1] / first[1]) / std::log(100.0));
+    }
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // --check: one short round, for the test suite (the values must agree).
+    const bool check = argc > 1 && std::string_view(argv[1]) == "--check";
+    // Series of rounds; each series gives the ratio of its medians, and the
+    // median ratio is printed with its range over the series.
+    const int Series = check ? 1 : 5;
+    const int Rounds = check ? 1 : 9;
+    const int Calls = check ? 1 : 200;
+    using Clock = std::chrono::steady_clock;
+    int status = 0;
+    // Surveys as they are typed (two decimals) first, then six decimals.
+    for (const int decimals : {2, 6}) {
+        const std::string text = surveyText(decimals);
+        std::printf("%s\n", decimals == 2 ? "fields with two decimals, as surveys are typed"
+                                          : "fields with six decimals");
+        // The whole computation, then the station loop alone (the engine's
+        // computeStationsByMethod beside the limit's loop, both without reading
+        // and summary).
+        std::printf("%-11s %8s %8s %17s %8s %8s %17s %8s\n", "method", "js (us)", "limit",
+                    "ratio (range)", "loop", "limit", "ratio (range)", "diff");
+        for (SurveyMethod method : AllSurveyMethods) {
+            WellData data;
+            data.method = method;
+            CalculationState state;
+            Limit w;
+            if (js(data, state, text, "W-1").outcome != Outcome::Completed ||
+                !limit(method, text, w)) {
+                std::printf("%s: the survey did not compute\n", methodKey(method).c_str());
+                return 1;
+            }
+            const double difference = largestDifference(data, w);
+            std::vector<double> jsTimes, limitTimes, loopTimes, limitLoopTimes;
+            std::vector<double> ratios, loopRatios;
+            volatile double sink = 0;
+            for (int series = 0; series < Series; ++series) {
+                const std::size_t from = jsTimes.size();
+                for (int round = 0; round < Rounds; ++round) {
+                    auto t0 = Clock::now();
+                    for (int c = 0; c < Calls; ++c) {
+                        const ComputeResult r = js(data, state, text, "W-1");
+                        sink = sink + static_cast<double>(r.readouts.maxDogleg25.size());
+                    }
+                    auto t1 = Clock::now();
+                    for (int c = 0; c < Calls; ++c) {
+                        limit(method, text, w);
+                        sink = sink + static_cast<double>(w.readouts[2][0]);
+                    }
+                    auto t2 = Clock::now();
+                    for (int c = 0; c < Calls; ++c) {
+                        sink = sink + static_cast<double>(computeStationsByMethod(data, state));
+                    }
+                    auto t3 = Clock::now();
+                    for (int c = 0; c < Calls; ++c) {
+                        limitStations(method, w);
+                        sink = sink + w.proj[1];
+                    }
+                    auto t4 = Clock::now();
+                    loopTimes.push_back(std::chrono::duration<double, std::micro>(t3 - t2).count() /
+                                        Calls);
+                    limitLoopTimes.push_back(
+                        std::chrono::duration<double, std::micro>(t4 - t3).count() / Calls);
+                    jsTimes.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count() /
+                                      Calls);
+                    limitTimes.push_back(
+                        std::chrono::duration<double, std::micro>(t2 - t1).count() / Calls);
+                }
+                const auto part = [from](const std::vector<double>& v) {
+                    return std::vector<double>(v.begin() + static_cast<std::ptrdiff_t>(from),
+                                               v.end());
+                };
+                ratios.push_back(median(part(jsTimes)) / median(part(limitTimes)));
+                loopRatios.push_back(median(part(loopTimes)) / median(part(limitLoopTimes)));
+            }
+            const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
+            const auto [loopLow, loopHigh] =
+                std::minmax_element(loopRatios.begin(), loopRatios.end());
+            std::printf("%-11s %8.2f %8.2f %5.2f (%.2f-%.2f) %8.2f %8.2f %5.2f (%.2f-%.2f) %8.3g\n",
+                        methodKey(method).c_str(), median(jsTimes), median(limitTimes),
+                        median(ratios), *low, *high, median(loopTimes), median(limitLoopTimes),
+                        median(loopRatios), *loopLow, *loopHigh, difference);
+            if (difference > 1e-9) {
+                std::printf("  the limit does not give the same values\n");
+                status = 1;
+            }
         }
     }
+    if (growth(check) != 0)
+        status = 1;
     return status;
 }

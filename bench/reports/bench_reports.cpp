@@ -8,9 +8,11 @@
 //   (bench/support/plain_table_pages.h) onto one white QImage of a page's
 //   size at the same scale.
 //
-// The window draws only the pages in view and next to it, so it draws fewer
-// than the reference. Before timing, every page the window keeps is compared with the
-// reference's drawing of that page on a white picture of its own, pixel by
+// The window draws only the pages in view and next to it; the reference draws
+// the same pages (all six of 201 stations when the window holds them all).
+// --stations N[,N...] measures each survey size in turn (for instance
+// 1000,10000,100000) and prints how the opening grows. Before timing, every page the window keeps
+// is compared with the reference's drawing of that page on a white picture of its own, pixel by
 // pixel: the run stops when they differ (more than a few pixels of text
 // antialiasing). The two are then timed turn about, REPEATS times each in
 // a series; a series gives the ratio of the medians, and the ratio is
@@ -52,10 +54,10 @@ namespace {
 const double Scale100 = double(0.8f);
 const double Scale200 = double(1.2f);
 
-WellData well()
+WellData well(int stations)
 {
     std::string survey;
-    for (int k = 0; k < MaxStations; ++k)
+    for (int k = 0; k < stations; ++k)
         survey += std::to_string(100 + 30 * k) + "," + std::to_string(k < 120 ? 0.7 * k : 84.0) +
                   "," + std::to_string((k * 13) % 360) + "\r\n";
     WellData data;
@@ -81,8 +83,9 @@ plainref::Table tableOf(const WellData& data)
 
 // The reference at `scale`: a white picture of one page at 15 twips a
 // pixel, each page drawn once onto it (all of them onto one picture when
-// `page` is 0, else only that page).
-QImage plainPages(const plainref::Table& t, double scale, int page = 0)
+// `page` is 0, else only that page; with `only`, the pages it lists).
+QImage plainPages(const plainref::Table& t, double scale, int page = 0,
+                  const std::vector<std::int32_t>* only = nullptr)
 {
     const int w = int(std::lround(scale * 11907 / 15));
     const int h = int(std::lround(scale * 16840 / 15));
@@ -97,6 +100,11 @@ QImage plainPages(const plainref::Table& t, double scale, int page = 0)
     const plainref::Frame frame{r(scale * 567), r(scale * 567), r(scale * (11907 - 1134)),
                                 r(scale * (16840 - 1134))};
     const int pages = plainref::pageCountOf(t);
+    if (only) {
+        for (const std::int32_t i : *only)
+            plainref::drawPage(painter, device, t, i, pages, &frame);
+        return image;
+    }
     for (int i = 1; i <= pages; ++i)
         if (page == 0 || page == i)
             plainref::drawPage(painter, device, t, i, pages, &frame);
@@ -155,11 +163,15 @@ double openPreview(WellData& data, bool at200,
     return ms;
 }
 
+// The pages the window draws when it opens (those in view and next to it);
+// the reference draws the same ones.
+std::vector<std::int32_t> heldPages;
+
 double plainMs(const plainref::Table& t, double scale)
 {
     QElapsedTimer timer;
     timer.start();
-    const QImage image = plainPages(t, scale);
+    const QImage image = plainPages(t, scale, 0, &heldPages);
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     if (image.isNull())
         std::abort();
@@ -204,6 +216,11 @@ bool samePages(WellData& data, const plainref::Table& t, bool at200)
     const double scale = at200 ? Scale200 : Scale100;
     std::vector<std::pair<std::int32_t, QImage>> pages;
     openPreview(data, at200, &pages);
+    if (!at200) {
+        heldPages.clear();
+        for (const auto& page : pages)
+            heldPages.push_back(page.first);
+    }
     const int expected = plainref::pageCountOf(t);
     bool same = !pages.empty() && pages.front().first == 1 && pages.back().first <= expected;
     if (!same)
@@ -275,6 +292,7 @@ int main(int argc, char** argv)
     bool check = false;
     int programOnly = 0;       // for a profiler: open the preview this many times, nothing else
     bool programAt200 = false; // and choose "150%" (1.2) each time
+    std::vector<int> sizes = {201};
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--check") == 0)
             check = true;
@@ -286,6 +304,15 @@ int main(int argc, char** argv)
             seriesCount = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--repeats") == 0 && i + 1 < argc)
             repeats = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--stations") == 0 && i + 1 < argc) {
+            sizes.clear();
+            const std::string list = argv[++i];
+            for (std::size_t from = 0; from <= list.size();) {
+                const std::size_t comma = std::min(list.find(',', from), list.size());
+                sizes.push_back(std::max(1, std::atoi(list.substr(from, comma - from).c_str())));
+                from = comma + 1;
+            }
+        }
     }
     if (check) {
         seriesCount = 1;
@@ -294,31 +321,48 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     installFontSubstitutions();
 
-    WellData data = well();
-    if (programOnly > 0) {
-        for (int n = 0; n < programOnly; ++n)
-            openPreview(data, programAt200);
-        return 0;
-    }
-    const plainref::Table table = tableOf(data);
-    if (!samePages(data, table, false) || !samePages(data, table, true)) {
-        std::fprintf(stderr, "bench_reports: the reference does not draw the window's pages\n");
-        return 1;
-    }
+    std::vector<std::pair<int, double>> openings;
+    for (const int stations : sizes) {
+        WellData data = well(stations);
+        if (data.stationCount != stations) {
+            std::fprintf(stderr, "bench_reports: a survey of %d stations did not compute\n",
+                         stations);
+            return 1;
+        }
+        if (programOnly > 0) {
+            for (int n = 0; n < programOnly; ++n)
+                openPreview(data, programAt200);
+            continue;
+        }
+        std::printf("\n%d stations\n", stations);
+        const plainref::Table table = tableOf(data);
+        if (!samePages(data, table, false) || !samePages(data, table, true)) {
+            std::fprintf(stderr, "bench_reports: the reference does not draw the window's pages\n");
+            return 1;
+        }
 
-    // Warm-up: fonts, glyph caches, the first window's one-time costs.
-    openPreview(data, false);
-    plainMs(table, Scale100);
+        // Warm-up: fonts, glyph caches, the first window's one-time costs.
+        openPreview(data, false);
+        plainMs(table, Scale100);
 
-    Figures opening, at200;
-    for (int s = 0; s < seriesCount; ++s) {
-        series(data, table, false, repeats, opening);
-        series(data, table, true, repeats, at200);
+        Figures opening, at200;
+        for (int s = 0; s < seriesCount; ++s) {
+            series(data, table, false, repeats, opening);
+            series(data, table, true, repeats, at200);
+        }
+        std::printf("%d series of %d, median per series; ratio: median (range) over the series;\n"
+                    "the reference draws the %zu pages the window draws when it opens\n",
+                    seriesCount, repeats, heldPages.size());
+        std::printf("%-40s %11s %11s\n", "", "yl", "plain");
+        print("open the preview at 0.8 (\"100%\")", opening, check ? "" : "goal <= 1.3");
+        print("choose \"150%\" (1.2)", at200, check ? "" : "(information)");
+        openings.push_back({stations, median(opening.program)});
     }
-    std::printf("%d series of %d, median per series; ratio: median (range) over the series\n",
-                seriesCount, repeats);
-    std::printf("%-40s %11s %11s\n", "", "yl", "plain");
-    print("open the preview at 0.8 (\"100%\")", opening, check ? "" : "goal <= 1.3");
-    print("choose \"150%\" (1.2)", at200, check ? "" : "(information)");
+    if (openings.size() > 1) {
+        const auto& [n0, t0] = openings.front();
+        const auto& [n1, t1] = openings.back();
+        std::printf("\ngrowth of the opening, %d -> %d stations: x%.2f (n^%.2f)\n", n0, n1, t1 / t0,
+                    std::log(t1 / t0) / std::log(static_cast<double>(n1) / n0));
+    }
     return 0;
 }

@@ -139,13 +139,18 @@ class DamageWatcher:
             return struct.unpack("<hhHH", packet[16:24])
         return None
 
-    def first_frame(self, argv, env, min_size=64, timeout=30.0):
+    def first_frame(self, argv, env, min_size=64, timeout=30.0, on_frame=None):
+        """on_frame(proc), if given, is called once the frame is complete,
+        before the program is ended."""
         self._round_trip()
         self.windows.clear()
         t0 = time.monotonic()
         proc = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
-            return self._watch(proc, t0, min_size, timeout)
+            times = self._watch(proc, t0, min_size, timeout)
+            if on_frame:
+                on_frame(proc)
+            return times
         finally:
             proc.kill()
             proc.wait()

@@ -1,6 +1,7 @@
 // norvessa: the desktop program. One main window for the whole run; it ends
 // with the exit command or when that window is closed.
 
+#include "after_first_frame.h"
 #include "command_line.h"
 #include "font_preload.h"
 #include "mainwin/file_name_bytes.h"
@@ -69,7 +70,6 @@ int main(int argc, char* argv[])
     // window's title already begins with the program's name
     // ("Norvessa - 南堡-18.txt").
     QApplication::setApplicationName(QStringLiteral("norvessa"));
-    QApplication::setWindowIcon(norvessa::programIcon());
     QApplication::setStyle(new norvessa::ProgramStyle(QApplication::style()->name()));
     // Every menu shows its items to assistive technology each time it opens.
     norvessa::keepMenuItemsAccessible(&app);
@@ -81,15 +81,22 @@ int main(int argc, char* argv[])
     norvessa::installQtChineseTexts();
 
     norvessa::installFontSubstitutions();
-    // The windows' own font is also the program's default (menus, dialogs), as
-    // on a Chinese desktop. It spares every Chinese menu text a search for a
-    // fallback font, which is a good part of the start-up time.
-    QApplication::setFont(QFont(QStringLiteral("宋体"), 9));
-    // The main window's first text box is Qt's first use of fontconfig. Were
+    // Finding the windows' font family is Qt's first use of fontconfig. Were
     // the helper still loading, Qt would load the whole configuration a second
     // time alongside it rather than wait for the rest.
     fontconfigLoader.wait();
+    // The windows' own font is also the program's default (menus, dialogs), as
+    // on a Chinese desktop. It spares every Chinese menu text a search for a
+    // fallback font, which is a good part of the start-up time.
+    QApplication::setFont(QFont(norvessa::windowFontFamily(), 9));
     norvessa::Form1 window;
+    // The window icon is for the window manager's frame and task list, not
+    // the window's picture: decoding its sizes and handing them to the window
+    // system waits until the first frame is drawn.
+    norvessa::afterFirstFrame(&window, [&window] {
+        QApplication::setWindowIcon(norvessa::programIcon());
+        window.setWindowIcon(norvessa::programIcon());
+    });
     window.show();
     // `norvessa FILE` (a file manager's "Open with") opens the file as 打 开
     // would, once the window is up, by the bytes the system gave.

@@ -1,6 +1,8 @@
 #include "csv_output.h"
 
+#include "engine/facts_computation.h"
 #include "engine/number_format.h"
+#include "engine/station_rates.h"
 #include "engine/station_table.h"
 #include "engine/vertical_section.h"
 
@@ -12,54 +14,87 @@ std::string number(double v, bool precise)
     return precise ? formatRoundTrip(v) : formatFixed2(v);
 }
 
-std::string header(const WellData& data)
+std::string header(const WellData& data, bool allColumns)
 {
-    return "station,md,incl,azi,seg_length,east,north,displacement,closure_azi,"
-           "proj_displacement,tvd," +
-           doglegColumn(data.doglegBase);
+    const DepthUnit unit = data.facts.unit;
+    const std::string base = doglegColumn(data.doglegBase); // "dogleg_25m"
+    std::string out = "station," + lengthColumn("md", unit) + ",incl,azi," +
+                      lengthColumn("seg_length", unit) + "," + lengthColumn("east", unit) + "," +
+                      lengthColumn("north", unit) + "," + lengthColumn("displacement", unit) +
+                      ",closure_azi," + lengthColumn("proj_displacement", unit) + "," +
+                      lengthColumn("tvd", unit) + "," + base;
+    if (allColumns) {
+        const std::string per = base.substr(base.find('_')); // "_25m"
+        out += ",azi_corrected";
+        if (data.facts.elevation)
+            out += "," + lengthColumn("tvd_subsea", unit);
+        out += ",build" + per + ",turn" + per;
+    }
+    return out;
+}
+
+// The added columns of --columns all, from the corrected azimuth on.
+void addColumns(std::string& out, double correctedAzi, std::optional<double> subsea,
+                const StationRates& rates, bool precise)
+{
+    out += ',';
+    out += number(correctedAzi, precise);
+    if (subsea) {
+        out += ',';
+        out += number(*subsea, precise);
+    }
+    out += ',';
+    out += number(rates.build, precise);
+    out += ',';
+    out += number(rates.turn, precise);
+}
+
+void addStationRow(std::string& out, const WellData& data, std::size_t k, bool precise,
+                   std::optional<double> azimuth, bool allColumns)
+{
+    std::array<double, StationTableValueCount> values = stationTableValues(data, k);
+    if (azimuth)
+        values[ProjDisplacementValue] =
+            verticalSection(data, static_cast<std::int32_t>(k), *azimuth);
+    out += std::to_string(k + 1);
+    for (double v : values) {
+        out += ',';
+        out += number(v, precise);
+    }
+    if (allColumns)
+        addColumns(out, data.azi[k], stationSubseaTvd(data, k), stationRates(data, k), precise);
 }
 
 } // namespace
 
-std::string stationTable(const WellData& data, bool precise, std::optional<double> azimuth)
+std::string stationTable(const WellData& data, bool precise, std::optional<double> azimuth,
+                         bool allColumns)
 {
-    std::string out = header(data) + "\n";
+    std::string out = header(data, allColumns) + "\n";
     for (std::size_t k = 0; k < static_cast<std::size_t>(data.stationCount); ++k) {
-        std::array<double, StationTableValueCount> values = stationTableValues(data, k);
-        if (azimuth)
-            values[ProjDisplacementValue] =
-                verticalSection(data, static_cast<std::int32_t>(k), *azimuth);
-        out += std::to_string(k + 1);
-        for (double v : values) {
-            out += ',';
-            out += number(v, precise);
-        }
+        addStationRow(out, data, k, precise, azimuth, allColumns);
         out += '\n';
     }
     return out;
 }
 
 std::string pointTable(const WellData& data, const std::vector<WellPoint>& points, bool precise,
-                       std::optional<double> azimuth)
+                       std::optional<double> azimuth, bool allColumns)
 {
-    std::string out = header(data) + ",kind\n";
+    std::string out = header(data, allColumns) + ",kind\n";
+    // A point's azimuth is the corrected one the well is computed with; the
+    // azi column shows it as typed, as a station's.
+    const double correction = azimuthCorrection(data.facts.north);
     for (const WellPoint& p : points) {
         const char* kind = "station";
         if (p.kind == PointKind::Station) {
-            const auto k = static_cast<std::size_t>(p.station);
-            std::array<double, StationTableValueCount> values = stationTableValues(data, k);
-            if (azimuth)
-                values[ProjDisplacementValue] = verticalSection(data, p.station, *azimuth);
-            out += std::to_string(k + 1);
-            for (double v : values) {
-                out += ',';
-                out += number(v, precise);
-            }
+            addStationRow(out, data, static_cast<std::size_t>(p.station), precise, azimuth,
+                          allColumns);
         } else {
             kind = p.kind == PointKind::Interpolated ? "interpolated" : "projected";
             const double values[] = {p.md,
                                      p.incl,
-                                     p.azi,
+                                     correctedAzimuth(p.azi, -correction),
                                      p.segLength,
                                      p.east,
                                      p.north,
@@ -72,6 +107,8 @@ std::string pointTable(const WellData& data, const std::vector<WellPoint>& point
                 out += ',';
                 out += number(v, precise);
             }
+            if (allColumns)
+                addColumns(out, p.azi, pointSubseaTvd(data, p), pointRates(data, p), precise);
         }
         out += ',';
         out += kind;
@@ -79,7 +116,6 @@ std::string pointTable(const WellData& data, const std::vector<WellPoint>& point
     }
     return out;
 }
-
 std::string summaryLines(const WellData& data, const Readouts& readouts, bool precise)
 {
     std::string out;

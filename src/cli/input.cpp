@@ -63,11 +63,14 @@ std::optional<SurveyInput> surveyFromBytes(std::string&& bytes, bool well, std::
         toSurveyBoxText(input.surveyText);
         return input;
     }
-    std::optional<WellFileContent> content = readWellOrSurveyFile(text);
+    bool badFacts = false;
+    std::optional<WellFileContent> content = readWellOrSurveyFile(text, &badFacts);
     if (!content) {
-        error = "not a well file: the text ends inside a record";
+        error = badFacts ? "not a well file: the well's facts after its header cannot be read"
+                         : "not a well file: the text ends inside a record";
         return std::nullopt;
     }
+    input.facts = content->facts;
     input.wellNo = std::move(content->header.wellNo);
     input.surveyDate = std::move(content->header.date);
     input.operatorName = std::move(content->header.operatorName);

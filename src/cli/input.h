@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/well_facts.h"
+
 namespace norvessa::cli {
 
 // The largest input accepted, far above any real survey or well file
@@ -29,6 +31,7 @@ struct SurveyInput {
     std::string operatorName; // a well file's operator (UTF-8), empty for survey text
     // A well file's line of each survey line; empty when they are the same.
     std::vector<std::uint32_t> surveyFileLines;
+    WellFacts facts; // a well file's facts; none for survey text
 };
 
 // The survey of the input's bytes, which it consumes. Either input is decoded
@@ -38,8 +41,9 @@ struct SurveyInput {
 // and loses its invisible format characters. Survey text (`well` false):
 // every line end, CR LF, a lone LF or a lone CR, becomes CR LF, as in the
 // survey box. A well file (`well` true): read by the well-file rules, its
-// station lines with the same line ends. Returns nothing and sets `error`
-// when the encoding is not recognised or it is no well file.
+// station lines with the same line ends, its facts record (if any) as
+// `facts`. Returns nothing and sets `error` when the encoding is not
+// recognised or it is no well file (its facts record unreadable included).
 std::optional<SurveyInput> surveyFromBytes(std::string&& bytes, bool well, std::string& error);
 
 } // namespace norvessa::cli

@@ -10,6 +10,7 @@
 
 #include "csv_output.h"
 #include "engine/computation.h"
+#include "engine/facts_computation.h"
 #include "engine/number_format.h"
 #include "engine/vertical_section.h"
 #include "engine/well_query.h"
@@ -55,20 +56,25 @@ std::int32_t reportMode(cli::ReportKind kind)
     }
 }
 
-const char* queryFailureText(QueryFailure failure)
+// Why the point at `depth` was refused, in the well's depth unit.
+std::string queryFailureText(QueryFailure failure, const WellData& data, bool byTvd, double depth)
 {
+    const std::string unit = depthUnitSymbol(data.facts.unit);
+    const std::optional<TieOn>& tieOn = data.facts.tieOn;
     switch (failure) {
     case QueryFailure::NoStations:
         return "the survey has no stations";
     case QueryFailure::NegativeDepth:
-        return "the depth lies above the wellhead";
+        return tieOn ? "the depth lies above the tie-on" : "the depth lies above the wellhead";
     case QueryFailure::NegativeTvd:
         return "the vertical depth lies above the wellhead";
     case QueryFailure::BeyondProjection:
-        return "more than 1000 m past the last station: not projected";
+        return "more than 1000 " + unit + " past the last station: not projected";
     case QueryFailure::NotReached:
-        return "the well does not reach this vertical depth (nor within 1000 m past the last "
-               "station)";
+        if (byTvd && tieOn && depth < tieOn->tvd)
+            return "the vertical depth lies above the tie-on";
+        return "the well does not reach this vertical depth (nor within 1000 " + unit +
+               " past the last station)";
     case QueryFailure::NotComputed:
     case QueryFailure::None:
         break;
@@ -126,6 +132,11 @@ int main(int argc, char** argv)
         return fail(UsageError, error);
     }
 
+    const std::optional<WellFacts> facts = cli::effectiveFacts(options->facts, input->facts, error);
+    if (!facts) {
+        return fail(UsageError, error + " (see --help)");
+    }
+
     WellData data;
     data.method = options->method;
     data.doglegBase = options->doglegBase;
@@ -137,7 +148,8 @@ int main(int argc, char** argv)
     // blanks is.
     const bool invisibleOnly = !options->well && input->surveyText.empty();
     const ComputeResult result =
-        js(data, state, invisibleOnly ? std::string_view(" ") : input->surveyText, input->wellNo);
+        computeWithFacts(data, state, invisibleOnly ? std::string_view(" ") : input->surveyText,
+                         input->wellNo, *facts);
     if (result.outcome == Outcome::Failed) {
         // A well file's bad line by the file's line number, as 打 开 counts.
         const std::vector<std::uint32_t>& lines = input->surveyFileLines;
@@ -170,12 +182,14 @@ int main(int argc, char** argv)
             if (!q.ok()) {
                 return fail(UsageError, std::string(byTvd ? "--at-tvd " : "--at ") +
                                             formatRoundTrip(depth) + ": " +
-                                            queryFailureText(q.failure));
+                                            queryFailureText(q.failure, data, byTvd, depth));
             }
             points.push_back(q.point);
         }
-        return writeOut(cli::pointTable(data, points, options->precise, options->azimuth));
+        return writeOut(
+            cli::pointTable(data, points, options->precise, options->azimuth, options->allColumns));
     }
     return writeOut(options->summary ? cli::summaryLines(data, result.readouts, options->precise)
-                                     : cli::stationTable(data, options->precise, options->azimuth));
+                                     : cli::stationTable(data, options->precise, options->azimuth,
+                                                         options->allColumns));
 }

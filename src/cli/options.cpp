@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include "engine/number_format.h"
 #include "engine/vertical_section.h"
 #include "engine/well_query.h"
 
@@ -29,7 +30,7 @@ std::optional<std::vector<double>> depthList(const std::string& text)
 using Apply = std::optional<std::string> (*)(Options& o, const std::string& value);
 
 // Where an option's help stands.
-enum class Group { Input, Method, Output };
+enum class Group { Input, Method, Facts, Output };
 
 // One command-line option: it drives the parsing, its usage errors and its
 // lines in --help.
@@ -58,6 +59,17 @@ std::optional<std::string> depthsInto(std::vector<double>& into, const char* nam
     if (!depths)
         return refused(name, "depths in metres separated by commas", value);
     into.insert(into.end(), depths->begin(), depths->end());
+    return std::nullopt;
+}
+
+// An angle of a north correction: a plain decimal from -180 to 180.
+std::optional<std::string> correctionInto(std::optional<double>& into, const char* name,
+                                          const std::string& value)
+{
+    const std::optional<double> angle = parsePlainDecimal(value);
+    if (!angle || !(*angle >= -180 && *angle <= 180))
+        return refused(name, "degrees from -180 to 180 (east positive)", value);
+    into = *angle;
     return std::nullopt;
 }
 
@@ -156,6 +168,100 @@ const OptionRow OptionTable[] = {
      "A depth above the wellhead, more than 1000 m past the last\n"
      "station, or a vertical depth that is never reached, is\n"
      "refused (exit status 2) and no row is written."},
+    {"--tie-on", nullptr, "MD,INC,AZI,TVD,NORTH,EAST",
+     [](Options& o, const std::string& v) -> std::optional<std::string> {
+         const std::optional<TieOn> tieOn = parseTieOn(v);
+         if (!tieOn || tieOnFault(*tieOn))
+             return refused("--tie-on",
+                            "six numbers MD,INC,AZI,TVD,NORTH,EAST (the inclination 0 to "
+                            "180, the azimuth 0 to 360)",
+                            v);
+         o.facts.tieOn = *tieOn;
+         return std::nullopt;
+     },
+     Group::Facts,
+     "the survey goes on from this known point of the well (a\n"
+     "sidetrack, a gyro run): measured depth, inclination, azimuth\n"
+     "(in the survey's north reference, corrected as the stations'\n"
+     "are), vertical depth, north and east of the wellhead. The\n"
+     "first segment runs from it by the method; every station must\n"
+     "lie below it (else the line is bad: \"井深必须大于连接点井深\");\n"
+     "--at refuses depths above it. Displacement, closure azimuth\n"
+     "and proj_displacement stay measured from the wellhead."},
+    {"--azimuth-ref", nullptr, "magnetic|true|grid",
+     [](Options& o, const std::string& v) -> std::optional<std::string> {
+         o.facts.survey = azimuthReferenceFromKey(v);
+         if (!o.facts.survey)
+             return refused("--azimuth-ref", "magnetic, true or grid", v);
+         return std::nullopt;
+     },
+     Group::Facts,
+     "the north the survey's azimuths are read from (default true).\n"
+     "Every azimuth is corrected to --to-north before anything is\n"
+     "computed: magnetic + declination to true north, true -\n"
+     "convergence to grid north, brought into 0 to 360."},
+    {"--declination", nullptr, "DEG",
+     [](Options& o, const std::string& v) {
+         return correctionInto(o.facts.declination, "--declination", v);
+     },
+     Group::Facts,
+     "the magnetic declination, -180 to 180, east positive; only\n"
+     "for --azimuth-ref magnetic."},
+    {"--convergence", nullptr, "DEG",
+     [](Options& o, const std::string& v) {
+         return correctionInto(o.facts.convergence, "--convergence", v);
+     },
+     Group::Facts,
+     "the grid convergence (grid north lies DEG east of true\n"
+     "north), -180 to 180; only where one end of the correction is\n"
+     "grid north and the other not."},
+    {"--to-north", nullptr, "true|grid",
+     [](Options& o, const std::string& v) -> std::optional<std::string> {
+         o.facts.output = outputNorthFromKey(v);
+         if (!o.facts.output)
+             return refused("--to-north", "true or grid", v);
+         return std::nullopt;
+     },
+     Group::Facts, "the north the well is computed towards (default true)."},
+    {"--unit", nullptr, "m|ft",
+     [](Options& o, const std::string& v) -> std::optional<std::string> {
+         o.facts.unit = depthUnitFromKey(v);
+         if (!o.facts.unit)
+             return refused("--unit", "m or ft", v);
+         return std::nullopt;
+     },
+     Group::Facts,
+     "the depth unit of the survey and of every length written\n"
+     "(default m). In feet the CSV's length columns are named with\n"
+     "\"_ft\" (md_ft, tvd_ft) and every dogleg is per 100 ft\n"
+     "(dogleg_100ft, max_dogleg_100ft); --dogleg-base then does not\n"
+     "apply."},
+    {"--elevation", nullptr, "M",
+     [](Options& o, const std::string& v) -> std::optional<std::string> {
+         const std::optional<double> elevation = parsePlainDecimal(v);
+         if (!elevation)
+             return refused("--elevation", "a length in the depth unit", v);
+         o.facts.elevation = *elevation;
+         return std::nullopt;
+     },
+     Group::Facts,
+     "the elevation of the depth reference (KB or RT) above sea\n"
+     "level, in the depth unit: the subsea vertical depth is\n"
+     "M - tvd (tvd_subsea of --columns all)."},
+    {"--columns", nullptr, "default|all",
+     [](Options& o, const std::string& v) -> std::optional<std::string> {
+         if (v != "default" && v != "all")
+             return refused("--columns", "default or all", v);
+         o.allColumns = v == "all";
+         return std::nullopt;
+     },
+     Group::Output,
+     "all: the CSV table (and --at, --at-tvd) gains, after the\n"
+     "dogleg, azi_corrected (the azimuth towards --to-north; azi\n"
+     "stays as typed), tvd_subsea when an elevation is set, and the\n"
+     "build and turn rates build_25m and turn_25m (degrees per the\n"
+     "dogleg base, signed: build +, drop -; right +, left -; 0\n"
+     "where either end of the segment is vertical)."},
     {"--summary", nullptr, nullptr,
      [](Options& o, const std::string&) -> std::optional<std::string> {
          o.summary = true;
@@ -253,6 +359,8 @@ const Conflict Conflicts[] = {
                 (o.summary || o.report != ReportKind::None);
      },
      "--at and --at-tvd apply to the CSV table only"},
+    {[](const Options& o) { return o.allColumns && (o.summary || o.report != ReportKind::None); },
+     "--columns applies to the CSV table only"},
     {[](const Options& o) {
          return o.azimuth &&
                 (o.summary || o.report == ReportKind::Table || o.report == ReportKind::Plot);
@@ -292,6 +400,40 @@ std::string optionsHelp(Group group)
 }
 
 } // namespace
+
+std::optional<WellFacts> effectiveFacts(const FactFlags& flags, const WellFacts& fromFile,
+                                        std::string& error)
+{
+    WellFacts facts = fromFile;
+    if (flags.tieOn)
+        facts.tieOn = flags.tieOn;
+    if (flags.survey)
+        facts.north.survey = *flags.survey;
+    if (flags.declination)
+        facts.north.declination = *flags.declination;
+    if (flags.convergence)
+        facts.north.convergence = *flags.convergence;
+    if (flags.output)
+        facts.north.output = *flags.output;
+    if (flags.unit)
+        facts.unit = *flags.unit;
+    if (flags.elevation)
+        facts.elevation = flags.elevation;
+    // A correction given for a survey that does not use it would be dropped
+    // without a word: more likely a forgotten --azimuth-ref than a wish.
+    const NorthReference& n = facts.north;
+    if (flags.declination && n.survey != AzimuthReference::Magnetic) {
+        error = "--declination applies to a magnetic survey only (--azimuth-ref magnetic)";
+        return std::nullopt;
+    }
+    if (flags.convergence &&
+        (n.survey == AzimuthReference::Grid) == (n.output == OutputNorth::Grid)) {
+        error = "--convergence applies only between grid north and true or magnetic north "
+                "(--azimuth-ref grid, or --to-north grid)";
+        return std::nullopt;
+    }
+    return facts;
+}
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error)
 {
@@ -361,6 +503,9 @@ std::string helpText()
        norvessa-compute [OPTIONS] --report section --pdf OUT [--azimuth DEG]
                         [--well] [FILE]
 OPTIONS: [--method roc|mcm|tangential|average] [--dogleg-base 25|30]
+         [--tie-on MD,INC,AZI,TVD,NORTH,EAST] [--azimuth-ref magnetic|true|grid]
+         [--declination DEG] [--convergence DEG] [--to-north true|grid]
+         [--unit m|ft] [--elevation M]
 
 Computes a directional well's trajectory, by default by the radius-of-curvature
 method.
@@ -382,6 +527,11 @@ Input (FILE, or standard input when FILE is absent or "-"; at most 64 MiB):
 Method and dogleg (for every output, the reports included):
 )" + optionsHelp(Group::Method) +
            R"(
+The well's facts (for every output, the reports included; with --well the
+well file's own are used, and each option given takes the place of the
+file's fact):
+)" + optionsHelp(Group::Facts) +
+           R"(
 Output on standard output:
   (default)      CSV, the header row
                  station,md,incl,azi,seg_length,east,north,displacement,
@@ -400,7 +550,9 @@ Exit status:
      one message in Chinese, as the program shows them; every other message
      is English)
   2  usage error (an --azimuth outside 0 to 360 or not a number included,
-     a refused --at or --at-tvd depth, an empty FILE name),
+     a refused --at or --at-tvd depth, a fact option's bad value, a
+     --declination or --convergence that corrects nothing, an empty FILE
+     name), a well file whose facts cannot be read,
      unreadable input file, input larger than 64 MiB, an input whose text
      encoding is not recognised, a file that is no well file, a PDF or
      standard output that cannot be written (OUT a device, FIFO or folder,

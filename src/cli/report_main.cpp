@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "engine/computation.h"
+#include "engine/facts_computation.h"
 #include "fileio/atomic_file.h"
 #include "fileio/file_reading.h"
 #include "input.h"
@@ -59,7 +60,8 @@ int main(int argc, char** argv)
     data.surveyDate = request->surveyDate;
     data.operatorName = request->operatorName;
     CalculationState state;
-    if (js(data, state, request->surveyText, request->wellNo).outcome != Outcome::Completed) {
+    if (computeWithFacts(data, state, request->surveyText, request->wellNo, request->facts)
+            .outcome != Outcome::Completed) {
         return fail("the report writer cannot compute the survey it received");
     }
     data.reportMode = request->reportMode;

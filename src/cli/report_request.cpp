@@ -44,6 +44,13 @@ std::optional<std::string_view> takeField(std::string_view& in, std::string_view
     return value;
 }
 
+// A number field of the facts: the shortest round-trip text, or empty for
+// none where a fact may be absent.
+std::string numberText(std::optional<double> value)
+{
+    return value ? formatRoundTrip(*value) : std::string();
+}
+
 template <typename T> bool parseWhole(std::string_view text, T& value)
 {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -58,7 +65,9 @@ ReportRequest reportRequest(const WellData& data, std::int32_t reportMode, doubl
     ReportRequest r;
     r.reportMode = reportMode;
     r.method = data.method;
-    r.doglegBase = data.doglegBase;
+    // The writer's computation brings a well in feet to its 100 ft itself.
+    r.doglegBase = data.doglegBase == DoglegBase::Per100ft ? DefaultDoglegBase : data.doglegBase;
+    r.facts = data.facts;
     r.sectionAzimuth = sectionAzimuth;
     r.pdfPath = pdfPath;
     r.wellNo = data.wellNo;
@@ -69,7 +78,7 @@ ReportRequest reportRequest(const WellData& data, std::int32_t reportMode, doubl
         r.surveyText += ',';
         r.surveyText += formatRoundTrip(data.incl[k]);
         r.surveyText += ',';
-        r.surveyText += formatRoundTrip(data.azi[k]);
+        r.surveyText += formatRoundTrip(typedAzimuth(data, k));
         r.surveyText += "\r\n";
     }
     if (r.surveyText.empty()) {
@@ -92,6 +101,16 @@ std::string encodeReportRequest(const ReportRequest& request)
     putField(out, "survey", request.surveyText);
     putField(out, "date", request.surveyDate);
     putField(out, "operator", request.operatorName);
+    const WellFacts& f = request.facts;
+    if (!anyFactSet(f))
+        return out; // a request without facts is as it has always been
+    putField(out, "tieon", f.tieOn ? tieOnText(*f.tieOn) : std::string());
+    putField(out, "azref", azimuthReferenceKey(f.north.survey));
+    putField(out, "declination", formatRoundTrip(f.north.declination));
+    putField(out, "convergence", formatRoundTrip(f.north.convergence));
+    putField(out, "tonorth", outputNorthKey(f.north.output));
+    putField(out, "unit", depthUnitSymbol(f.unit));
+    putField(out, "elevation", numberText(f.elevation));
     return out;
 }
 
@@ -112,7 +131,23 @@ std::optional<ReportRequest> decodeReportRequest(std::string_view in)
     const std::optional<std::string_view> date = survey ? takeField(in, "date") : std::nullopt;
     const std::optional<std::string_view> operatorName =
         date ? takeField(in, "operator") : std::nullopt;
-    if (!operatorName || !in.empty() || !parseWhole(*mode, r.reportMode) ||
+    // The facts' fields follow all together, or none of them.
+    const bool withFacts = operatorName && !in.empty();
+    const std::optional<std::string_view> tieOn =
+        withFacts ? takeField(in, "tieon") : std::optional<std::string_view>("");
+    const auto factField = [&](const std::optional<std::string_view>& before, std::string_view name,
+                               std::string_view none) -> std::optional<std::string_view> {
+        if (!before)
+            return std::nullopt;
+        return withFacts ? takeField(in, name) : std::optional<std::string_view>(none);
+    };
+    const std::optional<std::string_view> azRef = factField(tieOn, "azref", "true");
+    const std::optional<std::string_view> declination = factField(azRef, "declination", "0");
+    const std::optional<std::string_view> convergence = factField(declination, "convergence", "0");
+    const std::optional<std::string_view> toNorth = factField(convergence, "tonorth", "true");
+    const std::optional<std::string_view> unit = factField(toNorth, "unit", "m");
+    const std::optional<std::string_view> elevation = factField(unit, "elevation", "");
+    if (!operatorName || !elevation || !in.empty() || !parseWhole(*mode, r.reportMode) ||
         !parseWhole(*azimuth, r.sectionAzimuth) || !(r.sectionAzimuth >= 0) ||
         !(r.sectionAzimuth <= 360) || r.reportMode < 0 || r.reportMode > 2 || pdf->empty() ||
         pdf->find('\0') != std::string_view::npos) {
@@ -130,6 +165,38 @@ std::optional<ReportRequest> decodeReportRequest(std::string_view in)
     r.surveyText = std::string(*survey);
     r.surveyDate = std::string(*date);
     r.operatorName = std::string(*operatorName);
+
+    WellFacts& f = r.facts;
+    if (!tieOn->empty()) {
+        // Six round-trip numbers, which may carry an exponent.
+        double v[6] = {};
+        std::string_view rest = *tieOn;
+        for (int n = 0; n < 6; ++n) {
+            const std::size_t comma = rest.find(',');
+            if ((comma == std::string_view::npos) != (n == 5) ||
+                !parseWhole(rest.substr(0, comma), v[n]))
+                return std::nullopt;
+            rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+        }
+        f.tieOn = TieOn{v[0], v[1], v[2], v[3], v[4], v[5]};
+    }
+    const std::optional<AzimuthReference> reference = azimuthReferenceFromKey(*azRef);
+    const std::optional<OutputNorth> output = outputNorthFromKey(*toNorth);
+    const std::optional<DepthUnit> depthUnit = depthUnitFromKey(*unit);
+    if (!reference || !output || !depthUnit || !parseWhole(*declination, f.north.declination) ||
+        !parseWhole(*convergence, f.north.convergence))
+        return std::nullopt;
+    f.north.survey = *reference;
+    f.north.output = *output;
+    f.unit = *depthUnit;
+    if (!elevation->empty()) {
+        double e = 0;
+        if (!parseWhole(*elevation, e))
+            return std::nullopt;
+        f.elevation = e;
+    }
+    if (wellFactsFault(f))
+        return std::nullopt;
     return r;
 }
 

@@ -6,8 +6,12 @@
 // norvessa-compute computed: every station is sent as the shortest text that
 // reads back to the same doubles.
 //
+// The well's facts go with it, and the survey's azimuths as typed, so the
+// writer corrects them as norvessa-compute did.
+//
 // Encoding: "norvessa-report-request 2" LF, then for each field its name, a
-// blank, the decimal length of its value, LF, the value's bytes and LF.
+// blank, the decimal length of its value, LF, the value's bytes and LF; the
+// facts' seven fields last, only where a fact is set.
 
 #include <cstdint>
 #include <optional>
@@ -25,9 +29,10 @@ struct ReportRequest {
     double sectionAzimuth = 0; // degrees
     std::string pdfPath;
     std::string wellNo;       // UTF-8
-    std::string surveyText;   // CR LF lines "md,incl,azi"
+    std::string surveyText;   // CR LF lines "md,incl,azi", the azimuths as typed
     std::string surveyDate;   // UTF-8, as the reports print it
     std::string operatorName; // UTF-8, as the reports print it
+    WellFacts facts;
 };
 
 // The request for the report of a completed computation.
@@ -37,7 +42,8 @@ ReportRequest reportRequest(const WellData& data, std::int32_t reportMode, doubl
 std::string encodeReportRequest(const ReportRequest& request);
 
 // Nothing when `bytes` are not exactly one encoded request, or its azimuth
-// is no number from 0 to 360 ("nan" and "inf" are refused).
+// is no number from 0 to 360 ("nan" and "inf" are refused), or its facts
+// cannot be used (wellFactsFault).
 std::optional<ReportRequest> decodeReportRequest(std::string_view bytes);
 
 } // namespace norvessa::cli

@@ -39,17 +39,48 @@ StationTrig stationTrig(double incl, double azi, bool directions)
     return {std::sin(rad(incl)), std::cos(rad(incl)), std::sin(rad(azi)), std::cos(rad(azi))};
 }
 
+// The lengths |u1 + u2| = 2 cos(b / 2) and |u1 - u2| = 2 sin(b / 2) of the
+// sum and the difference of two stations' unit directions.
+struct DirectionSums {
+    double sum = 2;
+    double difference = 0;
+};
+
+DirectionSums directionSums(double i1, double a1, double i2, double a2)
+{
+    const double s1 = std::sin(rad(i1));
+    const double s2 = std::sin(rad(i2));
+    const double n1 = s1 * std::cos(rad(a1)), n2 = s2 * std::cos(rad(a2));
+    const double e1 = s1 * std::sin(rad(a1)), e2 = s2 * std::sin(rad(a2));
+    const double d1 = std::cos(rad(i1)), d2 = std::cos(rad(i2));
+    const auto length = [](double n, double e, double d) {
+        return std::sqrt(n * n + e * e + d * d);
+    };
+    return {length(n1 + n2, e1 + e2, d1 + d2), length(n1 - n2, e1 - e2, d1 - d2)};
+}
+
+// Below this |u1 + u2| the angle is taken from the two lengths: acos loses
+// digits as cos b nears -1 (at |u1 + u2| = 1e-2 it is still good to 1e-14).
+constexpr double NearlyOppositeSum = 1e-2;
+
 struct Segment {
     double i1, a1, i2, a2, l;
     StationTrig t1, t2;
     double beta;
+    // Set only for nearly opposite directions (|u1 + u2| < NearlyOppositeSum).
+    DirectionSums sums;
 };
 
 // The dogleg angle from the stations' sines of inclination.
 double doglegAngleOf(double i1, double a1, double i2, double a2, double sinI1, double sinI2)
 {
     const double c = std::cos(rad(i2 - i1)) - sinI1 * sinI2 * (1 - std::cos(rad(a2 - a1)));
-    return std::acos(std::clamp(c, -1.0, 1.0));
+    const double beta = std::acos(std::clamp(c, -1.0, 1.0));
+    if (beta <= 3)
+        return beta;
+    // Near pi: b = 2 atan2(|u1 - u2|, |u1 + u2|), exact to rounding there.
+    const DirectionSums sums = directionSums(i1, a1, i2, a2);
+    return sums.sum < NearlyOppositeSum ? 2 * std::atan2(sums.difference, sums.sum) : beta;
 }
 
 inline double ratioFactorOf(double beta)
@@ -79,7 +110,11 @@ Increment halfSums(const Segment& s)
 Increment minimumCurvature(const Segment& s)
 {
     Increment d = halfSums(s);
-    const double rf = ratioFactorOf(s.beta);
+    // Nearly opposite directions: tan(b / 2) = |u1 - u2| / |u1 + u2| keeps the
+    // increment (L / b) |u1 - u2| long, where tan of an angle a hair from
+    // pi / 2 would multiply the rounding of the sums.
+    const double rf = s.sums.sum < NearlyOppositeSum ? 2 / s.beta * (s.sums.difference / s.sums.sum)
+                                                     : ratioFactorOf(s.beta);
     d.north *= rf;
     d.east *= rf;
     d.tvd *= rf;
@@ -130,10 +165,13 @@ template <typename Method> std::int32_t computeEach(WellData& data, Method metho
             s.l = data.md[k] - data.md[k - 1];
         }
         s.beta = doglegAngleOf(s.i1, s.a1, s.i2, s.a2, s.t1.sinI, s.t2.sinI);
-        // Opposite directions have no arc and no mean direction. The angle
-        // from acos is coarse near pi, so the test looks again from there.
-        if (s.beta > 3 && oppositeDirections(s.i1, s.a1, s.i2, s.a2)) {
-            return j;
+        if (s.beta > 3) {
+            // Opposite directions have no arc and no mean direction.
+            const DirectionSums sums = directionSums(s.i1, s.a1, s.i2, s.a2);
+            if (sums.sum <= OppositeDirectionsWithin)
+                return j;
+            if (sums.sum < NearlyOppositeSum)
+                s.sums = sums;
         }
         const Increment d = method(s);
         const double tvd = (j > 0 ? data.tvd[k - 1] : tie ? tie->tvd : 0) + d.tvd;
@@ -172,12 +210,7 @@ double doglegAngle(double i1, double a1, double i2, double a2)
 bool oppositeDirections(double i1, double a1, double i2, double a2)
 {
     // |u1 + u2| = 2 cos(b / 2), which is pi - b to within (pi - b)^3 / 24.
-    const double s1 = std::sin(rad(i1));
-    const double s2 = std::sin(rad(i2));
-    const double n = s1 * std::cos(rad(a1)) + s2 * std::cos(rad(a2));
-    const double e = s1 * std::sin(rad(a1)) + s2 * std::sin(rad(a2));
-    const double d = std::cos(rad(i1)) + std::cos(rad(i2));
-    return std::sqrt(n * n + e * e + d * d) <= OppositeDirectionsWithin;
+    return directionSums(i1, a1, i2, a2).sum <= OppositeDirectionsWithin;
 }
 
 double averageAzimuth(double i1, double a1, double i2, double a2)

@@ -31,6 +31,9 @@
 //   opposite directions (pi - b <= 1e-12, tested as |u1 + u2| <= 1e-12 with
 //                  u the unit directions): the segment cannot be computed by
 //                  any of the three, and its station fails
+//   nearly opposite (|u1 + u2| < 1e-2): b = 2 atan2(|u1 - u2|, |u1 + u2|)
+//                  and RF = (2/b) |u1 - u2| / |u1 + u2|, the same values
+//                  without the digits acos and tan lose next to pi
 //
 // displacement, closureAzi and projDisplacement follow as for radius of
 // curvature; segLength and avgInclRad are written as there.

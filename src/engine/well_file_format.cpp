@@ -3,10 +3,12 @@
 #include "well_file_format.h"
 
 #include "number_format.h"
+#include "well_facts.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -172,53 +174,155 @@ std::string surveyField(double value)
     return shortestPlain(value);
 }
 
+constexpr std::string_view FactsMarker = "facts";
+
+// The facts record's fields after the marker, in order: "key=value".
+constexpr std::string_view FactKeys[] = {"tie-on",   "azimuth-ref", "declination", "convergence",
+                                         "to-north", "unit",        "elevation"};
+constexpr std::size_t FactFieldCount = std::size(FactKeys);
+
+std::string factsRecord(const WellFacts& facts)
+{
+    std::string tieOn;
+    if (facts.tieOn) {
+        const TieOn& t = *facts.tieOn;
+        for (double v : {t.md, t.incl, t.azi, t.tvd, t.north, t.east}) {
+            if (!tieOn.empty())
+                tieOn += ',';
+            tieOn += surveyField(v);
+        }
+    }
+    const std::string values[FactFieldCount] = {tieOn,
+                                                azimuthReferenceKey(facts.north.survey),
+                                                surveyField(facts.north.declination),
+                                                surveyField(facts.north.convergence),
+                                                outputNorthKey(facts.north.output),
+                                                depthUnitSymbol(facts.unit),
+                                                facts.elevation ? surveyField(*facts.elevation)
+                                                                : std::string()};
+    std::string out = '"' + std::string(FactsMarker) + '"';
+    for (std::size_t k = 0; k < FactFieldCount; ++k)
+        out += ",\"" + std::string(FactKeys[k]) + '=' + values[k] + '"';
+    return out + "\r\n";
+}
+
+// The seven fields after the marker, or nothing when any is missing or not
+// exactly its key's form.
+std::optional<WellFacts> readFactsFields(FieldReader& reader)
+{
+    std::string values[FactFieldCount];
+    for (std::size_t k = 0; k < FactFieldCount; ++k) {
+        if (reader.atEnd())
+            return std::nullopt;
+        const std::string field = reader.next();
+        const std::string_view key = FactKeys[k];
+        if (field.size() <= key.size() || field.compare(0, key.size(), key) != 0 ||
+            field[key.size()] != '=')
+            return std::nullopt;
+        values[k] = field.substr(key.size() + 1);
+    }
+    WellFacts facts;
+    if (!values[0].empty()) {
+        facts.tieOn = parseTieOn(values[0]);
+        if (!facts.tieOn)
+            return std::nullopt;
+    }
+    const std::optional<AzimuthReference> survey = azimuthReferenceFromKey(values[1]);
+    const std::optional<double> declination = parsePlainDecimal(values[2]);
+    const std::optional<double> convergence = parsePlainDecimal(values[3]);
+    const std::optional<OutputNorth> output = outputNorthFromKey(values[4]);
+    const std::optional<DepthUnit> unit = depthUnitFromKey(values[5]);
+    if (!survey || !declination || !convergence || !output || !unit)
+        return std::nullopt;
+    facts.north = {*survey, *declination, *convergence, *output};
+    facts.unit = *unit;
+    if (!values[6].empty()) {
+        facts.elevation = parsePlainDecimal(values[6]);
+        if (!facts.elevation)
+            return std::nullopt;
+    }
+    if (wellFactsFault(facts))
+        return std::nullopt;
+    return facts;
+}
+
+// Every triple after the reader's place, as station records of `content`.
+// False when the text ends inside one.
+bool readStationRecords(FieldReader& reader, WellFileContent& content)
+{
+    while (!reader.atEnd()) {
+        const std::size_t firstLine = reader.line();
+        std::string fields[3];
+        for (int k = 0; k < 3; ++k) {
+            if (reader.atEnd()) {
+                return false; // the text ends inside a triple
+            }
+            fields[k] = reader.next();
+        }
+        const std::string record = fields[0] + ',' + fields[1] + ',' + fields[2];
+        const std::size_t lines = 1 + lineEnds(record);
+        for (std::size_t k = 0; k < lines; ++k)
+            content.surveyFileLines.push_back(static_cast<std::uint32_t>(firstLine + k));
+        content.surveyText += record + "\r\n";
+    }
+    return true;
+}
+
 } // namespace
 
 std::string formatWellFile(const WellFileHeader& header, const WellData& data)
 {
     std::string out;
     out += '"' + header.wellNo + "\",\"" + header.date + "\",\"" + header.operatorName + "\"\r\n";
-    const std::size_t count = std::min({static_cast<std::size_t>(std::max(data.stationCount, 0)),
-                                        data.md.size(), data.incl.size(), data.azi.size()});
+    if (anyFactSet(data.facts))
+        out += factsRecord(data.facts);
+    const std::size_t count = std::min(
+        {static_cast<std::size_t>(std::max(data.stationCount, 0)), data.md.size(), data.incl.size(),
+         data.azi.size(), data.typedAzi.empty() ? data.azi.size() : data.typedAzi.size()});
     for (std::size_t i = 0; i < count; ++i) {
         out += surveyField(data.md[i]);
         out += ',';
         out += surveyField(data.incl[i]);
         out += ',';
-        out += surveyField(data.azi[i]);
+        out += surveyField(typedAzimuth(data, i));
         out += "\r\n";
     }
     return out;
 }
 
-std::optional<WellFileContent> parseWellFile(std::string_view text)
+std::optional<WellFileContent> parseWellFile(std::string_view text, bool* badFacts)
 {
     FieldReader reader(withoutTrailingEmptyLines(text));
     if (reader.atEnd()) {
         return std::nullopt; // no header: not a well file
     }
     WellFileContent content;
-    bool header = true;
-    while (!reader.atEnd()) {
-        const std::size_t firstLine = reader.line();
-        std::string fields[3];
-        for (int k = 0; k < 3; ++k) {
-            if (reader.atEnd()) {
-                return std::nullopt; // the text ends inside a triple
-            }
-            fields[k] = reader.next();
+    std::string header[3];
+    for (std::string& field : header) {
+        if (reader.atEnd()) {
+            return std::nullopt; // the text ends inside the header
         }
-        if (header) {
-            content.header = {fields[0], fields[1], fields[2]};
-            header = false;
-        } else {
-            const std::string record = fields[0] + ',' + fields[1] + ',' + fields[2];
-            const std::size_t lines = 1 + lineEnds(record);
-            for (std::size_t k = 0; k < lines; ++k)
-                content.surveyFileLines.push_back(static_cast<std::uint32_t>(firstLine + k));
-            content.surveyText += record + "\r\n";
-        }
+        field = reader.next();
     }
+    content.header = {header[0], header[1], header[2]};
+
+    FieldReader withFacts = reader;
+    if (!withFacts.atEnd() && withFacts.next() == FactsMarker) {
+        WellFileContent read = content;
+        if (const std::optional<WellFacts> facts = readFactsFields(withFacts)) {
+            read.facts = *facts;
+            if (readStationRecords(withFacts, read))
+                return read;
+        }
+        // Not a facts record after all: read as every record has been read.
+        if (readStationRecords(reader, content))
+            return content;
+        if (badFacts)
+            *badFacts = true;
+        return std::nullopt;
+    }
+    if (!readStationRecords(reader, content))
+        return std::nullopt;
     return content;
 }
 

@@ -3,6 +3,20 @@
 // The well file's text (UTF-8 here; the file itself is GB18030, converted by
 // the caller): a header record of three quoted texts, then one record
 // "md,incl,azi" per station, every record ending in CR LF.
+//
+// A well with facts (well_facts.h) has one more record right after the
+// header, the facts record, of eight quoted fields:
+//
+//   "facts","tie-on=MD,INC,AZI,TVD,NORTH,EAST","azimuth-ref=magnetic",
+//   "declination=-4","convergence=0","to-north=true","unit=m","elevation=25"
+//
+// (one line), the tie-on and the elevation empty after "=" when not set,
+// every number plain decimal text as the station records' (no exponent).
+// Eight is no multiple of three: a reader that takes every record after the
+// header as a station, three fields at a time, as every earlier release of
+// the program does, finds the file ending inside a record and refuses it
+// whole, so no earlier release computes such a well without its facts. A
+// well without facts is written exactly as before.
 
 #include "survey_line_rules.h"
 #include "well_data.h"
@@ -30,7 +44,8 @@ struct WellFileHeader {
 // Each survey value is written as plain decimal text (no exponent, no trailing
 // zeros): rounded to two decimals when that reads back as the same number,
 // else in the shortest form that does, so reading the file gives the survey
-// that was computed.
+// that was computed; the azimuths as typed (typedAzimuth), and the facts
+// record where data.facts holds a fact (anyFactSet).
 std::string formatWellFile(const WellFileHeader& header, const WellData& data);
 
 struct WellFileContent {
@@ -40,6 +55,7 @@ struct WellFileContent {
     // (1-based): a bad survey line is named by the file's line, as the file
     // shows it. Empty when the two are the same (a bare survey).
     std::vector<std::uint32_t> surveyFileLines;
+    WellFacts facts; // the facts record's, none without one
 };
 
 // Reads a well file's text by the field rules:
@@ -59,6 +75,11 @@ struct WellFileContent {
 // nothing when the text ends inside a triple, or holds no field at all: the
 // caller then changes nothing. A text of the header alone gives an empty
 // survey text.
-std::optional<WellFileContent> parseWellFile(std::string_view text);
+// Where the record after the header begins with the field "facts", its eight
+// fields are read as the facts record and the triples begin after it; a text
+// that cannot be read so but by the rules above is read by them, as it
+// always has been. When it can be read neither way, `badFacts` (when given)
+// is set: its facts record is what cannot be read.
+std::optional<WellFileContent> parseWellFile(std::string_view text, bool* badFacts = nullptr);
 
 } // namespace norvessa

@@ -91,10 +91,10 @@ bool isBareSurveyText(std::string_view text)
            isWholeNumber(line.substr(c2 + 1));
 }
 
-std::optional<WellFileContent> readWellOrSurveyFile(std::string_view text)
+std::optional<WellFileContent> readWellOrSurveyFile(std::string_view text, bool* badFacts)
 {
     if (!isBareSurveyText(text)) {
-        return parseWellFile(text);
+        return parseWellFile(text, badFacts);
     }
     text = withoutByteOrderMark(text);
     WellFileContent content;

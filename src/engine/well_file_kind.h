@@ -26,6 +26,8 @@ bool isBareSurveyText(std::string_view text);
 // The content of an opened file's text: for a bare survey, an empty header and
 // every line of the text as survey text (each ending in CR LF, the empty lines
 // at the very end left out); otherwise parseWellFile(text).
-std::optional<WellFileContent> readWellOrSurveyFile(std::string_view text);
+// `badFacts` as parseWellFile's.
+std::optional<WellFileContent> readWellOrSurveyFile(std::string_view text,
+                                                    bool* badFacts = nullptr);
 
 } // namespace norvessa

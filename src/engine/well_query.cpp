@@ -239,7 +239,7 @@ PointQuery interpolated(const WellData& data, std::size_t k, double md)
         break;
     case SurveyMethod::MinimumCurvature: {
         const double beta = doglegAngle(i1, a1, i2, a2);
-        if (beta > 1e-12 && Pi - beta > 1e-9) {
+        if (beta > 1e-12 && !oppositeDirections(i1, a1, i2, a2)) {
             const Direction u1 = direction(i1, a1);
             const Direction u2 = direction(i2, a2);
             const double w1 = std::sin((1 - t) * beta) / std::sin(beta);
@@ -333,7 +333,7 @@ PointQuery projected(const WellData& data, std::size_t last, double md)
     case SurveyMethod::MinimumCurvature: {
         const double beta = doglegAngle(i1, a1, i2, a2);
         std::vector<SurveyPoint> points;
-        if (length > 0 && beta > 1e-12 && Pi - beta > 1e-9) {
+        if (length > 0 && beta > 1e-12 && !oppositeDirections(i1, a1, i2, a2)) {
             // Turn the last direction on about the axis of the last arc.
             const Direction u1 = direction(i1, a1);
             const Direction u2 = direction(i2, a2);

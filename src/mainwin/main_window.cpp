@@ -12,7 +12,6 @@
 #include "survey_text_edit.h"
 #include "unsaved_changes.h"
 #include "well_file.h"
-#include "widgets/assets.h"
 #include "widgets/program_dialogs.h"
 
 namespace norvessa {
@@ -20,7 +19,7 @@ namespace norvessa {
 Form1::Form1(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowIcon(programIcon());
+    // The program sets the window icon once the first frame is drawn.
 
     buildControls();
     buildMenus();

@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 
+#include "engine/well_facts.h"
 #include "file_title.h"
 #include "survey_text_edit.h"
 #include "unsaved_changes.h"
@@ -20,6 +21,15 @@ void Form1::ReadWellFile(const QString& path)
     if (!content) {
         showMessage(QStringLiteral("无法读取文件：") + pathForMessage(path) + QLatin1Char('\n') +
                     error);
+        return;
+    }
+    // The window keeps no well facts yet: computing such a well as if it
+    // started vertical at the wellhead, in metres and on the typed north,
+    // would show other positions than the file means without a word.
+    if (anyFactSet(content->facts)) {
+        showMessage(QStringLiteral("无法读取文件：") + pathForMessage(path) + QLatin1Char('\n') +
+                    QStringLiteral("这个井文件带有井信息（连接点、方位基准、深度单位或补心海拔），"
+                                   "本窗口还不能按它计算；请用 norvessa-compute --well 计算"));
         return;
     }
     Text2->setText(QString::fromStdString(content->header.wellNo));

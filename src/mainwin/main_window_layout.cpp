@@ -17,6 +17,7 @@
 #include "recent_files.h"
 #include "survey_text_edit.h"
 #include "widgets/edge_anchors.h"
+#include "widgets/fonts.h"
 #include "widgets/my_button.h"
 #include "widgets/twips.h"
 
@@ -94,12 +95,12 @@ void Form1::buildControls()
     m_client->resize(m_client->minimumSize());
     m_client->setAutoFillBackground(true);
     setRole(m_client, QPalette::Window, storedColor(0xFFFFFF));
-    m_client->setFont(QFont(QStringLiteral("宋体"), 9));
+    m_client->setFont(QFont(windowFontFamily(), 9));
     setCentralWidget(m_client);
 
     Label1_0 = makeLabel(m_client, QStringLiteral("Label1_0"), QStringLiteral("井号"),
                          twipsRect(120, 120, 975, 255));
-    QFont labelFont(QStringLiteral("宋体"), 12);
+    QFont labelFont(windowFontFamily(), 12);
     labelFont.setBold(true);
     labelFont.setUnderline(true);
     Label1_0->setFont(labelFont);
@@ -109,7 +110,7 @@ void Form1::buildControls()
     setRole(Label1_0, QPalette::Window, palette().color(QPalette::HighlightedText));
 
     Text2 = makeTextBox(m_client, QStringLiteral("Text2"), twipsRect(720, 120, 1935, 270));
-    QFont boxFont(QStringLiteral("宋体"));
+    QFont boxFont(windowFontFamily());
     boxFont.setPointSizeF(10.5);
     Text2->setFont(boxFont);
     setRole(Text2, QPalette::Text, storedColor(0xFF0000));
@@ -153,7 +154,7 @@ void Form1::buildControls()
     Text1 = new SurveyTextEdit(m_client);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twipsRect(1440, 840, 3495, 3255));
-    Text1->setFont(QFont(QStringLiteral("宋体"), 12));
+    Text1->setFont(QFont(windowFontFamily(), 12));
     setRole(Text1, QPalette::Base, storedColor(0xFFFFC0));
 
     const auto indicator = [&](const char* name, const char* caption, const QRect& geometry) {

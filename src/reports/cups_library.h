@@ -40,9 +40,14 @@ namespace norvessa {
     F(ippAddStrings)                                                                               \
     F(ippDelete)                                                                                   \
     F(ippFindAttribute)                                                                            \
+    F(ippFirstAttribute)                                                                           \
     F(ippGetBoolean)                                                                               \
+    F(ippGetGroupTag)                                                                              \
+    F(ippGetInteger)                                                                               \
+    F(ippGetName)                                                                                  \
     F(ippGetString)                                                                                \
     F(ippNewRequest)                                                                               \
+    F(ippNextAttribute)                                                                            \
     F(ippPort)
 
 struct CupsLibrary {

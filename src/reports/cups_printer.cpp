@@ -1,6 +1,7 @@
 #include "cups_printer.h"
 
 #include "cups_library.h"
+#include "cups_reason.h"
 #include "widgets/system_reasons.h"
 
 #include <charconv>
@@ -119,11 +120,15 @@ std::string CupsPrinter::serverWords() const
                " 秒内没有应答";
     if (!cups().loaded)
         return cups().failure;
-    const char* words = cups().cupsLastErrorString();
-    return reasonInChinese(std::string(words && *words ? words : "unknown error"));
+    return cupsReason(cups().cupsLastError(), cups().cupsLastErrorString());
 }
 
 bool CupsPrinter::openDefault(std::string* reason, bool mustAccept)
+{
+    return open(std::string(), reason, mustAccept);
+}
+
+bool CupsPrinter::open(const std::string& name, std::string* reason, bool mustAccept)
 {
     if (!cups().loaded)
         return fail(reason, "无法载入打印库：" + cups().failure);
@@ -137,10 +142,12 @@ bool CupsPrinter::openDefault(std::string* reason, bool mustAccept)
         cups().httpSetTimeout(m_http, m_timeoutMs / 1000.0, &CupsPrinter::onTimeout, this);
     }
     if (!m_dest) {
-        m_dest = cups().cupsGetNamedDest(m_http, nullptr, nullptr);
+        m_dest = cups().cupsGetNamedDest(m_http, name.empty() ? nullptr : name.c_str(), nullptr);
         if (!m_dest) {
             if (m_timedOut)
                 return fail(reason, serverWords());
+            if (!name.empty())
+                return fail(reason, "打印机 " + name + "：" + serverWords());
             return fail(reason, "没有默认打印机：" + serverWords());
         }
         m_name = m_dest->name ? m_dest->name : "";
@@ -211,7 +218,8 @@ bool CupsPrinter::a4Media(CupsMedia* media)
     return true;
 }
 
-bool CupsPrinter::beginJob(const std::string& title, std::string* reason)
+bool CupsPrinter::beginJob(const std::string& title, std::string* reason, int copies,
+                           const std::string& pageRanges)
 {
     if (!m_http || !m_dest)
         return fail(reason, "没有默认打印机");
@@ -225,6 +233,15 @@ bool CupsPrinter::beginJob(const std::string& title, std::string* reason)
     // The pages are A4, drawn at their printed size.
     cups_option_t* options = nullptr;
     int optionCount = cups().cupsAddOption("media", A4Media, 0, &options);
+    // Copies of the whole document in turn (1 2 3, 1 2 3), not of each page.
+    if (copies > 1) {
+        optionCount =
+            cups().cupsAddOption("copies", std::to_string(copies).c_str(), optionCount, &options);
+        optionCount = cups().cupsAddOption("collate", "true", optionCount, &options);
+    }
+    if (!pageRanges.empty())
+        optionCount =
+            cups().cupsAddOption("page-ranges", pageRanges.c_str(), optionCount, &options);
     const ipp_status_t created = cups().cupsCreateDestJob(m_http, m_dest, m_info, &m_jobId,
                                                           title.c_str(), optionCount, options);
     if (!ippOk(created) || m_jobId <= 0) {

@@ -11,8 +11,9 @@
 //     printer.write(pdfBytes, &reason);
 //     printer.finishJob(&reason);              // the queue took the job
 //
-// Reasons are plain text: the printer's name where there is one and the
-// server's message (cupsLastErrorString or the printer's state message).
+// Reasons are plain text: the printer's name where there is one and what the
+// server said, in Chinese for the common causes (cups_reason.h), else in the
+// server's words (cupsLastErrorString or the printer's state message).
 
 #include <string>
 #include <string_view>
@@ -49,6 +50,8 @@ public:
     // with the reason when there is no server, no default destination, or
     // (with `mustAccept`) it does not accept jobs.
     bool openDefault(std::string* reason, bool mustAccept = true);
+    // The same for the destination `name` (the default when empty).
+    bool open(const std::string& name, std::string* reason, bool mustAccept = true);
     const std::string& name() const { return m_name; }
     bool accepting() const { return m_accepting; }
     // The destination's A4 media; false (and `media` unchanged) when the
@@ -59,7 +62,10 @@ public:
     // bytes written, the document finished. Each returns false with the
     // reason when the server refuses or goes away; the job is then cancelled
     // where the server still answers.
-    bool beginJob(const std::string& title, std::string* reason);
+    // `copies` collated copies of the pages in `pageRanges` ("2-3"; every
+    // page when empty), both done by the server.
+    bool beginJob(const std::string& title, std::string* reason, int copies = 1,
+                  const std::string& pageRanges = std::string());
     bool write(std::string_view bytes, std::string* reason);
     bool finishJob(std::string* reason);
     int jobId() const { return m_jobId; }

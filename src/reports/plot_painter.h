@@ -31,8 +31,11 @@ struct PlotPens {
 // A path without station circles is one polyline; with them, each segment is
 // followed by the circle at its end, so that the segment leaving a station
 // lies over that station's circle.
+// A non-empty `shown` (in the painter's coordinates, where `scale` puts the
+// model) leaves out the lines and station circles that lie wholly outside
+// it, so that a picture drawn in parts costs what each part shows.
 void paintPlotModel(QPainter& painter, const PlotModel& model, const PlotScale& scale,
-                    const PlotPens& pens);
+                    const PlotPens& pens, const QRectF& shown = QRectF());
 
 class ReportSurface;
 

@@ -6,7 +6,11 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
+#include <algorithm>
+#include <string>
+
 #include "cups_printer.h"
+#include "printer_query.h"
 
 namespace norvessa {
 
@@ -27,6 +31,17 @@ QPageLayout jobLayout(const CupsMedia& media)
 
 bool defaultPrinterMetrics(PageMetrics* metrics, QString* printerName)
 {
+    // Asked in the helper process where it is installed; here otherwise.
+    const PrinterQueryResult asked = queryDefaultPrinter(printerQueryHelper());
+    if (asked.answer == PrinterQueryAnswer::NoPrinter)
+        return false;
+    if (asked.answer == PrinterQueryAnswer::Printer) {
+        if (metrics)
+            *metrics = pageMetricsOf(jobLayout(asked.media));
+        if (printerName)
+            *printerName = QString::fromStdString(asked.name);
+        return true;
+    }
     CupsPrinter printer;
     std::string reason;
     if (!printer.openDefault(&reason, false))
@@ -42,6 +57,12 @@ bool defaultPrinterMetrics(PageMetrics* metrics, QString* printerName)
 
 bool printOnDefaultPrinter(const QString& title, const RenderPages& render, QString* failure)
 {
+    return printReport(title, PrintChoice(), render, failure);
+}
+
+bool printReport(const QString& title, const PrintChoice& choice, const RenderPages& render,
+                 QString* failure)
+{
     const auto fail = [failure](const QString& reason) {
         if (failure)
             *failure = reason;
@@ -49,7 +70,7 @@ bool printOnDefaultPrinter(const QString& title, const RenderPages& render, QStr
     };
     CupsPrinter printer;
     std::string reason;
-    if (!printer.openDefault(&reason))
+    if (!printer.open(choice.printer.toStdString(), &reason))
         return fail(QString::fromStdString(reason));
     CupsMedia media;
     printer.a4Media(&media);
@@ -74,7 +95,12 @@ bool printOnDefaultPrinter(const QString& title, const RenderPages& render, QStr
         return fail(QStringLiteral("打印机 %1：没有可打印的页")
                         .arg(QString::fromStdString(printer.name())));
 
-    if (!printer.beginJob(title.toStdString(), &reason) ||
+    // The server prints the copies and picks the pages: the document is the
+    // whole report, as the preview shows it.
+    const std::string pages = choice.allPages() ? std::string()
+                                                : std::to_string(choice.firstPage) + "-" +
+                                                      std::to_string(choice.lastPage);
+    if (!printer.beginJob(title.toStdString(), &reason, std::max(choice.copies, 1), pages) ||
         !printer.write(std::string_view(pdf.constData(), std::size_t(pdf.size())), &reason) ||
         !printer.finishJob(&reason))
         return fail(QString::fromStdString(reason));

@@ -1,4 +1,4 @@
-// Printing on Windows: the default Windows printer through Qt's print
+// Printing on Windows: the chosen (or the default) Windows printer through Qt's print
 // support. The page loop draws onto the QPrinter itself, A4 portrait, its
 // origin the corner of the printable area as on the CUPS path, and every step
 // that can fail is checked, so a print either went to the spooler or the
@@ -55,14 +55,17 @@ private:
     bool m_seen = false;
 };
 
-// The default printer, set to A4 portrait with its own smallest margins
-// (the printable area); false with the reason when there is none.
-bool openDefault(QPrinter& printer, QString* reason)
+// The printer `name` (the default one when empty), set to A4 portrait with
+// its own smallest margins (the printable area); false with the reason when
+// there is none.
+bool openPrinter(QPrinter& printer, const QString& name, QString* reason)
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    const QPrinterInfo info =
+        name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
     if (info.isNull()) {
         if (reason)
-            *reason = QStringLiteral("没有默认打印机");
+            *reason = name.isEmpty() ? QStringLiteral("没有默认打印机")
+                                     : QStringLiteral("打印机 %1：没有这台打印机").arg(name);
         return false;
     }
     printer.setPrinterName(info.printerName());
@@ -82,7 +85,7 @@ bool openDefault(QPrinter& printer, QString* reason)
 bool defaultPrinterMetrics(PageMetrics* metrics, QString* printerName)
 {
     QPrinter printer(QPrinter::HighResolution);
-    if (!openDefault(printer, nullptr))
+    if (!openPrinter(printer, QString(), nullptr))
         return false;
     if (metrics)
         *metrics = pageMetricsOf(printer.pageLayout());
@@ -93,6 +96,12 @@ bool defaultPrinterMetrics(PageMetrics* metrics, QString* printerName)
 
 bool printOnDefaultPrinter(const QString& title, const RenderPages& render, QString* failure)
 {
+    return printReport(title, PrintChoice(), render, failure);
+}
+
+bool printReport(const QString& title, const PrintChoice& choice, const RenderPages& render,
+                 QString* failure)
+{
     const auto fail = [failure](const QString& reason) {
         if (failure)
             *failure = reason;
@@ -100,14 +109,19 @@ bool printOnDefaultPrinter(const QString& title, const RenderPages& render, QStr
     };
     QPrinter printer(QPrinter::HighResolution);
     QString reason;
-    if (!openDefault(printer, &reason))
+    if (!openPrinter(printer, choice.printer, &reason))
         return fail(reason);
+    // The driver prints the copies, collated.
+    printer.setCopyCount(choice.copies > 1 ? choice.copies : 1);
+    printer.setCollateCopies(true);
     printer.setDocName(title);
     printer.setCreator(QStringLiteral("Norvessa"));
     const QString name = printer.printerName();
     PrintEngineWarnings engineWarnings;
     {
         ReportSurface surface(&printer, pageMetricsOf(printer.pageLayout()));
+        // The spooler gets the chosen pages only.
+        surface.setPrintedPages(choice.firstPage, choice.lastPage);
         QString error;
         if (!render(surface, &error)) {
             printer.abort();

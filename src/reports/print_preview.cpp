@@ -21,6 +21,7 @@
 
 #include "data_table_report.h"
 #include "page_image_view.h"
+#include "print_dialog.h"
 #include "print_job.h"
 #include "projection_report.h"
 #include "report_pdf.h"
@@ -570,16 +571,24 @@ PageProgress yl::progressShown(std::unique_ptr<QProgressDialog>& dialog, const Q
 void yl::printReport()
 {
     const QString title = reportDocumentTitle(m_data);
+    PrintChoice choice;
     QString failure;
+    const PrintAsk asked = askPrintChoice(this, reportPageCount(m_data), &choice, &failure);
+    if (asked == PrintAsk::Cancelled)
+        return;
     std::unique_ptr<QProgressDialog> dialog;
-    const PageProgress progress = progressShown(dialog, QStringLiteral("正在打印"));
+    const PageProgress progress = asked == PrintAsk::Chosen
+                                      ? progressShown(dialog, QStringLiteral("正在打印"))
+                                      : PageProgress();
     // Printing is always at the printed size; zoom is not read on a printer.
-    const bool printed = printOnDefaultPrinter(
-        title,
-        [this, &progress](ReportSurface& surface, QString* error) {
-            return PrintResult(surface, mlngRenderZoom, mlngPageCount, error, progress);
-        },
-        &failure);
+    const bool printed =
+        asked == PrintAsk::Chosen &&
+        norvessa::printReport(
+            title, choice,
+            [this, &progress](ReportSurface& surface, QString* error) {
+                return PrintResult(surface, mlngRenderZoom, mlngPageCount, error, progress);
+            },
+            &failure);
     dialog.reset();
     if (!printed)
         showMessage(QStringLiteral("打印失败：") + failure);

@@ -89,6 +89,7 @@ QPainter& ReportSurface::painter()
 
 void ReportSurface::endPainter()
 {
+    drawOnDevice(true);
     if (m_painter && m_painter->isActive())
         m_painter->end();
     m_painter.reset();
@@ -111,6 +112,9 @@ bool ReportSurface::beginDocument(QString* error)
     m_painter->setRenderHint(QPainter::TextAntialiasing, true);
     m_painterFont = nullptr;
     m_painterPenSet = false;
+    m_page = 1;
+    m_devicePageUsed = false;
+    drawOnDevice(pagePrinted(1));
     // The device's resolution is only final once painting has begun; fonts
     // sized for the old one are of no use.
     m_k = m_device->logicalDpiX() / TwipsPerInch;
@@ -119,9 +123,47 @@ bool ReportSurface::beginDocument(QString* error)
     return true;
 }
 
+void ReportSurface::setPrintedPages(int first, int last)
+{
+    const bool all = first <= 0 || last <= 0;
+    m_firstPrinted = all ? 0 : first;
+    m_lastPrinted = all ? 0 : last;
+}
+
+bool ReportSurface::pagePrinted(int page) const
+{
+    return m_firstPrinted == 0 || (page >= m_firstPrinted && page <= m_lastPrinted);
+}
+
+void ReportSurface::drawOnDevice(bool onDevice)
+{
+    if (onDevice == !m_parkedPainter)
+        return;
+    if (onDevice) {
+        if (m_painter && m_painter->isActive())
+            m_painter->end();
+        m_painter = std::move(m_parkedPainter);
+    } else {
+        m_parkedPainter = std::move(m_painter);
+        m_discarded = QPicture();
+        m_painter = std::make_unique<QPainter>(&m_discarded);
+        m_painter->setRenderHint(QPainter::TextAntialiasing, true);
+    }
+    // The painter in use holds neither the surface's font nor its pen.
+    m_painterFont = nullptr;
+    m_painterPenSet = false;
+}
+
 bool ReportSurface::newPage(QString* error)
 {
     if (!m_device)
+        return true;
+    if (pagePrinted(m_page))
+        m_devicePageUsed = true;
+    ++m_page;
+    drawOnDevice(pagePrinted(m_page));
+    // The first printed page is the device's first page, already begun.
+    if (!pagePrinted(m_page) || !m_devicePageUsed)
         return true;
     if (!m_device->newPage()) {
         if (error)
@@ -135,6 +177,7 @@ bool ReportSurface::endDocument(QString* error)
 {
     if (!m_device)
         return true;
+    drawOnDevice(true);
     const bool ok = !m_painter || !m_painter->isActive() || m_painter->end();
     m_painter.reset();
     if (!ok && error)

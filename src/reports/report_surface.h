@@ -26,6 +26,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <QRectF>
 #include <QString>
 
@@ -88,6 +89,10 @@ public:
     bool beginDocument(QString* error);
     bool newPage(QString* error);
     bool endDocument(QString* error);
+    // Paged devices: only pages `first` to `last` (from 1) of the document
+    // reach the device; the others are drawn into nothing. 0 and 0: every
+    // page. Set before beginDocument.
+    void setPrintedPages(int first, int last);
 
     // Preview picture only (no effect on a paged device).
     void clear();
@@ -188,11 +193,21 @@ private:
     void usePen(const QColor& colour, double width, Qt::PenStyle style);
     QPointF toDevice(double x, double y) const;
     void strokeLine(double x1, double y1, double x2, double y2, const QColor& colour);
+    bool pagePrinted(int page) const;
+    void drawOnDevice(bool onDevice);
 
     QPagedPaintDevice* m_device = nullptr;
     PageMetrics m_metrics;
     QImage m_image;
     std::unique_ptr<QPainter> m_painter;
+    // While a page outside the printed pages is drawn: the device's painter
+    // waits here, and m_painter draws onto m_discarded.
+    std::unique_ptr<QPainter> m_parkedPainter;
+    QPicture m_discarded;
+    int m_firstPrinted = 0;
+    int m_lastPrinted = 0;
+    int m_page = 0;                // the page being drawn, from 1
+    bool m_devicePageUsed = false; // a printed page is on the device already
     qreal m_dpr = 1.0;
     double m_k = 1.0 / 15; // device pixels per twip
     int m_logicalDpi = 96;

@@ -9,7 +9,8 @@
 
 namespace norvessa {
 
-void paintPlot(QPainter& painter, const QSizeF& size, PlotFigure figure, const QColor& labelColor)
+void paintPlot(QPainter& painter, const QSizeF& size, PlotFigure figure, const QColor& labelColor,
+               const QRectF& shown)
 {
     const QFontMetricsF metrics(painter.font());
     const PlotTextMetrics textMetrics{[&metrics](const std::string& text) {
@@ -31,7 +32,7 @@ void paintPlot(QPainter& painter, const QSizeF& size, PlotFigure figure, const Q
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
-    paintPlotModel(painter, model, PlotScale{}, pens);
+    paintPlotModel(painter, model, PlotScale{}, pens, shown);
     painter.restore();
 }
 
@@ -53,28 +54,43 @@ void PlotPicture::drawPlot()
     update();
 }
 
+QRect PlotPicture::shownRect() const
+{
+    const QWidget* viewport = parentWidget();
+    if (!viewport)
+        return rect();
+    return rect() & QRect(-pos(), viewport->size());
+}
+
 void PlotPicture::render(bool withPlot)
 {
     m_hasPlot = withPlot;
+    m_pictureSize = size();
+    m_imageRect = shownRect();
     const qreal ratio = devicePixelRatioF();
-    m_image = QImage(size() * ratio, QImage::Format_RGB32);
+    m_image = QImage(m_imageRect.size() * ratio, QImage::Format_RGB32);
     m_image.setDevicePixelRatio(ratio);
     m_image.fill(plotBackground());
-    if (withPlot && !size().isEmpty() && m_figure) {
+    if (withPlot && !m_imageRect.isEmpty() && m_figure) {
+        // The whole picture's drawing, moved so that the part in sight
+        // falls on the image.
         QPainter painter(&m_image);
         painter.setFont(font());
-        paintPlot(painter, QSizeF(size()), m_figure(), palette().color(QPalette::WindowText));
+        painter.translate(-m_imageRect.topLeft());
+        paintPlot(painter, QSizeF(size()), m_figure(), palette().color(QPalette::WindowText),
+                  QRectF(m_imageRect));
     }
 }
 
 void PlotPicture::paintEvent(QPaintEvent*)
 {
-    // A move to a screen of another density needs the drawing made again.
+    // A scroll brings another part into sight; a move to a screen of another
+    // density needs the drawing made again.
     if (m_image.isNull() || m_image.devicePixelRatio() != devicePixelRatioF() ||
-        m_image.deviceIndependentSize() != QSizeF(size()))
+        m_pictureSize != size() || m_imageRect != shownRect())
         render(m_hasPlot);
     QPainter painter(this);
-    painter.drawImage(0, 0, m_image);
+    painter.drawImage(m_imageRect.topLeft(), m_image);
 }
 
 } // namespace norvessa

@@ -3,9 +3,11 @@
 // The plot picture of the two plot views and the drawing they share. A plot
 // is a square window in metres with the wellhead at the origin and a list of
 // stations in the same metres (x to the right, y up); the plan view plots
-// (east, north), the vertical section (VS, -tvd). The drawing is made once
-// into an image at the screen's pixel density; painting and scrolling only
-// copy that image.
+// (east, north), the vertical section (VS, -tvd). The picture has the
+// zoomed plot's whole size, but only the part of it that its viewport (the
+// parent widget) shows is drawn, into an image of that part at the screen's
+// pixel density; painting copies that image, and a scroll draws the part
+// that comes into sight. Lines and circles out of sight are not drawn.
 
 #include "engine/plot_model.h"
 
@@ -38,8 +40,11 @@ struct PlotFigure {
 // bottom-right corner at size, in the painter's font: the screen's plot
 // model (viewPlotModel) with the grid in silver, the axes in red, the labels
 // and names in `labelColor`, the path in black and its station circles in
-// blue, all one pixel wide. The caller fills the background.
-void paintPlot(QPainter& painter, const QSizeF& size, PlotFigure figure, const QColor& labelColor);
+// blue, all one pixel wide. The caller fills the background. A non-empty
+// `shown` (in the same coordinates) is the part that is wanted: what lies
+// wholly outside it may be left out.
+void paintPlot(QPainter& painter, const QSizeF& size, PlotFigure figure, const QColor& labelColor,
+               const QRectF& shown = QRectF());
 
 class PlotPicture : public QWidget {
     Q_OBJECT
@@ -51,8 +56,13 @@ public:
     void clearPicture();
     // Draws the plot into the picture at its current size.
     void drawPlot();
-    // The kept drawing (device pixels, with its device pixel ratio set).
+    // The kept drawing of the part in sight (device pixels, with its device
+    // pixel ratio set), and where that part lies in the picture (logical
+    // pixels).
     const QImage& image() const { return m_image; }
+    QRect imageRect() const { return m_imageRect; }
+    // The part of the picture its viewport shows now.
+    QRect shownRect() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -62,6 +72,8 @@ private:
 
     std::function<PlotFigure()> m_figure;
     QImage m_image;
+    QRect m_imageRect;
+    QSize m_pictureSize;
     bool m_hasPlot = false;
 };
 

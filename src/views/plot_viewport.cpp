@@ -26,34 +26,41 @@ namespace {
 
 const QStringList ZoomEntries = {QStringLiteral("100%"), QStringLiteral("200%"),
                                  QStringLiteral("300%"), QStringLiteral("400%")};
-constexpr int ZoomFactors[] = {1, 3, 6, 9};
+constexpr int ZoomFactors[] = {1, 2, 3, 4};
 
 // Scroll range for a picture of `pictureTwips` in a viewport of `innerTwips`:
-// at Max the far edges meet; a page step is the whole picture.
-void setUpScrollBar(QScrollBar* bar, bool on, int pictureTwips, int innerTwips)
+// at Max the far edges meet; a page step is the whole picture. A bar with
+// nothing to scroll (the picture no larger than the viewport, or by less
+// than one scroll unit) is disabled and hidden. Returns whether it scrolls.
+bool setUpScrollBar(QScrollBar* bar, int pictureTwips, int innerTwips)
 {
-    if (!on) {
+    const int maximum = static_cast<int>(
+        std::lround(static_cast<double>(pictureTwips - innerTwips) / TwipsPerScrollUnit));
+    if (pictureTwips <= innerTwips || maximum <= 0) {
         bar->setEnabled(false);
-        return;
+        bar->hide();
+        return false;
     }
     bar->setEnabled(true);
+    bar->show();
     bar->setMinimum(0);
-    bar->setMaximum(static_cast<int>(
-        std::lround(static_cast<double>(pictureTwips - innerTwips) / TwipsPerScrollUnit)));
+    bar->setMaximum(maximum);
     bar->setSingleStep(20);
     bar->setPageStep(
         static_cast<int>(std::lround(static_cast<double>(pictureTwips) / TwipsPerScrollUnit)));
     bar->setValue(bar->minimum());
+    return true;
 }
 
 } // namespace
 
-int scaledPictureSideTwips(int zoomFactor, int innerTwips, int designInnerTwips)
+int pictureSidePixels(int zoomFactor, int innerTwips, int designInnerTwips)
 {
-    const int side = pictureSideTwips(zoomFactor);
-    if (designInnerTwips <= 0 || innerTwips == designInnerTwips)
-        return side;
-    return static_cast<int>(std::lround(static_cast<double>(side) * innerTwips / designInnerTwips));
+    int baseTwips = BasePictureSideTwips;
+    if (designInnerTwips > 0 && innerTwips != designInnerTwips)
+        baseTwips = static_cast<int>(
+            std::lround(static_cast<double>(baseTwips) * innerTwips / designInnerTwips));
+    return zoomFactor * twipsToPixels(baseTwips);
 }
 
 int zoomFactorFor(const QString& comboText)
@@ -84,6 +91,11 @@ PlotViewport::PlotViewport(QWidget* window) : QObject(window)
     HSImage = new QScrollBar(Qt::Horizontal, window);
     HSImage->setObjectName(QStringLiteral("HSImage"));
     HSImage->setGeometry(twipsRect(120, 6360, 5970, 255));
+    // Nothing to scroll until a picture is laid out.
+    VSImage->setEnabled(false);
+    VSImage->hide();
+    HSImage->setEnabled(false);
+    HSImage->hide();
     connect(VSImage, &QScrollBar::valueChanged, this, [this](int value) {
         if (vScrollOn && m_picture)
             m_picture->move(m_picture->x(), twipsToPixels(-value * TwipsPerScrollUnit));
@@ -139,17 +151,19 @@ void PlotViewport::layOut()
     m_laidOutFor = m_viewport->size();
     const int innerWidth = m_viewport->width() * TwipsPerPixel;
     const int innerHeight = m_viewport->height() * TwipsPerPixel;
-    const int side =
-        scaledPictureSideTwips(m_zoomFactor, std::min(innerWidth, innerHeight), m_designInnerTwips);
-    hScrollOn = side > innerWidth;
-    vScrollOn = side > innerHeight;
+    const int sidePixels =
+        pictureSidePixels(m_zoomFactor, std::min(innerWidth, innerHeight), m_designInnerTwips);
+    const int side = sidePixels * TwipsPerPixel;
+    // Off while the picture moves back to the top-left corner.
+    hScrollOn = false;
+    vScrollOn = false;
 
     if (m_picture) {
-        m_picture->setGeometry(0, 0, twipsToPixels(side), twipsToPixels(side));
+        m_picture->setGeometry(0, 0, sidePixels, sidePixels);
         m_picture->clearPicture();
     }
-    setUpScrollBar(VSImage, vScrollOn, side, innerHeight);
-    setUpScrollBar(HSImage, hScrollOn, side, innerWidth);
+    vScrollOn = setUpScrollBar(VSImage, side, innerHeight);
+    hScrollOn = setUpScrollBar(HSImage, side, innerWidth);
 }
 
 void PlotViewport::followViewportSize()

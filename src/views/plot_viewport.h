@@ -11,9 +11,10 @@
 //
 // When the window grows (maximised) the viewport grows with it, the bars
 // keep to its edges and the zoom label and combo to the window's right edge
-// (anchorControls). The picture sizes follow the viewport: the zoom levels
-// keep their sides in proportion to the viewport's smaller side, so that
-// "100%" always fits it and the designed size gives the designed sides.
+// (anchorControls). The picture sizes follow the viewport: the "100%" side
+// keeps its proportion to the viewport's smaller side, so that it always
+// fits it and the designed size gives the designed side, and every level is
+// that side times its percentage, in whole pixels.
 
 #include <QObject>
 #include <QSize>
@@ -34,20 +35,18 @@ class EdgeAnchors;
 class MyButton;
 class PlotPicture;
 
-// Zoom factor of a combo text: "100%" 1, "200%" 3, "300%" 6, "400%" 9, by
+// Zoom factor of a combo text: "100%" 1, "200%" 2, "300%" 3, "400%" 4, by
 // exact comparison; any other text 1.
 int zoomFactorFor(const QString& comboText);
-// Side of the square plot picture at a zoom factor, twips.
-constexpr int pictureSideTwips(int zoomFactor)
-{
-    return zoomFactor * 800 + 5000;
-}
+// Side of the square plot picture at "100%" in the designed viewport, twips.
+constexpr int BasePictureSideTwips = 5800;
 // One scroll-bar unit moves the picture this far, twips.
 constexpr int TwipsPerScrollUnit = 20;
 // Side of the plot picture at a zoom factor in a viewport whose smaller inner
-// side is `innerTwips`, where the designed viewport's is `designInnerTwips`:
-// the designed side scaled by their ratio, whole twips.
-int scaledPictureSideTwips(int zoomFactor, int innerTwips, int designInnerTwips);
+// side is `innerTwips`, where the designed viewport's is `designInnerTwips`,
+// pixels: the "100%" side (BasePictureSideTwips scaled by their ratio) in
+// whole pixels, times the factor.
+int pictureSidePixels(int zoomFactor, int innerTwips, int designInnerTwips);
 
 class PlotViewport : public QObject {
     Q_OBJECT
@@ -66,7 +65,8 @@ public:
 
     // Lays out the picture for the combo's zoom level and sets the scroll
     // bars: each scrolls only when the picture is larger than the viewport
-    // that way; at Max the far edges meet; a page step is the whole picture.
+    // that way, and is hidden otherwise; at Max the far edges meet; a page
+    // step is the whole picture.
     void applyZoom();
 
     QFrame* PicScroll = nullptr;

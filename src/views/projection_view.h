@@ -1,8 +1,9 @@
 #pragma once
 
-// frmZoom: the horizontal projection view. The plot picture PicZoom, drawn
-// once per activation or zoom change, sits in the viewport PicScroll and is
-// moved by the two scroll bars; Combo1 picks one of four zoom levels.
+// frmZoom: the horizontal projection view. The plot picture PicZoom, laid
+// out once per activation or zoom change, sits in the viewport PicScroll and
+// is moved by the two scroll bars, drawing the part that comes into sight;
+// Combo1 picks one of four zoom levels.
 
 #include "engine/well_data.h"
 #include "views/plot_viewport.h"

@@ -26,4 +26,9 @@ void installFontSubstitutions()
                                 QStringLiteral("DejaVu Sans Mono")});
 }
 
+QString windowFontFamily()
+{
+    return QStringLiteral("宋体");
+}
+
 } // namespace norvessa

@@ -3,6 +3,8 @@
 
 #include "my_button.h"
 
+#include "fonts.h"
+
 #include <QKeySequence>
 
 namespace norvessa {
@@ -77,7 +79,7 @@ MyButton* makeCommandButton(QWidget* parent, const QString& objectName, const QS
     button->setTextColorEnabled(textColor);
     button->setTextColorDisabled(textColor);
     button->setTextColorDisabled2(textColor);
-    button->setFont(QFont(QStringLiteral("宋体"), 9));
+    button->setFont(QFont(windowFontFamily(), 9));
     button->setSkinPictureName(QStringLiteral("MyButtonDefSkin"));
     return button;
 }

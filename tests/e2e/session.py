@@ -222,7 +222,8 @@ class Session:
             raise Failure("%s: stations %r, want %r" % (path, got, stations))
 
     def print_preview(self, preview, what, pages=1):
-        """打印 from the preview's menu bar. Checks that the job came out of
+        """打印 from the preview's menu bar, and 打 印 in the print dialog it
+        opens, as it opens. Checks that the job came out of
         the PDF printer as A4 pages and returns the document the program sent
         (for its text), or None when printing cannot be checked here."""
         items = self.x.menu_items(preview, self.preview_menu_height(preview))
@@ -234,6 +235,12 @@ class Session:
             return None
         before = pdfs_in(self.cups_out)
         self.x.click(preview, items[5], self.preview_menu_height(preview) // 2)
+        # The print dialog: the default printer chosen, one copy, every page;
+        # Enter prints.
+        dialog = self.program.wait_dialog("打印", "print dialog 打印", exclude={preview})
+        self.x.screenshot("print-dialog-%s" % what, dialog)
+        self.x.key("Return")
+        self.program.wait_closed(dialog, "print dialog")
         # Other tests may print to the same queue meanwhile: take this well's job.
         printed = wait_new_pdf(self.cups_out, before,
                                lambda f: WELL_NO in pdf_text(printed_job(self.args.cups_dir, f), layout=False))

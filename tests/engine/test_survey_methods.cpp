@@ -5,6 +5,7 @@
 #include "engine/number_format.h"
 #include "engine/station_table.h"
 #include "engine/survey_methods.h"
+#include "engine/well_query.h"
 
 #include <QtTest>
 
@@ -48,6 +49,8 @@ private slots:
     void averageAngleVerticalEnd();
     void refusesOppositeDirections_data();
     void refusesOppositeDirections();
+    void nearlyOppositeIsAHalfCircle_data();
+    void nearlyOppositeIsAHalfCircle();
     void ratioFactorIsContinuous();
     void ratioFactorAgainstLongDouble();
     void shortTurn_data();
@@ -275,6 +278,63 @@ void TestSurveyMethods::refusesOppositeDirections()
     QVERIFY(oppositeDirections(90, 0, 90, 180));
     QVERIFY(oppositeDirections(30, 45, 150, 225));
     QVERIFY(!oppositeDirections(90, 0, 90, 179.9999));
+}
+
+// A hair from opposite, minimum curvature's arc is half a circle of length
+// L: its chord is 2L/pi long and at right angles to the first direction,
+// its middle lies R = L/pi from the chord's middle, and it turns 180 degrees
+// (dogleg 180 * 100 / L per 100 m). For a hair h the chord is longer by a
+// share h / pi, below 1e-9 here.
+void TestSurveyMethods::nearlyOppositeIsAHalfCircle_data()
+{
+    QTest::addColumn<QByteArray>("survey");
+    QTest::addColumn<double>("i1");
+    QTest::addColumn<double>("a1");
+    QTest::addColumn<double>("i2");
+    QTest::addColumn<double>("a2");
+    const auto row = [](const char* name, double i1, double a1, double i2, double a2) {
+        const QByteArray survey =
+            "100," + QByteArray::number(i1, 'g', 17) + "," + QByteArray::number(a1, 'g', 17) +
+            "\r\n200," + QByteArray::number(i2, 'g', 17) + "," + QByteArray::number(a2, 'g', 17);
+        QTest::newRow(name) << survey << i1 << a1 << i2 << a2;
+    };
+    row("inclination 1e-7 from opposite", 30, 0, 150.0000001, 180);
+    row("inclination 1e-8 from opposite", 30, 0, 150.00000001, 180);
+    row("horizontal, turned 1e-9 short of round", 90, 0, 90.000000001, 179.999999999);
+    row("horizontal, both a hair off", 90, 0, 90.00000001, 180.0000001);
+}
+
+void TestSurveyMethods::nearlyOppositeIsAHalfCircle()
+{
+    QFETCH(QByteArray, survey);
+    QFETCH(double, i1);
+    QFETCH(double, a1);
+    const double pi = 3.14159265358979323846;
+    const double length = 100;
+    WellData d;
+    d.method = SurveyMethod::MinimumCurvature;
+    CalculationState state;
+    QCOMPARE(js(d, state, survey.toStdString(), "").outcome, Outcome::Completed);
+    const double dn = d.north[1] - d.north[0];
+    const double de = d.east[1] - d.east[0];
+    const double dv = d.tvd[1] - d.tvd[0];
+    const double chord = std::sqrt(dn * dn + de * de + dv * dv);
+    QVERIFY2(std::abs(chord - 2 * length / pi) < 1e-6, qPrintable(QString::number(chord, 'g', 17)));
+    const double r1 = i1 * pi / 180, q1 = a1 * pi / 180;
+    const double u1n = std::sin(r1) * std::cos(q1), u1e = std::sin(r1) * std::sin(q1),
+                 u1v = std::cos(r1);
+    QVERIFY(std::abs(dn * u1n + de * u1e + dv * u1v) < 1e-6 * chord);
+    QVERIFY(std::abs(d.dogleg[1] - 180 * 100 / length) < 1e-6);
+    // The middle of the arc: R from the chord's middle, ahead along u1. Its
+    // direction rests on u1 + u2, a hair long, whose rounding it carries
+    // (1e-16 / hair): a millimetre is far more than that here.
+    const PointQuery middle = pointAtMd(d, 150);
+    QVERIFY(middle.failure == QueryFailure::None);
+    const double mn = middle.point.north - (d.north[0] + dn / 2);
+    const double me = middle.point.east - (d.east[0] + de / 2);
+    const double mv = middle.point.tvd - (d.tvd[0] + dv / 2);
+    QVERIFY(std::abs(std::sqrt(mn * mn + me * me + mv * mv) - length / pi) < 1e-3);
+    QVERIFY(std::abs(mn * u1n + me * u1e + mv * u1v - length / pi) < 1e-3);
 }
 
 void TestSurveyMethods::ratioFactorIsContinuous()

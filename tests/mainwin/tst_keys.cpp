@@ -31,12 +31,23 @@ ModalAnswers::Answer cancelDialog(QString* title)
     };
 }
 
+// A key reaches a window's shortcuts once it is the active window, which on
+// a busy machine may come some time after it is shown. (qWaitForWindowActive
+// is no help for a dialog: its window counts as active while its opener is.)
+void waitUntilActive(QWidget* window)
+{
+    window->activateWindow();
+    QVERIFY2(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 30000),
+             "the window never became the active window");
+}
+
 // Escape pressed in a window: it must close, or the answer's time limit
 // closes it and the test fails.
 ModalAnswers::Answer pressEscape(QString* title)
 {
     return [title](QWidget* window) {
         *title = window->windowTitle();
+        waitUntilActive(window);
         QWidget* target = window->focusWidget() ? window->focusWidget() : window;
         QTest::keyClick(target, Qt::Key_Escape);
     };
@@ -174,10 +185,7 @@ void KeysTest::ctrlPPrintsFromThePreview()
     MessageSeen failure;
     ModalAnswers answers;
     answers.expect([](QWidget* preview) {
-        // A window's shortcuts take keys once it is the active window, which
-        // it may not be yet when it shows (QWindow::isActive() already holds
-        // while its owner has the focus).
-        QVERIFY(QTest::qWaitFor([preview] { return preview->isActiveWindow(); }, 30000));
+        waitUntilActive(preview);
         QTest::keyClick(preview, Qt::Key_P, Qt::ControlModifier);
         // The failure message was answered inside the key; the preview stays.
         QVERIFY(preview->isVisible());

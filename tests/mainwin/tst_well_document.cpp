@@ -79,6 +79,7 @@ private slots:
 
     void typingAfterOpening();
     void saveProposesTheWellInTheLastFolder();
+    void fileWithFactsIsRefused();
 
 private:
     QString title() const { return m_window->windowHandle()->title(); }
@@ -124,6 +125,26 @@ void WellDocumentTest::typingAfterOpening()
     QCOMPARE(none.seen(), 0); // no input-error message
     QCOMPARE(m_window->wellData().stationCount, 5);
     QCOMPARE(m_window->wellData().md[4], 1400.0);
+}
+
+void WellDocumentTest::fileWithFactsIsRefused()
+{
+    // A file whose facts record sets a tie-on: the window cannot compute it
+    // as the file means, so it says so and keeps its boxes.
+    const QString path = m_dir.filePath(QStringLiteral("facts.txt"));
+    QVERIFY(writeBytes(path, "\"X-2\",\"d\",\"o\"\r\n\"facts\",\"tie-on=1000,10,45,990,60,60\","
+                             "\"azimuth-ref=true\",\"declination=0\",\"convergence=0\","
+                             "\"to-north=true\",\"unit=m\",\"elevation=\"\r\n1100,12,50\r\n"));
+    fill(QStringLiteral("X-1"), QStringLiteral("d"), QStringLiteral("o"),
+         QStringLiteral("300,1.5,345.56"));
+    ModalAnswers answers;
+    norvessa::test::MessageSeen message;
+    answers.expect(norvessa::test::readAndAnswerMessage(&message));
+    m_window->ReadWellFile(path);
+    QCOMPARE(answers.seen(), 1);
+    QVERIFY2(message.text.contains(QStringLiteral("带有井信息")), qPrintable(message.text));
+    QCOMPARE(survey()->toPlainText(), QStringLiteral("300,1.5,345.56"));
+    QCOMPARE(box("Text2")->text(), QStringLiteral("X-1"));
 }
 
 void WellDocumentTest::saveProposesTheWellInTheLastFolder()

@@ -4,7 +4,8 @@
 #
 # A private CUPS server for the printing tests: its own cupsd (configuration,
 # spool, logs and socket under DIR, no TCP port) with one cups-pdf queue named
-# "PDF" as its default printer. A system CUPS that may be running is never
+# "PDF" as its default printer, and a second one, "Stopped", that is stopped
+# (cupsdisable) but accepts jobs, for the print dialog's list of states. A system CUPS that may be running is never
 # touched: clients reach this server only through CUPS_SERVER=DIR/cups.sock.
 #
 # cups-pdf reads the configuration of a queue from /etc/cups/cups-pdf-NAME.conf
@@ -138,6 +139,9 @@ Grp root
 EOF
     CUPS_SERVER="$sock" lpadmin -p PDF -E -v "cups-pdf:/$queue_id" -P "$ppd" \
         -o printer-error-policy=abort-job
+    CUPS_SERVER="$sock" lpadmin -p Stopped -E -v "cups-pdf:/$queue_id" -P "$ppd" \
+        -D "Norvessa test: stopped queue"
+    CUPS_SERVER="$sock" cupsdisable -r "Norvessa test: stopped" Stopped
     CUPS_SERVER="$sock" lpadmin -d PDF
     CUPS_SERVER="$sock" cupsenable PDF 2>/dev/null || true
     CUPS_SERVER="$sock" cupsaccept PDF 2>/dev/null || true

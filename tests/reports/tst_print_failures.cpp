@@ -76,26 +76,31 @@ class TestPrintFailures final : public QObject {
 
     // "打印" in a fresh preview: the message it shows (empty when none),
     // whether that came before the command returned, and whether the window
-    // is still open after it.
+    // is still open after it. Where the server lists its printers the print
+    // dialog comes first and is accepted as it opens; where it cannot, the
+    // message comes instead of the dialog.
     struct PrintRun {
         QString message;
         bool okOnly = false;
         bool toldWithinTheCommand = false;
         bool stayedOpen = false;
     };
-    PrintRun printOnce()
+    PrintRun printOnce(bool dialogFirst)
     {
         PrintRun run;
         WellData data = computedWell();
         auto window = openPreview(data);
         ModalAnswers answers;
+        if (dialogFirst)
+            answers.expect<PrintChoiceDialog>(
+                [](PrintChoiceDialog* dialog) { acceptPrintDialog(dialog); });
         answers.expect<QMessageBox>([&](QMessageBox* box) {
             run.message = box->text();
             run.okOnly = box->standardButtons() == QMessageBox::Ok;
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
         window->findChild<QAction*>(QStringLiteral("print"))->trigger();
-        run.toldWithinTheCommand = answers.seen() == 1;
+        run.toldWithinTheCommand = answers.seen() == (dialogFirst ? 2 : 1);
         run.stayedOpen = window->isVisible();
         return run;
     }
@@ -124,7 +129,7 @@ private slots:
         const QString reason = QStringLiteral("Norvessa test: queue closed");
         QVERIFY(fixture(QStringLiteral("reject"), {reason}));
         const int before = jobCount();
-        const PrintRun run = printOnce();
+        const PrintRun run = printOnce(true);
         QCOMPARE(run.message, QStringLiteral("打印失败：打印机 PDF 不接受打印作业：") + reason);
         QVERIFY(run.okOnly);
         QVERIFY(run.toldWithinTheCommand);
@@ -139,7 +144,7 @@ private slots:
     {
         QVERIFY(fixture(QStringLiteral("pause")));
         qputenv("NORVESSA_PRINT_TIMEOUT", "1");
-        const PrintRun run = printOnce();
+        const PrintRun run = printOnce(false);
         qunsetenv("NORVESSA_PRINT_TIMEOUT");
         QCOMPARE(run.message,
                  QStringLiteral("打印失败：打印服务（%1）1 秒内没有应答").arg(serverSocket()));
@@ -152,12 +157,9 @@ private slots:
     void serverGone()
     {
         QVERIFY(fixture(QStringLiteral("stop")));
-        const PrintRun run = printOnce();
-        const QString start =
-            QStringLiteral("打印失败：无法连接打印服务（%1）：").arg(serverSocket());
-        QVERIFY2(run.message.startsWith(start) && run.message.size() > start.size(),
-                 qPrintable(run.message));
-        QVERIFY2(!run.message.contains(QStringLiteral("没有应答")), qPrintable(run.message));
+        const PrintRun run = printOnce(false);
+        QCOMPARE(run.message, QStringLiteral("打印失败：无法连接打印服务（%1）：打印服务没有运行")
+                                  .arg(serverSocket()));
         QVERIFY(run.toldWithinTheCommand);
         QVERIFY(run.stayedOpen);
     }

@@ -432,8 +432,8 @@ private slots:
         }
     }
 
-    // No server at the CUPS_SERVER of this test: "打印" says so at once and
-    // the preview stays open.
+    // No server at the CUPS_SERVER of this test: "打印" says so at once,
+    // without a print dialog, and the preview stays open.
     void printWithoutServerSaysSo()
     {
         WellData data = computedWell(45, 0);
@@ -449,11 +449,10 @@ private slots:
         });
         command(*w, "print")->trigger();
         QCOMPARE(answers.seen(), 1);
-        // The connection is refused: that is what it says, not a wait given up.
-        QVERIFY2(shown.startsWith(QStringLiteral("打印失败：无法连接打印服务（")) &&
-                     shown.contains(qEnvironmentVariable("CUPS_SERVER")) &&
-                     !shown.contains(QStringLiteral("没有应答")),
-                 qPrintable(shown));
+        // No print dialog: there is no printer to offer, and the message
+        // says why in Chinese.
+        QCOMPARE(shown, QStringLiteral("打印失败：无法连接打印服务（%1）：打印服务没有运行")
+                            .arg(qEnvironmentVariable("CUPS_SERVER")));
         QVERIFY(okOnly);
         QVERIFY(w->isVisible());
     }

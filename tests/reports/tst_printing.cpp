@@ -16,8 +16,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "../support/modal_answers.h"
 #include "cups_test_support.h"
 #include "engine/computation.h"
+#include "preview_test_support.h"
 #include "reports/print_preview.h"
 #include "widgets/fonts.h"
 
@@ -50,7 +52,17 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(window.hasDefaultPrinter());
         window.findChild<QAction*>(QStringLiteral("k200"))->trigger();
-        window.findChild<QAction*>(QStringLiteral("print"))->trigger();
+        {
+            // The dialog as it opens: the default printer, one copy, every page.
+            ModalAnswers answers;
+            QString chosenPrinter;
+            answers.expect<PrintChoiceDialog>([&chosenPrinter](PrintChoiceDialog* dialog) {
+                acceptPrintDialog(dialog, &chosenPrinter);
+            });
+            window.findChild<QAction*>(QStringLiteral("print"))->trigger();
+            QCOMPARE(answers.seen(), 1);
+            QCOMPARE(chosenPrinter, QStringLiteral("PDF"));
+        }
         QVERIFY(window.isVisible());
 
         // cups-pdf writes the job into the fixture's out/ folder, naming the

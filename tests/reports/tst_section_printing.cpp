@@ -15,8 +15,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "../support/modal_answers.h"
 #include "cups_test_support.h"
 #include "engine/computation.h"
+#include "preview_test_support.h"
 #include "reports/print_preview.h"
 #include "widgets/fonts.h"
 
@@ -48,7 +50,17 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(window.hasDefaultPrinter());
         window.findChild<QAction*>(QStringLiteral("k75"))->trigger();
-        window.findChild<QAction*>(QStringLiteral("print"))->trigger();
+        {
+            // The dialog as it opens: the default printer, one copy, every page.
+            ModalAnswers answers;
+            QString chosenPrinter;
+            answers.expect<PrintChoiceDialog>([&chosenPrinter](PrintChoiceDialog* dialog) {
+                acceptPrintDialog(dialog, &chosenPrinter);
+            });
+            window.findChild<QAction*>(QStringLiteral("print"))->trigger();
+            QCOMPARE(answers.seen(), 1);
+            QCOMPARE(chosenPrinter, QStringLiteral("PDF"));
+        }
 
         // cups-pdf names the file after the job title, wellNo + "垂直投影图".
         const QString found = waitForPrintedPdf(wellNo);

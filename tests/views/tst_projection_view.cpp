@@ -12,6 +12,7 @@
 
 #include "engine/computation.h"
 #include "engine/projection_window.h"
+#include "plot_picture_support.h"
 #include "reports/print_preview.h"
 #include "view_test_support.h"
 #include "views/projection_picture.h"
@@ -61,7 +62,7 @@ void pickZoom(QComboBox* combo, const QString& entry)
 class ImageProbe {
 public:
     ImageProbe(const ProjectionPicture* picture, const WellData& well)
-        : m_image(picture->image()), m_window(projectionWindow(well)),
+        : m_image(test::wholePicture(picture)), m_window(projectionWindow(well)),
           m_ratio(m_image.devicePixelRatio()), m_logical(picture->size())
     {}
     const QImage& image() const { return m_image; }
@@ -103,6 +104,8 @@ private slots:
     void windowChrome();
     void zoomLevels_data();
     void zoomLevels();
+    void zoomFactorsMeasured_data();
+    void zoomFactorsMeasured();
     void scrollingMovesPicture();
     void scrolledViewReturnsToTopLeft();
     void typedTextWaitsForActivation();
@@ -116,6 +119,9 @@ private slots:
     void labelsWholeOrNotAtAll_data();
     void labelsWholeOrNotAtAll();
     void southLabelsClearOfNorthAxis();
+    void drawnInPartsAsAtOnce_data();
+    void drawnInPartsAsAtOnce();
+    void hundredThousandStations();
     void exitCloses();
 };
 
@@ -149,9 +155,10 @@ void ProjectionViewTest::zoomLevels_data()
     QTest::addColumn<int>("maximum"); // (side - 5940 inner twips) / 20
     QTest::addColumn<int>("largeChange");
     // 100% last, after a level that scrolls: the bars are disabled again.
-    QTest::newRow("200%") << "200%" << 493 << true << 73 << 370;
-    QTest::newRow("300%") << "300%" << 653 << true << 193 << 490;
-    QTest::newRow("400%") << "400%" << 813 << true << 313 << 610;
+    // The sides are 2, 3 and 4 times the 387 pixels of "100%".
+    QTest::newRow("200%") << "200%" << 774 << true << 284 << 581;
+    QTest::newRow("300%") << "300%" << 1161 << true << 574 << 871;
+    QTest::newRow("400%") << "400%" << 1548 << true << 864 << 1161;
     QTest::newRow("100%") << "100%" << 387 << false << 0 << 0;
 }
 
@@ -175,6 +182,8 @@ void ProjectionViewTest::zoomLevels()
     QCOMPARE(view.vScrollOn, scrolling);
     for (QScrollBar* bar : {view.VSImage, view.HSImage}) {
         QCOMPARE(bar->isEnabled(), scrolling);
+        // A bar shows only when there is something to scroll.
+        QCOMPARE(bar->isVisible(), scrolling);
         if (!scrolling)
             continue;
         QCOMPARE(bar->minimum(), 0);
@@ -190,25 +199,90 @@ void ProjectionViewTest::zoomLevels()
     }
 }
 
+void ProjectionViewTest::zoomFactorsMeasured_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("factor");
+    QTest::newRow("200%") << "200%" << 2;
+    QTest::newRow("300%") << "300%" << 3;
+    QTest::newRow("400%") << "400%" << 4;
+}
+
+// A level draws at the size its caption says: the grid lines and the station
+// rings stand that many times as far apart as at "100%", measured on the
+// drawn pixels.
+void ProjectionViewTest::zoomFactorsMeasured()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, factor);
+    WellData well = eastwardWell();
+    frmZoom view(well);
+    showActive(view);
+    // The first and last silver columns in a row below the path, and the
+    // extent of the blue rings across, device pixels.
+    const auto measure = [&view](double& gridSpan, double& ringSpan) {
+        const QImage image = test::wholePicture(view.PicZoom);
+        const int y = image.height() - 3;
+        int first = -1, last = -1;
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == Silver) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        int left = image.width(), right = -1;
+        for (int row = 0; row < image.height(); ++row)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, row) == Blue) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        gridSpan = last - first;
+        ringSpan = right - left;
+    };
+    double grid100 = 0, rings100 = 0;
+    measure(grid100, rings100);
+    // East 0 .. 80 m of the 96 m window: seven grid lines (the 0 one is the
+    // red axis) from 10 to 80 m.
+    QVERIFY(grid100 > 0.6 * view.PicZoom->width() * view.PicZoom->devicePixelRatioF());
+    pickZoom(view.Combo1, entry);
+    double grid = 0, rings = 0;
+    measure(grid, rings);
+    QVERIFY2(std::abs(grid / grid100 - factor) <= 0.01 * factor,
+             qPrintable(QStringLiteral("grid %1 / %2").arg(grid).arg(grid100)));
+    // The rings span the stations from east 10 to 80 m, plus a ring's
+    // radius each side, which grows with the picture as well.
+    QVERIFY2(std::abs(rings / rings100 - factor) <= 0.02 * factor,
+             qPrintable(QStringLiteral("rings %1 / %2").arg(rings).arg(rings100)));
+}
+
 void ProjectionViewTest::scrollingMovesPicture()
 {
     WellData well = eastwardWell();
     frmZoom view(well);
     showActive(view);
     pickZoom(view.Combo1, QStringLiteral("400%"));
-    const QImage before = view.PicZoom->image();
+    const QImage whole = test::wholePicture(view.PicZoom);
+    const QWidget* viewport = view.PicZoom->parentWidget();
+    const qreal ratio = view.PicZoom->devicePixelRatioF();
+    // Only the part in sight is drawn, into an image of the viewport's size.
+    QCOMPARE(view.PicZoom->imageRect(), QRect(QPoint(0, 0), viewport->size()));
+    QCOMPARE(view.PicZoom->image().size(), viewport->size() * ratio);
 
     view.HSImage->setValue(150); // 3000 twips
     view.VSImage->setValue(200); // 4000 twips
     QCOMPARE(view.PicZoom->pos(), QPoint(-200, -267));
+    // The part that comes into sight is drawn when it is painted, and it is
+    // that part of the whole picture.
+    view.PicZoom->repaint();
+    QCOMPARE(view.PicZoom->imageRect(), QRect(QPoint(200, 267), viewport->size()));
+    QCOMPARE(view.PicZoom->image().size(), viewport->size() * ratio);
+    QCOMPARE(view.PicZoom->image(),
+             whole.copy(QRect(QPoint(200, 267) * ratio, viewport->size() * ratio)));
     // At Max the far edges of picture and viewport meet.
     view.VSImage->setValue(view.VSImage->maximum());
     view.HSImage->setValue(view.HSImage->maximum());
-    const QWidget* viewport = view.PicZoom->parentWidget();
     QVERIFY(qAbs(view.PicZoom->geometry().bottom() - viewport->rect().bottom()) <= 1);
     QVERIFY(qAbs(view.PicZoom->geometry().right() - viewport->rect().right()) <= 1);
-    // Scrolling moves the kept drawing; it draws nothing again.
-    QVERIFY(view.PicZoom->image().cacheKey() == before.cacheKey());
 
     // The wheel over the plot scrolls vertically.
     view.VSImage->setValue(0);
@@ -234,7 +308,7 @@ void ProjectionViewTest::scrolledViewReturnsToTopLeft()
     QCOMPARE(view.PicZoom->pos(), QPoint(0, 0));
     QCOMPARE(view.VSImage->value(), 0);
     QCOMPARE(view.HSImage->value(), 0);
-    QCOMPARE(view.PicZoom->size(), QSize(493, 493));
+    QCOMPARE(view.PicZoom->size(), QSize(774, 774));
 }
 
 // Typing alone redraws nothing; the text counts at the next activation,
@@ -252,7 +326,7 @@ void ProjectionViewTest::typedTextWaitsForActivation()
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("250%"));
     QCOMPARE(view.Combo1->currentText(), QStringLiteral("250%"));
-    QCOMPARE(view.PicZoom->size(), QSize(653, 653));
+    QCOMPARE(view.PicZoom->size(), QSize(1161, 1161));
     QCOMPARE(view.Combo1->count(), 4);
 
     // The preview shows the plot: one page with its red axes.
@@ -279,6 +353,8 @@ void ProjectionViewTest::typedTextWaitsForActivation()
     QTRY_COMPARE(view.PicZoom->size(), QSize(387, 387));
     QVERIFY(!view.VSImage->isEnabled());
     QVERIFY(!view.HSImage->isEnabled());
+    QVERIFY(!view.VSImage->isVisible());
+    QVERIFY(!view.HSImage->isVisible());
     QCOMPARE(view.Combo1->currentText(), QStringLiteral("250%"));
 }
 
@@ -471,8 +547,10 @@ void ProjectionViewTest::axisNames()
         // Right of the north tip, clear of the arrowhead's barbs.
         const QRect nBox(int(north.x() + 0.015 * w.plotSpan * probe.pixelsPerMetre()), 0, size,
                          size);
-        // Above the east tip, ending at the picture's right edge.
-        const QRect eBox(int(east.x()) - size, int(east.y()) - 2 * size, size, 2 * size - 2);
+        // Above the east tip, ending at the picture's right edge: over the
+        // barb (0.01 of the span) and a gap of 0.02 of the span.
+        const int lift = int(std::lround(0.03 * w.plotSpan * probe.pixelsPerMetre()));
+        const QRect eBox(int(east.x()) - size, int(east.y()) - lift - size - 2, size, lift + size);
         QVERIFY2(test::inkIn(probe.image(), nBox) > 3, entry);
         QVERIFY2(test::inkIn(probe.image(), eBox) > 3, entry);
         // Below the east axis at the tip (where a label might stand) and left
@@ -512,7 +590,7 @@ void ProjectionViewTest::labelsWholeOrNotAtAll()
     frmZoom view(well);
     showActive(view);
     pickZoom(view.Combo1, zoom);
-    const QImage& image = view.PicZoom->image();
+    const QImage image = test::wholePicture(view.PicZoom);
     QCOMPARE(test::inkOnBorder(image), 0);
     QVERIFY(test::inkIn(image, image.rect()) > 100);
 }
@@ -558,6 +636,85 @@ void ProjectionViewTest::southLabelsClearOfNorthAxis()
             ++labels;
         }
         QVERIFY2(labels >= 3, entry);
+    }
+}
+
+void ProjectionViewTest::drawnInPartsAsAtOnce_data()
+{
+    QTest::addColumn<QString>("survey");
+    QTest::addColumn<QString>("zoom");
+    const QString example =
+        QStringLiteral("300,1.5,345.56\r\n400,4.5,245.56\r\n800,10.67,123\r\n1300,16.5,89");
+    const QString curling = QString::fromStdString(test::curlingSurvey());
+    for (const char* zoom : {"100%", "200%", "300%", "400%"}) {
+        QTest::addRow("example, %s", zoom) << example << QString::fromLatin1(zoom);
+        QTest::addRow("201 stations, %s", zoom) << curling << QString::fromLatin1(zoom);
+    }
+}
+
+// Drawn part by part as it is scrolled into sight, the picture is pixel for
+// pixel the picture drawn at once with every line and circle.
+void ProjectionViewTest::drawnInPartsAsAtOnce()
+{
+    QFETCH(QString, survey);
+    QFETCH(QString, zoom);
+    WellData well;
+    CalculationState state;
+    QCOMPARE(js(well, state, survey.toStdString(), "P").outcome, Outcome::Completed);
+    frmZoom view(well);
+    showActive(view);
+    pickZoom(view.Combo1, zoom);
+    const QImage atOnce = test::pictureDrawnAtOnce(view.PicZoom, projectionFigure(well));
+    const QImage inParts = test::wholePicture(view.PicZoom);
+    QCOMPARE(inParts.size(), atOnce.size());
+    int differing = 0;
+    for (int y = 0; y < atOnce.height(); ++y)
+        for (int x = 0; x < atOnce.width(); ++x)
+            if (inParts.pixel(x, y) != atOnce.pixel(x, y) && ++differing <= 3)
+                qWarning("differs at %d,%d: %08x, drawn at once %08x", x, y, inParts.pixel(x, y),
+                         atOnce.pixel(x, y));
+    // At twice the density a pen of one pixel is two device pixels wide and
+    // is filled as an outline, not traced; there one pixel by the east
+    // arrow's tip may still come out otherwise.
+    QVERIFY2(differing <= (view.PicZoom->devicePixelRatioF() == 1 ? 0 : 1),
+             qPrintable(QString::number(differing)));
+}
+
+// 100,000 stations: the view opens, shows and scrolls at every level, and
+// each time draws only the part in sight, into an image of the viewport's
+// size.
+void ProjectionViewTest::hundredThousandStations()
+{
+    WellData well;
+    CalculationState state;
+    std::string survey;
+    for (int i = 0; i < MaxStations; ++i)
+        survey += std::to_string(100 + i) + ",45," + std::to_string((i / 100) % 360) + "\r\n";
+    QCOMPARE(js(well, state, survey, "H").outcome, Outcome::Completed);
+    QCOMPARE(well.stationCount, MaxStations);
+    frmZoom view(well);
+    showActive(view);
+    const QWidget* viewport = view.PicZoom->parentWidget();
+    const qreal ratio = view.PicZoom->devicePixelRatioF();
+    for (const char* entry : {"100%", "400%"}) {
+        pickZoom(view.Combo1, QString::fromLatin1(entry));
+        QVERIFY(view.PicZoom->image().width() <= viewport->width() * ratio);
+        QVERIFY(view.PicZoom->image().height() <= viewport->height() * ratio);
+        // The rings close up into a blue band along the path.
+        const QImage& image = view.PicZoom->image();
+        int blue = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                blue += image.pixelColor(x, y) == Blue;
+        QVERIFY2(blue > 100, entry);
+    }
+    QCOMPARE(view.PicZoom->image().size(), viewport->size() * ratio);
+    for (int step = 1; step <= 3; ++step) {
+        view.VSImage->setValue(view.VSImage->maximum() * step / 3);
+        view.HSImage->setValue(view.HSImage->maximum() * step / 3);
+        view.PicZoom->repaint();
+        QCOMPARE(view.PicZoom->imageRect(), view.PicZoom->shownRect());
+        QCOMPARE(view.PicZoom->image().size(), viewport->size() * ratio);
     }
 }
 

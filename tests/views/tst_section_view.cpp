@@ -17,6 +17,7 @@
 #include "../support/computed_well.h"
 #include "engine/computation.h"
 #include "engine/vertical_section.h"
+#include "plot_picture_support.h"
 #include "view_test_support.h"
 #include "views/section_picture.h"
 #include "widgets/fonts.h"
@@ -58,8 +59,8 @@ void showActive(QWidget& window)
 class SectionProbe {
 public:
     SectionProbe(const SectionPicture* picture, const ProjectionWindow& window)
-        : m_image(picture->image()), m_window(window), m_ratio(m_image.devicePixelRatio()),
-          m_logical(picture->size())
+        : m_image(test::wholePicture(picture)), m_window(window),
+          m_ratio(m_image.devicePixelRatio()), m_logical(picture->size())
     {}
     const QImage& image() const { return m_image; }
     QPointF at(double vs, double depth) const
@@ -148,6 +149,9 @@ private slots:
     void refusedAzimuth_data();
     void refusedAzimuth();
     void zoomScrollsLikeThePlanView();
+    void drawnInPartsAsAtOnce_data();
+    void drawnInPartsAsAtOnce();
+    void hundredThousandStations();
     void printOpensSectionReport();
     void fullWidthAzimuth_data();
     void fullWidthAzimuth();
@@ -381,16 +385,83 @@ void SectionViewTest::zoomScrollsLikeThePlanView()
     frmSection view(well);
     showActive(view);
     QVERIFY(!view.VSImage->isEnabled());
+    QVERIFY(!view.VSImage->isVisible() && !view.HSImage->isVisible());
     view.Combo1->setCurrentIndex(3);
-    emit view.Combo1->activated(3);                     // a pick of "400%" from the list
-    QCOMPARE(view.PicSection->size(), QSize(813, 813)); // 12200 twips
+    emit view.Combo1->activated(3);                       // a pick of "400%" from the list
+    QCOMPARE(view.PicSection->size(), QSize(1548, 1548)); // 4 x 387
     QVERIFY(view.VSImage->isEnabled() && view.HSImage->isEnabled());
-    QCOMPARE(view.VSImage->maximum(), 313);
+    QVERIFY(view.VSImage->isVisible() && view.HSImage->isVisible());
+    QCOMPARE(view.VSImage->maximum(), 864);
     view.VSImage->setValue(200);
     QCOMPARE(view.PicSection->pos(), QPoint(0, -267));
     // The azimuth is kept across the zoom, and the section drawn at it.
     const SectionProbe probe(view.PicSection, exampleWindow(ExampleVsAtClosure));
     QVERIFY(probe.ringAt(ExampleVsAtClosure[3], ExampleTvd[3]));
+}
+
+void SectionViewTest::drawnInPartsAsAtOnce_data()
+{
+    QTest::addColumn<QByteArray>("survey");
+    QTest::addColumn<int>("zoom"); // the combo's row
+    const QByteArray curling = QByteArray::fromStdString(test::curlingSurvey());
+    for (int row = 0; row < 4; ++row) {
+        QTest::addRow("example, row %d", row) << QByteArray(ExampleSurvey) << row;
+        QTest::addRow("201 stations, row %d", row) << curling << row;
+    }
+}
+
+// Drawn part by part as it is scrolled into sight, the section is pixel for
+// pixel the section drawn at once with every line and circle.
+void SectionViewTest::drawnInPartsAsAtOnce()
+{
+    QFETCH(QByteArray, survey);
+    QFETCH(int, zoom);
+    WellData well = test::computedWell(survey, "X1");
+    frmSection view(well);
+    showActive(view);
+    view.Combo1->setCurrentIndex(zoom);
+    emit view.Combo1->activated(zoom);
+    const QImage atOnce =
+        test::pictureDrawnAtOnce(view.PicSection, sectionFigure(well, view.sectionAzimuth()));
+    const QImage inParts = test::wholePicture(view.PicSection);
+    QCOMPARE(inParts.size(), atOnce.size());
+    int differing = 0;
+    for (int y = 0; y < atOnce.height(); ++y)
+        for (int x = 0; x < atOnce.width(); ++x)
+            if (inParts.pixel(x, y) != atOnce.pixel(x, y) && ++differing <= 3)
+                qWarning("differs at %d,%d: %08x, drawn at once %08x", x, y, inParts.pixel(x, y),
+                         atOnce.pixel(x, y));
+    // At twice the density a pen of one pixel is two device pixels wide and
+    // is filled as an outline, not traced; there one pixel at an arrow's tip
+    // on the picture's edge may still come out otherwise.
+    QVERIFY2(differing <= (view.PicSection->devicePixelRatioF() == 1 ? 0 : 1),
+             qPrintable(QString::number(differing)));
+}
+
+// 100,000 stations: the section opens and scrolls at "400%", each time
+// drawing only the part in sight, into an image of the viewport's size.
+void SectionViewTest::hundredThousandStations()
+{
+    QByteArray survey;
+    for (int i = 0; i < MaxStations; ++i)
+        survey +=
+            QByteArray::number(100 + i) + ",30," + QByteArray::number((i / 100) % 360) + "\r\n";
+    WellData well = test::computedWell(survey, "H");
+    QCOMPARE(well.stationCount, MaxStations);
+    frmSection view(well);
+    showActive(view);
+    view.Combo1->setCurrentIndex(3);
+    emit view.Combo1->activated(3);
+    const QWidget* viewport = view.PicSection->parentWidget();
+    const qreal ratio = view.PicSection->devicePixelRatioF();
+    QCOMPARE(view.PicSection->image().size(), viewport->size() * ratio);
+    for (int step = 1; step <= 3; ++step) {
+        view.VSImage->setValue(view.VSImage->maximum() * step / 3);
+        view.HSImage->setValue(view.HSImage->maximum() * step / 3);
+        view.PicSection->repaint();
+        QCOMPARE(view.PicSection->imageRect(), view.PicSection->shownRect());
+        QCOMPARE(view.PicSection->image().size(), viewport->size() * ratio);
+    }
 }
 
 // 打印 hands the azimuth in the box to the section report.

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "../support/computed_well.h"
+#include "plot_picture_support.h"
 #include "view_test_support.h"
 #include "views/plot_picture.h"
 #include "views/projection_picture.h"
@@ -132,36 +133,42 @@ Plot plotOf(QDialog& window)
 
 // The picture's rules in the viewport it has now: "100%" fits (its side is
 // the designed 5800 of 5940 inner twips of the smaller side), the other
-// levels keep the designed proportions (7400, 9800, 12200 to 5800) and
-// scroll to where the far edges meet; the drawing is made at the new size.
+// levels are 2, 3 and 4 times its side in pixels and scroll to where the
+// far edges meet; the drawing is made at the new size.
 void checkZoomRules(QDialog& window)
 {
     const Plot p = plotOf(window);
     QVERIFY(p.scroll && p.viewport && p.picture && p.v && p.h && p.combo);
     QCOMPARE(p.viewport->geometry(), p.scroll->contentsRect());
     const int inner = std::min(p.viewport->width(), p.viewport->height());
-    const double side100 = inner * 5800.0 / 5940;
+    test::pickZoomEntry(p.combo, QStringLiteral("100%"));
+    const int base = p.picture->width();
+    QVERIFY2(std::abs(base - inner * 5800.0 / 5940) <= 1,
+             qPrintable(QStringLiteral("100%: %1 in %2").arg(base).arg(inner)));
     const struct {
         const char* entry;
-        double designSide;
-    } levels[] = {{"400%", 12200}, {"200%", 7400}, {"300%", 9800}, {"100%", 5800}};
+        int factor;
+    } levels[] = {{"400%", 4}, {"200%", 2}, {"300%", 3}, {"100%", 1}};
     for (const auto& level : levels) {
         test::pickZoomEntry(p.combo, QString::fromLatin1(level.entry));
         const QSize size = p.picture->size();
         QCOMPARE(size.width(), size.height());
-        const double want = side100 * level.designSide / 5800;
-        QVERIFY2(std::abs(size.width() - want) <= 1, qPrintable(QStringLiteral("%1: %2, want %3")
-                                                                    .arg(QLatin1String(level.entry))
-                                                                    .arg(size.width())
-                                                                    .arg(want)));
-        QCOMPARE(p.picture->image().size(), size * p.picture->devicePixelRatioF());
-        QVERIFY(test::redPixels(p.picture->image()) > 0); // the axes are drawn
+        QCOMPARE(size.width(), level.factor * base);
+        // Only the part in sight is drawn, into an image of that part.
+        const QRect shown = p.picture->shownRect();
+        QCOMPARE(shown, p.picture->rect() & QRect(-p.picture->pos(), p.viewport->size()));
+        QCOMPARE(p.picture->imageRect(), shown);
+        QCOMPARE(p.picture->image().size(), shown.size() * p.picture->devicePixelRatioF());
+        QVERIFY(test::redPixels(test::wholePicture(p.picture)) > 0); // the axes are drawn
         // Each bar scrolls where the picture is larger than the viewport.
         const bool down = size.height() > p.viewport->height();
         const bool across = size.width() > p.viewport->width();
         QCOMPARE(p.v->isEnabled(), down);
         QCOMPARE(p.h->isEnabled(), across);
-        if (level.designSide > 5800)
+        // Only a bar with something to scroll is shown.
+        QCOMPARE(p.v->isVisible(), down);
+        QCOMPARE(p.h->isVisible(), across);
+        if (level.factor > 1)
             QVERIFY(down || across);
         if (down) {
             p.v->setValue(p.v->maximum());
@@ -249,11 +256,11 @@ void ViewResizingTest::maximiseAndRestore()
     QTRY_COMPARE(w->size(), design);
     checkPlaces(*w, controlsOf(window), design);
     if (plot) {
-        // The designed sides again, at 100% and 400% (813 pixels, 12200 twips).
+        // The designed sides again, at 100% and 400% (4 x 387 pixels).
         QCOMPARE(plotOf(*w).picture->size(), QSize(387, 387));
         test::pickZoomEntry(plotOf(*w).combo, QStringLiteral("400%"));
-        QCOMPARE(plotOf(*w).picture->size(), QSize(813, 813));
-        QCOMPARE(plotOf(*w).v->maximum(), 313);
+        QCOMPARE(plotOf(*w).picture->size(), QSize(1548, 1548));
+        QCOMPARE(plotOf(*w).v->maximum(), 864);
     }
 }
 
@@ -266,6 +273,10 @@ void ViewResizingTest::resized_data()
         << QStringLiteral("frmZoom") << QSize(490, 448) << QSize(760, 520);
     QTest::newRow("plan view, tall")
         << QStringLiteral("frmZoom") << QSize(490, 448) << QSize(560, 700);
+    // Low and wide: at "200%" the picture is taller than the viewport but
+    // not wider, so only the vertical bar shows.
+    QTest::newRow("plan view, low")
+        << QStringLiteral("frmZoom") << QSize(490, 448) << QSize(790, 300);
     QTest::newRow("section, smaller")
         << QStringLiteral("frmSection") << QSize(490, 448) << QSize(420, 400);
     QTest::newRow("station list, wide")
@@ -301,12 +312,14 @@ void ViewResizingTest::scrolledPlotKeepsItsShare()
     QTest::keyClicks(view.Combo1->lineEdit(), QStringLiteral("100%"));
     view.resize(700, 600);
     QTRY_COMPARE(view.size(), QSize(700, 600));
-    // 400% in the larger viewport: 12200 / 5940 of its smaller inner side.
+    // 400% in the larger viewport: 4 x the 5800 / 5940 of its smaller inner
+    // side that "100%" takes, in whole pixels.
     const QWidget* viewport = view.PicZoom->parentWidget();
     const int inner = std::min(viewport->width(), viewport->height());
-    QVERIFY(std::abs(view.PicZoom->width() - inner * 12200.0 / 5940) <= 1);
+    QCOMPARE(view.PicZoom->width() % 4, 0);
+    QVERIFY(std::abs(view.PicZoom->width() / 4 - inner * 5800.0 / 5940) <= 1);
     QVERIFY(view.hScrollOn && view.vScrollOn);
-    QVERIFY(view.VSImage->maximum() != 313); // laid out for the new viewport
+    QVERIFY(view.VSImage->maximum() != 864); // laid out for the new viewport
     QVERIFY(std::abs(view.VSImage->value() - view.VSImage->maximum() / 2) <= 1);
     QCOMPARE(view.HSImage->value(), view.HSImage->maximum());
     QCOMPARE(view.PicZoom->y(), twipsToPixels(-view.VSImage->value() * 20));

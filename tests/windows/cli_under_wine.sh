@@ -53,6 +53,17 @@ check "the report has the last station's depth" grep -q "1281.93" "$work/report.
 compute --report section --pdf "$(winpath "$work/section.pdf")" "$(winpath "$examples/well.txt")" 2>"$work/err"
 check "--report section writes the PDF" test -s "$work/section.pdf"
 
+# A well file with facts: a tie-on and a magnetic survey corrected by a
+# declination of 10, so 80 typed is due east (hand-worked: E 300 and 400,
+# displacement 316.23 and 412.31); the report computes the same.
+printf '"W1","2027-01-05","Z"\r\n"facts","tie-on=1000,90,80,900,100,200","azimuth-ref=magnetic","declination=10","convergence=0","to-north=true","unit=m","elevation="\r\n1100,90,80\r\n1200,90,80\r\n' >"$work/facts.txt"
+compute --well --columns all "$(winpath "$work/facts.txt")" >"$work/facts.csv" 2>"$work/err"
+check "a well file's facts are computed with" diff <(printf '300.00,100.00,316.23,90.00\n400.00,100.00,412.31,90.00\n') \
+    <(awk -F, 'NR > 1 { print $6 "," $7 "," $8 "," $13 }' "$work/facts.csv")
+compute --report table --pdf "$(winpath "$work/facts.pdf")" --well "$(winpath "$work/facts.txt")" 2>"$work/err"
+pdftotext -layout "$work/facts.pdf" "$work/facts-report.txt" 2>/dev/null
+check "the report of the facts has the corrected positions" grep -q "412.31" "$work/facts-report.txt"
+
 printf 'old' >"$work/readonly.pdf"
 chmod 0444 "$work/readonly.pdf"
 mkdir "$work/folder"

@@ -33,13 +33,14 @@ status=$(cat "$cups/status")
 rm -rf "$copy"
 cp -a "$prefix" "$copy"
 rm -f "$copy"/.norvessa-settings.lock
-well=NVWINE$(date +%s%N)
-CUPS_SERVER=$cups/cups.sock NORVESSA_WINEPREFIX=$copy NORVESSA_PRINT_WELL_NO=$well \
-    "$run" "$program" || { echo "FAIL!  : the print test failed under Wine"; exit 1; }
+# printed <job> <rows,...>: the PDF of the job whose title starts with <job>
+# has one page per number, with that many table rows.
+printed() {
+local well=$1 expected=$2
 
 # cups-pdf names the file after the job title, which starts with the well
 # number; it may still be writing it when the program has ended.
-pdf=
+local pdf=
 for _ in $(seq 1 450); do
     pdf=$(find "$cups/out" -maxdepth 1 -name "$well*.pdf" -print -quit 2>/dev/null)
     [ -n "$pdf" ] && pdfinfo "$pdf" >/dev/null 2>&1 && break
@@ -47,15 +48,16 @@ for _ in $(seq 1 450); do
     sleep 0.2
 done
 [ -n "$pdf" ] || { echo "FAIL!  : no PDF of the job $well came out of the printer"; exit 1; }
-cp "$pdf" "$dir/printed.pdf"
+cp "$pdf" "$dir/printed-$well.pdf"
 
-# Two A4 pages. Wine's PostScript driver draws the glyphs as outlines, so
-# the pages are read as pictures (144 dpi): the thirteen vertical rules of the
+# A4 pages. Wine's PostScript driver draws the glyphs as outlines, so the
+# pages are read as pictures (144 dpi): the thirteen vertical rules of the
 # table, and between the first two the text lines of the 序号 column, the two
-# of its heading then one a row: 40 rows on page 1 and 5 on page 2, 0.4 cm
-# apart (the table at its printed size, whatever the preview's scale).
+# of its heading then one a row (40 rows on a full page, 5 on the last), 0.4
+# cm apart (the table at its printed size, whatever the preview's scale).
+rm -f "$dir"/page-*.pgm
 pdftoppm -r 144 -gray "$pdf" "$dir/page" || { echo "FAIL!  : pdftoppm cannot read $pdf"; exit 1; }
-python3 - "$dir" <<'PY'
+python3 - "$dir" "$expected" <<'PY'
 import glob, sys
 
 DPI = 144
@@ -78,9 +80,10 @@ def runs(flags):
     return found
 
 problems = []
+want = [int(rows) for rows in sys.argv[2].split(",")]
 pages = sorted(glob.glob(sys.argv[1] + "/page-*.pgm"))
-if len(pages) != 2:
-    problems.append(f"{len(pages)} pages, not 2")
+if len(pages) != len(want):
+    problems.append(f"{len(pages)} pages, not {len(want)}")
 for n, path in enumerate(pages, 1):
     width, height, px = read_pgm(path)
     if abs(width / DPI * 72 - 595) >= 2 or abs(height / DPI * 72 - 842) >= 2:
@@ -97,10 +100,10 @@ for n, path in enumerate(pages, 1):
     lines = [r for r in runs([any(dark[y][left:right]) for y in range(span[0], span[-1] + 1)])
              if r[1] - r[0] >= 6]
     rows = lines[2:]
-    expected = 40 if n == 1 else 5
+    expected = want[n - 1] if n <= len(want) else 0
     if len(rows) != expected:
         problems.append(f"page {n} has {len(rows)} rows, not {expected}")
-    elif n == 1:
+    elif expected == 40:
         pitch = ((rows[-1][0] + rows[-1][1]) - (rows[0][0] + rows[0][1])) / 2 / 39
         if abs(pitch - 0.4 / 2.54 * DPI) >= 0.1:
             problems.append(f"rows {pitch / DPI * 2.54:.3f} cm apart, not 0.4 cm")
@@ -109,7 +112,19 @@ for p in problems:
 sys.exit(1 if problems else 0)
 PY
 [ $? -eq 0 ] || exit 1
+}
+well=NVWINE$(date +%s%N)
+CUPS_SERVER=$cups/cups.sock NORVESSA_WINEPREFIX=$copy NORVESSA_PRINT_WELL_NO=$well \
+    "$run" "$program" || { echo "FAIL!  : the print test failed under Wine"; exit 1; }
+printed "$well" 40,5
 echo "PASS   : the data table printed from the preview under Wine: 2 A4 pages, 40 + 5 rows 0.4 cm apart"
+# Page 2 alone, chosen in the print dialog: the spooler gets that page only.
+page2=NVWINEPAGE2$(date +%s%N)
+CUPS_SERVER=$cups/cups.sock NORVESSA_WINEPREFIX=$copy NORVESSA_PRINT_WELL_NO=$page2 NORVESSA_PRINT_PAGES=2-2 \
+    "$run" "$program" -silent printsTheTableOnTheDefaultPrinter ||
+    { echo "FAIL!  : the print of page 2 failed under Wine"; exit 1; }
+printed "$page2" 5
+echo "PASS   : page 2 of the data table alone, as chosen in the print dialog: 1 A4 page of 5 rows"
 
 # A queue that refuses jobs: the preview says "打印失败" and nothing comes out.
 bash "$fixture" reject "$cups" "不接受作业" >/dev/null
