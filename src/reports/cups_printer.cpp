@@ -4,8 +4,12 @@
 #include "cups_reason.h"
 #include "widgets/system_reasons.h"
 
+#include <charconv>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <system_error>
 
 #include <pthread.h>
 
@@ -64,7 +68,22 @@ std::string serverName()
 
 } // namespace
 
-CupsPrinter::CupsPrinter(int timeoutMs) : m_timeoutMs(timeoutMs > 0 ? timeoutMs : DefaultTimeoutMs)
+int CupsPrinter::defaultTimeoutMs()
+{
+    const char* text = std::getenv("NORVESSA_PRINT_TIMEOUT");
+    if (text == nullptr)
+        return DefaultTimeoutMs;
+    // Only a whole number in range counts; anything else leaves the default.
+    const char* end = text + std::strlen(text);
+    int seconds = 0;
+    const auto [stop, error] = std::from_chars(text, end, seconds);
+    if (error != std::errc() || stop != end || seconds < 1 || seconds > 60)
+        return DefaultTimeoutMs;
+    return seconds * 1000;
+}
+
+CupsPrinter::CupsPrinter(int timeoutMs)
+    : m_timeoutMs(timeoutMs > 0 ? timeoutMs : defaultTimeoutMs())
 {}
 
 CupsPrinter::~CupsPrinter()

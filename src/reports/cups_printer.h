@@ -34,10 +34,14 @@ struct CupsMedia {
 
 class CupsPrinter {
 public:
-    // Longest wait for the server, for connecting and for each answer.
+    // Longest wait for the server, for connecting and for each answer: 3 s,
+    // or the whole seconds from 1 to 60 that NORVESSA_PRINT_TIMEOUT says
+    // (the tests' CUPS server takes a shorter one).
     static constexpr int DefaultTimeoutMs = 3000;
+    static int defaultTimeoutMs();
 
-    explicit CupsPrinter(int timeoutMs = DefaultTimeoutMs);
+    // A timeout of 0 takes defaultTimeoutMs().
+    explicit CupsPrinter(int timeoutMs = 0);
     ~CupsPrinter();
     CupsPrinter(const CupsPrinter&) = delete;
     CupsPrinter& operator=(const CupsPrinter&) = delete;

@@ -72,7 +72,7 @@ QString timedOutText()
 {
     return QStringLiteral("打印服务（%1）%2 秒内没有应答")
         .arg(serverName())
-        .arg(CupsPrinter::DefaultTimeoutMs / 1000);
+        .arg(CupsPrinter::defaultTimeoutMs() / 1000);
 }
 
 QString lastReason()
@@ -102,7 +102,7 @@ bool listPrinters(std::vector<PrinterEntry>* printers, QString* failure)
         return fail(QStringLiteral("无法载入打印库：") + QString::fromStdString(cups().failure));
     HeldSigpipe held;
     Connection connection;
-    const int timeoutMs = CupsPrinter::DefaultTimeoutMs;
+    const int timeoutMs = CupsPrinter::defaultTimeoutMs();
     connection.http = cups().httpConnect2(cups().cupsServer(), cups().ippPort(), nullptr, AF_UNSPEC,
                                           cups().cupsEncryption(), 1, timeoutMs, nullptr);
     if (!connection.http)

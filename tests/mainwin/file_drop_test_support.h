@@ -7,8 +7,12 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QStringList>
+#include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
+
+#include <memory>
 
 namespace norvessa::test {
 
@@ -40,6 +44,20 @@ inline bool dragAndDrop(QWidget* window, const QPoint& pos, const QMimeData& dat
         QApplication::sendEvent(target, &leave);
     }
     return true;
+}
+
+// Returns once the calls queued so far have run, the zero timers started so
+// far included: a drop opens its file from such a call, once the drag has
+// ended. The open may show windows of its own; it has finished when this
+// returns (a nested event loop runs the marker, but this wait sees it only
+// once the open returned).
+inline bool queuedCallsHaveRun(QObject* context)
+{
+    const auto ran = std::make_shared<bool>(false);
+    QMetaObject::invokeMethod(
+        context, [context, ran] { QTimer::singleShot(0, context, [ran] { *ran = true; }); },
+        Qt::QueuedConnection);
+    return QTest::qWaitFor([ran] { return *ran; }, 30000);
 }
 
 inline QMimeData* filesData(const QStringList& paths)

@@ -9,6 +9,7 @@
 //   void SomeTest::initTestCase() { prepareTestCase(); }
 //   void SomeTest::init() { openWindow(); }
 
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -42,6 +44,16 @@ inline bool writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Whether the application has been told to exit (QCoreApplication::exit())
+// and its event loops are ending: an event loop started anew then returns -1
+// at once; otherwise the probe runs until its own queued call ends it.
+inline bool applicationExitRequested()
+{
+    QEventLoop probe;
+    QTimer::singleShot(0, &probe, [&probe] { probe.exit(1); });
+    return probe.exec() == -1;
 }
 
 // Checks on a file dialog, made before it is answered.

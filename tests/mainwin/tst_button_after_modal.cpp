@@ -87,7 +87,8 @@ void ButtonAfterModalTest::lookAfterTheWindowCloses()
     // A point of the window away from every button: the survey box.
     const QPoint away = survey()->mapTo(m_window.get(), survey()->rect().center());
     QCursor::setPos(m_window->mapToGlobal(how == QLatin1String("mouse") ? at : away));
-    QTest::qWait(20);
+    QWidget* pointed = how == QLatin1String("mouse") ? static_cast<QWidget*>(target) : survey();
+    QTRY_VERIFY(pointed->underMouse());
 
     ModalAnswers answers;
     if (opensWindow) {

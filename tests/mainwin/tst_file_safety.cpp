@@ -14,7 +14,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -409,8 +408,7 @@ void FileSafetyTest::onlyRegularFilesAreRead()
     fill(QStringLiteral("before"), QStringLiteral("d0"), QStringLiteral("o0"),
          QStringLiteral("9,9,9"));
     MessageSeen message;
-    QElapsedTimer clock;
-    clock.start();
+    // A read that blocks never returns here (the test's time-out ends it).
     // The real dialog does not offer a folder or a device as a file to open;
     // the history and the command line do, so those go through the common path.
     if (kind == QLatin1String("fifo") || kind == QLatin1String("empty")) {
@@ -421,7 +419,6 @@ void FileSafetyTest::onlyRegularFilesAreRead()
         m_window->openWellFileAt(path);
         QCOMPARE(answers.seen(), 1);
     }
-    QVERIFY2(clock.elapsed() < 10000, "reading took too long");
 
     QCOMPARE(message.title, QStringLiteral("Norvessa"));
     QCOMPARE(message.icon, QMessageBox::NoIcon);
@@ -497,10 +494,7 @@ void FileSafetyTest::unusableSettingsFileIsLeftAlone()
         QCOMPARE(large.size(), MaxSettingsFileBytes + 1);
         QVERIFY(writeBytes(settingsFile(), large));
     }
-    QElapsedTimer clock;
-    clock.start();
     openWindow(); // a FIFO handed to QSettings would block here for good
-    QVERIFY2(clock.elapsed() < 10000, "start-up took too long");
     QCOMPARE(shownEntries(), QStringList{QStringLiteral("无历史文件")});
 
     // The history works for this run, in memory; the file is left as it was.

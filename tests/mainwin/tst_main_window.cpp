@@ -610,9 +610,15 @@ void MainWindowTest::exitEndsTheEventLoop()
     // nothing was typed.
     QEventLoop loop;
     ModalAnswers answers;
-    QTimer::singleShot(0, this, [this] { click("MyButton2"); });
-    QTimer::singleShot(5000, &loop, [&loop] { loop.exit(99); });
+    bool endedAtOnce = false;
+    QTimer::singleShot(0, this, [&] {
+        click("MyButton2");
+        endedAtOnce = norvessa::test::applicationExitRequested();
+        if (!endedAtOnce)
+            loop.exit(99);
+    });
     QCOMPARE(loop.exec(), 0);
+    QVERIFY(endedAtOnce);
     QCOMPARE(answers.seen(), 0);
 }
 

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -150,15 +149,9 @@ void OpenPathsTest::commandLineOpensTheFile()
     QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
 
     const QString conf = home.path() + QStringLiteral("/.config/Demo3.conf");
-    QElapsedTimer clock;
-    clock.start();
-    QByteArray stored;
-    while (!clock.hasExpired(30000) && program.state() == QProcess::Running) {
-        stored = readBytes(conf);
-        if (stored.contains("File3="))
-            break;
-        QTest::qWait(50);
-    }
+    (void)QTest::qWaitFor( // the checks below tell what came
+        [&] { return program.state() != QProcess::Running || readBytes(conf).contains("File3="); },
+        30000);
     const bool running = program.state() == QProcess::Running;
     program.kill();
     program.waitForFinished(10000);
@@ -290,15 +283,13 @@ void OpenPathsTest::commandLineNonUtf8NameInHistory()
                    QStringLiteral("exec \"$0\" \"$(printf '%s/bad\\377\\376%s' \"$1\" \"$2\")\""),
                    QStringLiteral(NORVESSA_PROGRAM), m_dir->path(), QStringLiteral("渤海7.txt")});
     QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
-    QElapsedTimer clock;
-    clock.start();
     QByteArray stored;
-    while (!clock.hasExpired(30000) && program.state() == QProcess::Running) {
-        stored = readBytes(settingsFile());
-        if (stored.contains("File3="))
-            break;
-        QTest::qWait(50);
-    }
+    (void)QTest::qWaitFor( // the checks below tell what came
+        [&] {
+            stored = readBytes(settingsFile());
+            return program.state() != QProcess::Running || stored.contains("File3=");
+        },
+        30000);
     const bool running = program.state() == QProcess::Running;
     program.kill();
     program.waitForFinished(10000);
@@ -331,8 +322,10 @@ void OpenPathsTest::otherDropsAreLeftToTheControls()
 
     QMimeData web;
     web.setUrls({QUrl(QStringLiteral("https://example.org/well.txt"))});
+    // The window turns the drag down at its start, so no drop follows; and
+    // an open would run from a queued call, which has run by now.
     QVERIFY(!dragAndDrop(m_window.get(), centreOf("Label1_5"), web));
-    QTest::qWait(20);
+    QVERIFY(norvessa::test::queuedCallsHaveRun(m_window.get()));
     QCOMPARE(m_window->currentFilePath(), QString());
     QCOMPARE(m_window->FindRecentFile(QStringLiteral("https://example.org/well.txt")), 5);
 }

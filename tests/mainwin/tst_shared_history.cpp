@@ -12,7 +12,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QProcess>
 #include <QSettings>
@@ -128,11 +127,9 @@ void SharedHistoryTest::openInSecondInstance(const QString& path)
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(NORVESSA_PROGRAM), {path});
     QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
-    QElapsedTimer clock;
-    clock.start();
-    while (!clock.hasExpired(30000) && program.state() == QProcess::Running &&
-           storedRing().value(0) != path)
-        QTest::qWait(20);
+    (void)QTest::qWaitFor( // the checks below tell what came
+        [&] { return program.state() != QProcess::Running || storedRing().value(0) == path; },
+        30000);
     const bool running = program.state() == QProcess::Running;
     program.kill();
     program.waitForFinished(10000);

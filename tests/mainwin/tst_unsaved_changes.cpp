@@ -161,19 +161,16 @@ bool UnsavedChangesTest::run(const QString& command)
         if (!norvessa::test::dragAndDrop(
                 m_window.get(), target->mapTo(m_window.get(), target->rect().center()), *data))
             return false;
-        QTest::qWait(50); // the drop opens the file once the drag has ended
-        return boxes() == OtherBoxes;
+        return norvessa::test::queuedCallsHaveRun(m_window.get()) && boxes() == OtherBoxes;
     }
     if (command == QStringLiteral("退 出")) {
         // 退 出 ends the application's event loop: run that loop, so that
-        // Qt takes event loops again afterwards. The guard ends it when 退 出
-        // did not, and goes with this function.
-        QTimer guard;
-        guard.setSingleShot(true);
-        connect(&guard, &QTimer::timeout, this, [] { QCoreApplication::exit(1); });
-        QTimer::singleShot(0, this, [&] {
+        // Qt takes event loops again afterwards. It is ended here when 退 出
+        // did not end it.
+        QTimer::singleShot(0, this, [this] {
             click("MyButton2");
-            guard.start(0);
+            if (!norvessa::test::applicationExitRequested())
+                QCoreApplication::exit(1);
         });
         return QCoreApplication::exec() == 0;
     }

@@ -21,7 +21,9 @@
 # For the tests of failed prints: "reject" makes "PDF" refuse jobs with
 # REASON as its state message (cupsreject -r), "accept" takes them again;
 # "pause" stops the server process (SIGSTOP: its socket still takes
-# connections but nothing answers), "resume" lets it go on. A test that
+# connections but nothing answers), "resume" lets it go on. A client gives
+# up on a paused server only after its time-out: the tests that wait for that
+# set NORVESSA_PRINT_TIMEOUT=1 (1 s instead of the program's 3). A test that
 # stops the server runs "start" afterwards to bring it back.
 set -euo pipefail
 

@@ -1,12 +1,12 @@
 // Prints that fail say so: through the "cups" fixture the queue refuses jobs
 // (cupsreject), the server stops answering (SIGSTOP) or is gone, before the
 // job and in the middle of one. "打印" then shows "打印失败：" with the
-// printer's name and the server's words, within a few seconds, and the
-// program goes on. Where the fixture could not start a server the test exits
-// with 77, which CTest reports as skipped.
+// printer's name and the server's words, and the program goes on: a server
+// that is gone is found at once (it says so, with no wait given up), one that
+// does not answer is given up after the time-out. Where the fixture could not
+// start a server the test exits with 77, which CTest reports as skipped.
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QProcess>
@@ -74,22 +74,21 @@ QString serverSocket()
 class TestPrintFailures final : public QObject {
     Q_OBJECT
 
-    // "打印" in a fresh preview: the message it shows (empty when none) and
-    // how long the window was held, opening included. Where the server
-    // lists its printers the print dialog comes first and is accepted as it
-    // opens; where it cannot, the message comes instead of the dialog.
+    // "打印" in a fresh preview: the message it shows (empty when none),
+    // whether that came before the command returned, and whether the window
+    // is still open after it. Where the server lists its printers the print
+    // dialog comes first and is accepted as it opens; where it cannot, the
+    // message comes instead of the dialog.
     struct PrintRun {
         QString message;
         bool okOnly = false;
-        qint64 elapsedMs = 0;
+        bool toldWithinTheCommand = false;
         bool stayedOpen = false;
     };
     PrintRun printOnce(bool dialogFirst)
     {
         PrintRun run;
         WellData data = computedWell();
-        QElapsedTimer timer;
-        timer.start();
         auto window = openPreview(data);
         ModalAnswers answers;
         if (dialogFirst)
@@ -101,7 +100,7 @@ class TestPrintFailures final : public QObject {
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
         window->findChild<QAction*>(QStringLiteral("print"))->trigger();
-        run.elapsedMs = timer.elapsed();
+        run.toldWithinTheCommand = answers.seen() == (dialogFirst ? 2 : 1);
         run.stayedOpen = window->isVisible();
         return run;
     }
@@ -133,35 +132,42 @@ private slots:
         const PrintRun run = printOnce(true);
         QCOMPARE(run.message, QStringLiteral("打印失败：打印机 PDF 不接受打印作业：") + reason);
         QVERIFY(run.okOnly);
+        QVERIFY(run.toldWithinTheCommand);
         QVERIFY(run.stayedOpen);
         QCOMPARE(jobCount(), before); // nothing was sent
     }
 
+    // Opening the preview (the page metrics) and printing each give up on
+    // the paused server after the time-out, here 1 s instead of 3, and the
+    // message gives the time-out taken.
     void serverNotAnswering()
     {
         QVERIFY(fixture(QStringLiteral("pause")));
+        qputenv("NORVESSA_PRINT_TIMEOUT", "1");
         const PrintRun run = printOnce(false);
-        // Opening (the page metrics) and listing the printers each wait at
-        // most 3 s.
-        QVERIFY2(run.elapsedMs < 12000, qPrintable(QString::number(run.elapsedMs)));
+        qunsetenv("NORVESSA_PRINT_TIMEOUT");
         QCOMPARE(run.message,
-                 QStringLiteral("打印失败：打印服务（%1）3 秒内没有应答").arg(serverSocket()));
+                 QStringLiteral("打印失败：打印服务（%1）1 秒内没有应答").arg(serverSocket()));
+        QVERIFY(run.toldWithinTheCommand);
         QVERIFY(run.stayedOpen);
     }
 
+    // A server that is gone refuses the connection: that is what the message
+    // says, not a wait given up.
     void serverGone()
     {
         QVERIFY(fixture(QStringLiteral("stop")));
         const PrintRun run = printOnce(false);
-        QVERIFY2(run.elapsedMs < 5000, qPrintable(QString::number(run.elapsedMs)));
         QCOMPARE(run.message, QStringLiteral("打印失败：无法连接打印服务（%1）：打印服务没有运行")
                                   .arg(serverSocket()));
+        QVERIFY(run.toldWithinTheCommand);
         QVERIFY(run.stayedOpen);
     }
 
     // The server goes away after the job was created and its document
-    // started: writing or finishing fails with the printer's name, the
-    // program lives on (no SIGPIPE), and it takes no long wait.
+    // started: writing or finishing fails with the printer's name and the
+    // program lives on (no SIGPIPE). A stopped server fails the step at once
+    // (its words, not a wait given up); a paused one after the time-out.
     void serverGoneDuringJob_data()
     {
         QTest::addColumn<QString>("how");
@@ -181,14 +187,13 @@ private slots:
         QVERIFY2(printer.write(start, &reason), reason.c_str());
 
         QVERIFY(fixture(how));
-        QElapsedTimer timer;
-        timer.start();
         // Enough to fill any socket buffer, then the end of the document.
         const std::string more(4 * 1024 * 1024, ' ');
         const bool sent = printer.write(more, &reason) && printer.finishJob(&reason);
         QVERIFY(!sent);
-        QVERIFY2(timer.elapsed() < 8000, qPrintable(QString::number(timer.elapsed())));
-        QVERIFY2(QString::fromStdString(reason).contains(QStringLiteral("打印机 PDF")),
+        const QString said = QString::fromStdString(reason);
+        QVERIFY2(said.contains(QStringLiteral("打印机 PDF")), reason.c_str());
+        QVERIFY2(said.contains(QStringLiteral("秒内没有应答")) == (how == QLatin1String("pause")),
                  reason.c_str());
     }
 

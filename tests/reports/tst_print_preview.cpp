@@ -4,7 +4,6 @@
 // test runs with a CUPS_SERVER that does not exist).
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMenuBar>
@@ -448,11 +447,8 @@ private slots:
             okOnly = box->standardButtons() == QMessageBox::Ok;
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
-        QElapsedTimer timer;
-        timer.start();
         command(*w, "print")->trigger();
         QCOMPARE(answers.seen(), 1);
-        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
         // No print dialog: there is no printer to offer, and the message
         // says why in Chinese.
         QCOMPARE(shown, QStringLiteral("打印失败：无法连接打印服务（%1）：打印服务没有运行")

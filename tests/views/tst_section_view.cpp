@@ -354,6 +354,8 @@ void SectionViewTest::refusedAzimuth()
         title = box->windowTitle();
         icon = box->icon();
         buttons = int(box->buttons().size());
+        // The message takes the focus from the box before it is answered.
+        QVERIFY(QTest::qWaitFor([box] { return box->isActiveWindow(); }, 30000));
         box->button(QMessageBox::Ok)->click();
     });
     typeAzimuth(view.Text1, typed);
@@ -366,8 +368,13 @@ void SectionViewTest::refusedAzimuth()
     QCOMPARE(view.sectionAzimuth(), 200.0);
     QCOMPARE(view.Text1->text(), QStringLiteral("200.00"));
     QCOMPARE(view.PicSection->image().cacheKey(), drawn);
-    // Only one message, though the box lost the focus to it.
-    QTest::qWait(50);
+    // Only one message, though the box lost the focus to it: once the box
+    // has the focus back, its loss has been handled. (A window manager
+    // activates the view again once the message has closed; the offscreen
+    // platform leaves that to the test.)
+    view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    QTRY_VERIFY(view.Text1->hasFocus());
     QCOMPARE(messages, 1);
     QCOMPARE(answers.seen(), 1);
 }

@@ -97,8 +97,15 @@ void TestMicTitleBarAccessibility::pressCloseEndsExec()
             pressed = true;
         }
     });
-    // A window left open would keep exec() running; the timer ends it then.
-    QTimer::singleShot(5000, &w.dialog, [&] { w.dialog.done(99); });
+    // A window left open after the click would keep exec() running: the
+    // guard, queued behind the click, ends it then.
+    connect(
+        w.bar->PicCloseU, &QAbstractButton::clicked, &w.dialog,
+        [&] {
+            if (w.dialog.isVisible())
+                w.dialog.done(99);
+        },
+        Qt::QueuedConnection);
     const int result = w.dialog.exec();
     QVERIFY(pressed);
     QCOMPARE(result, int(QDialog::Rejected));
@@ -112,8 +119,12 @@ void TestMicTitleBarAccessibility::unavailableButtonIgnoresPress()
     QAccessibleInterface* iface = accessible(w.bar->PicMaxU);
     QVERIFY(iface->state().disabled);
     press(w.bar->PicMaxU);
-    QTest::qWait(300);
-    QVERIFY(!w.dialog.isMaximized());
+    // The minimise button pressed next is taken the same way and later: once
+    // the window is minimised, a maximise taken before would have been done
+    // (minimising keeps the maximised state).
+    press(w.bar->PicMinU);
+    QTRY_VERIFY(w.dialog.isMinimized());
+    QVERIFY(!(w.dialog.windowState() & Qt::WindowMaximized));
 }
 
 QTEST_MAIN(TestMicTitleBarAccessibility)

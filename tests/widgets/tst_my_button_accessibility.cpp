@@ -144,9 +144,10 @@ void TestMyButtonAccessibility::pressActionClicksOnce()
     QCOMPARE(shownFrame(w.button), 4);
     QCOMPARE(w.clicks, 0);
     QTRY_COMPARE(w.clicks, 1);
-    QTest::qWait(300);
+    // The press has ended (the button is up again): no second click follows.
+    QTRY_COMPARE(shownFrame(w.button), 1);
+    QVERIFY(!w.button->isDown());
     QCOMPARE(w.clicks, 1);
-    QCOMPARE(shownFrame(w.button), 1);
     QVERIFY(w.sink->hasFocus());
     QCOMPARE(w.button->curState(), 1);
 }
@@ -159,9 +160,11 @@ void TestMyButtonAccessibility::pressActionOnDisabledButtonDoesNothing()
     QAccessibleInterface* iface = accessible(w.button);
     QVERIFY(iface->state().disabled);
     iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTest::qWait(300);
-    QCOMPARE(w.clicks, 0);
+    // A taken press holds the button down at once (see pressActionClicksOnce)
+    // and clicks only when it lets go: this one never went down.
+    QVERIFY(!w.button->isDown());
     QCOMPARE(shownFrame(w.button), 5);
+    QCOMPARE(w.clicks, 0);
 }
 
 void TestMyButtonAccessibility::stateFollowsFocusAndEnabled()
