@@ -319,7 +319,7 @@ class Check:
         to its first item with Down, as a screen-reader user does; follows the
         focus event of that item to its menu, as the screen reader does, and
         returns the names of the menu items the menu has in the accessible
-        tree (none when no focused menu item is announced within 5 s). Closes
+        tree (none when no focused menu item is announced within 30 s). Closes
         the menu with Escape."""
         a = self.atspi
         monitor = subprocess.Popen(["stdbuf", "-oL", "gdbus", "monitor", "--address", a.address, "--dest", app[0]],
@@ -328,14 +328,18 @@ class Check:
                              r"\('focused', 1,")
         items = []
         try:
-            time.sleep(0.3)  # the monitor is listening
+            # The monitor is listening once it has said what it watches.
+            if not select.select([monitor.stdout], [], [], 30)[0]:
+                raise Failure("gdbus monitor said nothing within 30 s")
+            os.read(monitor.stdout.fileno(), 65536)  # its greeting; no event comes before the click
             before = set(self.x.windows(pid=p.pid))
             # List1 at 240,720 twips, 8055 x 5250: a point in its first line.
             self.x.click(form2, 60, 56, button=3)
             popup = p.popup("the station list's context menu", before)
             self.x.key("Down")
             seen = b""
-            deadline = time.monotonic() + 5
+            # A bound only: the loop ends as soon as the menu's items are found.
+            deadline = time.monotonic() + 30
             while not items and time.monotonic() < deadline:
                 if select.select([monitor.stdout], [], [], 0.2)[0]:
                     seen += os.read(monitor.stdout.fileno(), 65536)

@@ -288,7 +288,18 @@ def table_rows(text):
     return rows
 
 
-def wait_new_pdf(folder, before, accept=lambda path: True, timeout=40.0):
+def pdf_complete(path):
+    """Whether a PDF has been written to its end: its last bytes hold the
+    trailer's %%EOF."""
+    try:
+        with open(path, "rb") as f:
+            f.seek(max(0, os.path.getsize(path) - 64))
+            return b"%%EOF" in f.read()
+    except OSError:
+        return False
+
+
+def wait_new_pdf(folder, before, accept=lambda path: True, timeout=120.0):
     """Waits for a PDF that was not in the folder before and that accept()
     takes (other tests may print to the same queue at the same time)."""
     deadline = time.monotonic() + timeout
@@ -296,13 +307,12 @@ def wait_new_pdf(folder, before, accept=lambda path: True, timeout=40.0):
     while True:
         for name in sorted(pdfs_in(folder) - seen):
             path = os.path.join(folder, name)
-            # cups-pdf writes the file in place: wait until it stops growing.
-            last = -1
-            while os.path.getsize(path) != last or last == 0:
-                last = os.path.getsize(path)
-                time.sleep(0.3)
+            # cups-pdf writes the file in place: wait for its end, the
+            # trailer's %%EOF.
+            while not pdf_complete(path):
                 if time.monotonic() > deadline:
-                    break
+                    raise Failure("the printed PDF %s was never finished" % path)
+                time.sleep(0.1)
             seen.add(name)
             if accept(path):
                 return path

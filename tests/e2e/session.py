@@ -60,7 +60,7 @@ from norvessa_ui import (  # noqa: E402
     table_rows,
     wait_new_pdf,
 )
-from x11 import Display, Failure, centre, wait_file  # noqa: E402
+from x11 import Display, Failure, centre  # noqa: E402
 
 WELL_NO = "NV-7"
 
@@ -151,12 +151,12 @@ class Session:
         self.x.key("Return")
         p.wait_closed(dlg, "save dialog")
         target = path if path.endswith(".txt") else path + ".txt"
-        deadline = time.monotonic() + 10
+        # The file is renamed into place whole: once there, it is complete.
+        deadline = time.monotonic() + 60
         while not os.path.exists(target) or os.path.getmtime(target) == before:
             if time.monotonic() > deadline:
                 raise Failure("保 存 wrote no file %s" % target)
             time.sleep(0.05)
-        wait_file(target)
         return target
 
     def save_refusals(self, p, existing):

@@ -359,17 +359,3 @@ def wait_idle(pid, quiet=0.25, timeout=15.0, what="the program"):
             raise Failure("%s did not come to rest within %.0f s" % (what, timeout))
         time.sleep(0.02)
 
-
-def wait_file(path, timeout=10.0, stable=0.2):
-    """Waits until the file exists and has stopped growing."""
-    deadline = time.monotonic() + timeout
-    last = None
-    while True:
-        if os.path.exists(path):
-            size = os.path.getsize(path)
-            if size > 0 and size == last:
-                return
-            last = size
-        if time.monotonic() > deadline:
-            raise Failure("file %s did not appear within %.0f s" % (path, timeout))
-        time.sleep(stable)

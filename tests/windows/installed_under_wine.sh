@@ -76,19 +76,32 @@ window)
     xvfb=$!
     trap 'kill $pid_win $pid_linux $xvfb 2>/dev/null; rm -rf "$work"' EXIT
     pid_win= pid_linux=
-    sleep 1
+    # The server answers once it is up.
+    for _ in $(seq 300); do
+        DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break
+        sleep 0.1
+    done
     # The places of the boxes in a window: the bounding box of the survey
     # box's cyan and of the readouts' yellow, relative to the window.
     boxes() { # boxes <window id> <name>
         local geometry x y
         geometry=$(DISPLAY=$display xdotool getwindowgeometry --shell "$1")
         x=$(sed -n 's/^X=//p' <<<"$geometry") y=$(sed -n 's/^Y=//p' <<<"$geometry")
-        sleep 1 # let the first paint finish
-        DISPLAY=$display import -window root "$work/$2.png"
-        for colour in '#C0FFFF' '#FFFFC0'; do
-            convert "$work/$2.png" -fill black +opaque "$colour" -fill white -opaque "$colour" \
-                -format '%@' info: | awk -F'[x+]' -v x="$x" -v y="$y" '{ print $1 "x" $2 "+" $3 - x "+" $4 - y }'
+        # The boxes once the window has painted them: both colours found, and
+        # at the same places in two pictures in a row.
+        local found previous=
+        for _ in $(seq 100); do
+            DISPLAY=$display import -window root "$work/$2.png"
+            found=$(for colour in '#C0FFFF' '#FFFFC0'; do
+                convert "$work/$2.png" -fill black +opaque "$colour" -fill white -opaque "$colour" \
+                    -format '%@' info: | awk -F'[x+]' -v x="$x" -v y="$y" '{ print $1 "x" $2 "+" $3 - x "+" $4 - y }'
+            done)
+            if [ "$found" = "$previous" ] && ! grep -q '^0x0' <<<"$found"; then
+                break
+            fi
+            previous=$found
         done
+        echo "$found"
     }
     # The program's window, by its title (one program runs at a time).
     window_of() { DISPLAY=$display timeout 60 xdotool search --sync --onlyvisible --name '^Norvessa - ' 2>/dev/null | head -n 1; }

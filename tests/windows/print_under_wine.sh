@@ -128,12 +128,16 @@ echo "PASS   : page 2 of the data table alone, as chosen in the print dialog: 1 
 
 # A queue that refuses jobs: the preview says "打印失败" and nothing comes out.
 bash "$fixture" reject "$cups" "不接受作业" >/dev/null
+# Every job the server has had, finished or not: a refused job never enters.
+jobs_held() { CUPS_SERVER=$cups/cups.sock lpstat -W all -o 2>/dev/null | wc -l; }
+jobs_before=$(jobs_held)
 refused=NVWINEREFUSED$(date +%s%N)
 CUPS_SERVER=$cups/cups.sock NORVESSA_WINEPREFIX=$copy NORVESSA_PRINT_WELL_NO=$refused NORVESSA_PRINT_REFUSED=1 \
     "$run" "$program" -silent printsTheTableOnTheDefaultPrinter ||
     { echo "FAIL!  : the refused print was not reported as failed"; exit 1; }
-sleep 2
-if find "$cups/out" -maxdepth 1 -name "$refused*" | grep -q .; then
+# The program has ended, having said the print failed; a job the server
+# took would be in its list now, whether cups-pdf has written it yet or not.
+if [ "$(jobs_held)" != "$jobs_before" ] || find "$cups/out" -maxdepth 1 -name "$refused*" | grep -q .; then
     echo "FAIL!  : the refusing queue printed the job"
     exit 1
 fi
