@@ -83,8 +83,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const PlanPoint& n : plan.nodes)
             check(d->distance <= distanceTo({n.north, n.east, n.tvd}) + slack);
         for (const PlanArc& arc : plan.arcs) {
-            for (int i = 1; i < 8; ++i)
-                check(d->distance <= distanceTo(pointOnArc(arc, arc.length * i / 8)) + slack);
+            for (int i = 1; i < 8; ++i) {
+                // A point of an arc thousands of metres times 1e300 long is
+                // no number to compare with.
+                const double sample = distanceTo(pointOnArc(arc, arc.length * i / 8));
+                if (std::isfinite(sample))
+                    check(d->distance <= sample + slack);
+            }
         }
         const double parts = std::sqrt(d->highSide * d->highSide + d->rightSide * d->rightSide +
                                        d->along * d->along);

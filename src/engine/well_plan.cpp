@@ -98,6 +98,10 @@ PlanReadResult computePlan(const SurveyStations& stations, const TieOn& tieOn, W
     for (std::size_t k = 0; k < count; ++k) {
         if (k > 0 && !(stations.md[k] > stations.md[k - 1]))
             return failedAt(static_cast<std::int32_t>(k + 1), SurveyLineFault::DepthNotIncreasing);
+        // The deviation squares lengths along the plan: beyond this they
+        // would overflow, and no plan is that long.
+        if (std::abs(stations.md[k] - tieOn.md) > LongestPlan)
+            return failedAt(static_cast<std::int32_t>(k + 1), SurveyLineFault::NumberTooLarge);
         PlanPoint station{stations.md[k], stations.incl[k], stations.azi[k], 0, 0, 0};
         const PlanPoint& before = next.nodes.back();
         if (k == 0 && station.md == tieOn.md) {

@@ -111,6 +111,10 @@ struct PlanReadResult {
     SurveyLineFault fault = SurveyLineFault::None;
 };
 
+// The longest plan, m along the hole from its tie-on: a station farther is
+// refused with "数字太大".
+constexpr double LongestPlan = 1e12;
+
 // Reads and computes the plan from its text (the survey's format, lines
 // separated by CR LF) from `tieOn`. A text with no stations (empty or only
 // blanks) reads as an empty plan. On failure `plan` is left as it was.

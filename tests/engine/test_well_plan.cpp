@@ -58,6 +58,9 @@ void TestWellPlan::refusesBadLines_data()
     // Straight down, then straight up: no arc joins them.
     QTest::newRow("opposite directions")
         << "100,0,0\r\n200,180,0" << 0.0 << 2 << SurveyLineFault::CannotCompute;
+    // A depth a double holds, but whose square along the plan would not.
+    QTest::newRow("a plan longer than any well")
+        << "100,0,0\r\n3.4E304,0,4" << 0.0 << 2 << SurveyLineFault::NumberTooLarge;
 }
 
 void TestWellPlan::refusesBadLines()
