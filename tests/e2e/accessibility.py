@@ -295,24 +295,36 @@ class Check:
                     pass
         return 1 if self.failures else 0
 
-    def follow_focus(self):
+    def follow_focus(self, app):
         """Asks for the events a screen reader follows, as it does when it
         starts, and stays registered for the rest of the run: the registry
         drops a listener whose connection has gone, and the program asks the
-        registry for its listeners when one registers."""
+        registry for its listeners when one registers. Returns once the
+        program `app` has asked."""
         events = ("focus:", "object:")
-        self.listener = EventListener(self.atspi.address, events)
-        deadline = time.monotonic() + 5
-        while True:
-            registered = self.atspi.call("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
-                                         "org.a11y.atspi.Registry.GetRegisteredEvents")
-            # It lists them in its own spelling ("Focus::" for "focus:").
-            if all("'%s:" % event.rstrip(":") in registered.lower() for event in events):
-                break
-            if time.monotonic() > deadline:
-                raise Failure("the registry does not list the events asked for: %s" % registered)
-            time.sleep(0.1)
-        time.sleep(0.5)  # the program has asked the registry too
+        asked = subprocess.Popen(["stdbuf", "-oL", "dbus-monitor", "--address", self.atspi.address,
+                                  "type='method_call',sender='%s',member='GetRegisteredEvents'" % app[0]],
+                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        try:
+            # The monitor is listening once it has said so (its NameAcquired).
+            if not select.select([asked.stdout], [], [], 30)[0]:
+                raise Failure("dbus-monitor said nothing within 30 s")
+            seen = os.read(asked.stdout.fileno(), 65536)
+            self.listener = EventListener(self.atspi.address, events)
+            deadline = time.monotonic() + 30
+            while b"member=GetRegisteredEvents" not in seen:
+                if time.monotonic() > deadline:
+                    raise Failure("the program never asked the registry for its listeners")
+                if select.select([asked.stdout], [], [], 0.2)[0]:
+                    seen += os.read(asked.stdout.fileno(), 65536)
+        finally:
+            asked.kill()
+            asked.wait()
+        registered = self.atspi.call("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                                     "org.a11y.atspi.Registry.GetRegisteredEvents")
+        # It lists them in its own spelling ("Focus::" for "focus:").
+        if not all("'%s:" % event.rstrip(":") in registered.lower() for event in events):
+            raise Failure("the registry does not list the events asked for: %s" % registered)
 
     def context_menu_items(self, p, form2, app):
         """Opens the station list's context menu with a right click and moves
@@ -412,7 +424,7 @@ class Check:
             self.expect("station list buttons %s" % " ".join(sorted(want)), names == want, str(sorted(names)))
             # The list's context menu shows its items to AT-SPI every time it
             # opens, not only the first time.
-            self.follow_focus()
+            self.follow_focus(app)
             for opening in ("first", "second", "third"):
                 items = self.context_menu_items(p, form2, app)
                 self.expect("station list menu items on the %s opening" % opening,
