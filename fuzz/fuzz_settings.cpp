@@ -118,11 +118,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
 
     // A file not listed yet, then the listed files from the oldest, each
-    // moved to the front in turn.
-    QStringList expected = entries;
-    QStringList opened{QStringLiteral("/fuzz/new well.txt")};
-    for (qsizetype i = entries.size() - 1; i >= 0; --i)
-        opened.append(entries.at(i));
+    // moved to the front in turn. QSettings may read the file it has
+    // rewritten otherwise than the scrambled one it first parsed (keys in
+    // sections it could not place): after the first write the list to expect
+    // is the one it reads then, with the new file first.
+    const QString newWell = QStringLiteral("/fuzz/new well.txt");
+    norvessa::rememberOpenedFile(store, newWell);
+    QStringList expected = norvessa::recentFiles(store.readRing());
+    check(!expected.isEmpty() && expected.first() == newWell);
+    checkEntries(expected);
+    QStringList opened;
+    for (qsizetype i = expected.size() - 1; i > 0; --i)
+        opened.append(expected.at(i));
     for (const QString& path : opened) {
         norvessa::rememberOpenedFile(store, path);
         expected = afterOpening(expected, path);

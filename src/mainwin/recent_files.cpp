@@ -69,8 +69,14 @@ bool holdsLoneSurrogate(const QString& path)
 QVariant storedPath(const QString& path)
 {
 #ifndef Q_OS_WIN
-    if (holdsLoneSurrogate(path))
-        return fileNameBytes(path);
+    // Only a name that its bytes give back: lone surrogates that a settings
+    // file spelled out itself (not bytes of a file name) stay text, which
+    // QSettings keeps as they are.
+    if (holdsLoneSurrogate(path)) {
+        QByteArray bytes = fileNameBytes(path);
+        if (fileNameFromBytes(bytes) == path)
+            return bytes;
+    }
 #endif
     return path;
 }
