@@ -76,11 +76,7 @@ window)
     xvfb=$!
     trap 'kill $pid_win $pid_linux $xvfb 2>/dev/null; rm -rf "$work"' EXIT
     pid_win= pid_linux=
-    # The server answers once it is up.
-    for _ in $(seq 300); do
-        DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break
-        sleep 0.1
-    done
+    sleep 1
     # The places of the boxes in a window: the bounding box of the survey
     # box's cyan and of the readouts' yellow, relative to the window.
     boxes() { # boxes <window id> <name>
