@@ -4,8 +4,8 @@
 // - open: from creating the window to the end of the list's first painted
 //   frame (Form2 with its title bar, header and buttons; the reference a
 //   QTableView of the list's size and font, without headings or grid, over a
-//   QAbstractListModel that formats each row it is asked for with
-//   stationListLine, as the list's model does);
+//   QAbstractListModel that writes each row it is asked for with one
+//   snprintf, as the list's model makes each row as it is shown);
 // - end: Ctrl+End in the open window up to the next painted frame of the
 //   list (the last station in view).
 //
@@ -35,7 +35,6 @@
 #include <QTableView>
 
 #include "engine/computation.h"
-#include "views/station_line.h"
 #include "views/station_list_window.h"
 #include "widgets/fonts.h"
 
@@ -54,7 +53,16 @@ public:
     {
         if (role != Qt::DisplayRole)
             return {};
-        return QString::fromStdString(stationListLine(m_well, index.row()));
+        // The row written out plainly: the number, then the eleven values
+        // with two decimals, in the list's field widths (the dogleg per 25 m).
+        const auto k = static_cast<std::size_t>(index.row());
+        char line[256];
+        std::snprintf(line, sizeof line,
+                      "%4d%13.2f%13.2f%13.2f%13.2f%13.2f%13.2f%13.2f%13.2f%13.2f%13.2f",
+                      index.row() + 1, m_well.md[k], m_well.incl[k], m_well.azi[k], m_well.tvd[k],
+                      m_well.north[k], m_well.east[k], m_well.displacement[k], m_well.closureAzi[k],
+                      m_well.projDisplacement[k], m_well.dogleg[k] / 4);
+        return QString::fromLatin1(line);
     }
 
 private:
