@@ -16,6 +16,7 @@
 
 #include "engine/computation.h"
 #include "engine/well_data.h"
+#include "engine/well_design.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -74,6 +75,8 @@ public:
     bool isInputError() const { return inputError; }
     const QString& currentFilePath() const { return currentFile; }
     const WellData& wellData() const { return m_wellData; }
+    // The plan and targets of the well shown, none by default.
+    const WellDesign& wellDesign() const { return m_design; }
 
     // True when a box changed since the last save, open or 新 建 (or start).
     bool hasUnsavedChanges() const;
@@ -119,6 +122,7 @@ private:
     void clearReadouts();
 
     WellData m_wellData;
+    WellDesign m_design;
     CalculationState m_calculation;
     bool inputError = true;
     QString currentFile;
