@@ -140,6 +140,8 @@ std::optional<PlanSource> readPlanFile(const std::string& path, std::string& err
 std::optional<WellPlan> computedPlan(const PlanSource& source, const WellFacts& facts,
                                      std::string& error)
 {
+    // A well file's plan is named by its own stations, a plan file by its
+    // lines in the file.
     const std::string name =
         source.path.empty() ? std::string("the well file's plan") : "--plan " + source.path;
     WellPlan plan;
@@ -150,7 +152,8 @@ std::optional<WellPlan> computedPlan(const PlanSource& source, const WellFacts& 
         const std::uint32_t line = read.lineNo > 0 && at < source.fileLines.size()
                                        ? source.fileLines[at]
                                        : static_cast<std::uint32_t>(read.lineNo);
-        error = name + ", line " + std::to_string(line) + ": " + surveyLineFaultReason(read.fault);
+        error = name + (source.path.empty() ? ", station " : ", line ") + std::to_string(line) +
+                ": " + surveyLineFaultReason(read.fault);
         return std::nullopt;
     }
     if (plan.empty()) {
@@ -197,15 +200,19 @@ int main(int argc, char** argv)
     if (!facts) {
         return fail(UsageError, error + " (see --help)");
     }
-    // The plan of --plan FILE; the targets of --target.
+    // The plan of --plan FILE, else the well file's own; the targets of
+    // --target, else the well file's own.
     std::optional<PlanSource> planSource;
     if (!options->planPath.empty()) {
         planSource = readPlanFile(options->planPath, error);
         if (!planSource) {
             return fail(UsageError, error);
         }
+    } else if (!input->planText.empty()) {
+        planSource = PlanSource{std::string(), input->planText, {}};
     }
-    const std::vector<Target>& targets = options->targets;
+    const std::vector<Target>& targets =
+        options->targets.empty() ? input->targets : options->targets;
 
     WellData data;
     data.method = options->method;

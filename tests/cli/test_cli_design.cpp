@@ -100,6 +100,8 @@ private slots:
     void reportsShowTheSurveyFacts();
     void tableSegmentFromTheTieOn();
     void helpNamesThem();
+    void wellFileDesign_data();
+    void wellFileDesign();
 
 private:
     QTemporaryDir m_dir;
@@ -429,6 +431,64 @@ void TestCliDesign::helpNamesThem()
     for (const char* line : {"\nThe plan and targets", "\n  --plan FILE ",
                              "\n  --target NAME,TVD,N,E,R\n", "[--plan FILE]"})
         QVERIFY2(r.out.contains(line), line);
+}
+
+void TestCliDesign::wellFileDesign_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("ending");
+
+    // The well file holds the parallel hole, the plan that ends at 50 m and
+    // two targets at N 0, E 0 at 50 m, the second named with a comma. Its
+    // last station is 48.38 m from the plan's end (as in the summary above),
+    // 3 m high and 4 m right.
+    QTest::newRow("the file's plan") << QStringList{} << QByteArray("50.00,48.38,3.00,4.00\n");
+    QTest::newRow("the file's plan and targets after the summary")
+        << QStringList{"--summary"}
+        << QByteArray("max_to_plan: 48.38\nmax_to_plan_md: 100.00\n\n"
+                      "靶点,垂深,南北,东西,靶半径,靶心距,方位,结果\n"
+                      "T1,50.00,0.00,0.00,5.00,5.00,233.13,中靶\n"
+                      "\"靶,2\",50.00,0.00,0.00,2.50,5.00,233.13,未中靶\n");
+    // --plan takes the place of the file's plan, --target of all its targets.
+    QTest::newRow("another plan") << QStringList{"--plan", "VERTICAL"}
+                                  << QByteArray("98.12,5.00,3.00,4.00\n");
+    QTest::newRow("other targets")
+        << QStringList{"--summary", "--target", "X,50,0,0,6"}
+        << QByteArray("max_to_plan_md: 100.00\n\n靶点,垂深,南北,东西,靶半径,靶心距,方位,结果\n"
+                      "X,50.00,0.00,0.00,6.00,5.00,233.13,中靶\n");
+}
+
+void TestCliDesign::wellFileDesign()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, ending);
+    QByteArray stations = Parallel;
+    stations.replace("\n", "\r\n");
+    const QString well = writeTestFile(
+        m_dir, QStringLiteral("design-well.txt"),
+        "\"W1\",\"\",\"\"\r\n"
+        "\"plan\",\"0,0,0\r\n50,0,0\"\r\n"
+        "\"target\",\"name=T1\",\"tvd=50\",\"north=0\",\"east=0\",\"radius=5\"\r\n"
+        "\"target\",\"name=靶,2\",\"tvd=50\",\"north=0\",\"east=0\",\"radius=2.5\"\r\n" +
+            stations);
+    args.replaceInStrings(QStringLiteral("VERTICAL"), m_verticalPlan);
+    const CliRun r = runCompute(Average + args + QStringList{"--well", well});
+    QVERIFY2(r.finished, r.err.constData());
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.out.endsWith(ending), r.out.constData());
+
+    // The reports get the file's plan and targets too.
+    if (!args.isEmpty() || !havePdfToText())
+        return;
+    const QString pdf = m_dir.filePath(QStringLiteral("design-well.pdf"));
+    QFile::remove(pdf);
+    QCOMPARE(runCompute(Average + QStringList{"--report", "table", "--pdf", pdf, "--well", well})
+                 .exitCode,
+             0);
+    const QString text = pdfText(pdf);
+    for (const QString& line : {QStringLiteral("最大距设计:48.38m(井深100.00m)"),
+                                QStringLiteral("靶点靶,2:靶心距5.00m,靶半径2.50m,未中靶")})
+        QVERIFY2(text.contains(line), qPrintable(line + QLatin1Char('\n') + text));
 }
 
 QTEST_GUILESS_MAIN(TestCliDesign)
