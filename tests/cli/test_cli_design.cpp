@@ -98,6 +98,8 @@ private slots:
     void usageErrors();
     void reportsShowTheSurveyFacts_data();
     void reportsShowTheSurveyFacts();
+    void tooManyLinesForThePage_data();
+    void tooManyLinesForThePage();
     void tableSegmentFromTheTieOn();
     void helpNamesThem();
     void wellFileDesign_data();
@@ -403,6 +405,38 @@ void TestCliDesign::reportsShowTheSurveyFacts()
         QVERIFY2(text.contains(expected), qPrintable(expected + QLatin1Char('\n') + text));
     for (const QString& unexpected : absent)
         QVERIFY2(!text.contains(unexpected), qPrintable(unexpected + QLatin1Char('\n') + text));
+}
+
+void TestCliDesign::tooManyLinesForThePage_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<int>("shown");
+
+    // The table has room for 16 lines, 0.45 cm apart from 20.8 to 27.6 cm;
+    // a plot below its frame for 12, from 22.5 cm. With 20 targets the last
+    // place says how many are left out.
+    QTest::newRow("table") << QStringLiteral("table") << 15;
+    QTest::newRow("plot") << QStringLiteral("plot") << 11;
+}
+
+void TestCliDesign::tooManyLinesForThePage()
+{
+    QFETCH(QString, report);
+    QFETCH(int, shown);
+    if (!havePdfToText())
+        QSKIP("pdftotext cannot be run: the reports' text is not checked");
+    QStringList args;
+    for (int n = 1; n <= 20; ++n)
+        args << QStringLiteral("--target") << QStringLiteral("T%1,150,3,4,5").arg(n);
+    const QString pdf = m_dir.filePath(QStringLiteral("many.pdf"));
+    QFile::remove(pdf);
+    const CliRun r =
+        run(args + QStringList{"--report", report, "--pdf", pdf}, "100,0,0\n200,0,0\n");
+    QCOMPARE(r.exitCode, 0);
+    const QString text = pdfText(pdf);
+    QVERIFY2(text.contains(QStringLiteral("靶点T%1:").arg(shown)), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("靶点T%1:").arg(shown + 1)), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("……另有%1行未印出").arg(20 - shown)), qPrintable(text));
 }
 
 void TestCliDesign::tableSegmentFromTheTieOn()
