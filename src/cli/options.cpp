@@ -612,8 +612,9 @@ Output on standard output:
                  closure_azi,proj_displacement,tvd,dogleg_25m
                  then one row per station numbered from 1. Lengths in m,
                  angles in degrees, dogleg per 25 m (per --dogleg-base); the
-                 first station's segment length is its own depth. Numbers
-                 have two decimals, halves rounded away from zero.
+                 first station's segment length is its own depth (from a
+                 --tie-on, the length from it). Numbers have two decimals,
+                 halves rounded away from zero.
 )" + optionsHelp(Group::Output) +
            R"(
 Exit status:
