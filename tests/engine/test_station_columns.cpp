@@ -1,7 +1,8 @@
 // The columns the well's facts and plan add to its station tables, their
 // headings in metres and feet, their values worked by hand, the spreadsheet
-// rows that carry them.
+// rows that carry them, and the query's refusals in the well's unit.
 #include "engine/facts_computation.h"
+#include "engine/query_texts.h"
 #include "engine/station_columns.h"
 #include "engine/station_table.h"
 #include "engine/station_table_html.h"
@@ -66,6 +67,8 @@ private slots:
     void noFactsNoPlanKeepsTheTable();
     void planDeviationsAtStations();
     void htmlHeadingFollowsTheBase();
+    void queryRefusals_data();
+    void queryRefusals();
 };
 
 // Which facts add which columns: the corrected azimuth only where a
@@ -277,6 +280,56 @@ void TestStationColumns::htmlHeadingFollowsTheBase()
     const std::string html = stationTableHtml(data, {0});
     QVERIFY(html.find("<th>狗腿(度/30m)</th>") != std::string::npos);
     QVERIFY(html.find("25m") == std::string::npos);
+}
+
+void TestStationColumns::queryRefusals_data()
+{
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<bool>("tieOn");
+    QTest::addColumn<bool>("feet");
+    QTest::addColumn<bool>("byTvd");
+    QTest::addColumn<double>("depth");
+    QTest::addColumn<QString>("text");
+    const auto row = [](const char* tag, QueryFailure f, bool tie, bool feet, bool byTvd,
+                        double depth, const char* text) {
+        QTest::newRow(tag) << int(f) << tie << feet << byTvd << depth << QString::fromUtf8(text);
+    };
+    row("above the wellhead", QueryFailure::NegativeDepth, false, false, false, -1,
+        "井深不能小于0");
+    row("above the tie-on", QueryFailure::NegativeDepth, true, false, false, 999,
+        "井深不能小于连接点井深");
+    row("too far, metres", QueryFailure::BeyondProjection, false, false, false, 5000,
+        "井深超出末测点1000米，不再外推");
+    row("too far, feet", QueryFailure::BeyondProjection, false, true, false, 5000,
+        "井深超出末测点1000英尺，不再外推");
+    row("never so deep, feet", QueryFailure::NotReached, true, true, true, 9000,
+        "井眼轨迹（含末测点以下外推1000英尺）达不到该垂深");
+    row("shallower than the tie-on", QueryFailure::NotReached, true, false, true, 500,
+        "垂深不能小于连接点垂深");
+    row("vertical depth above the wellhead", QueryFailure::NegativeTvd, true, false, true, -1,
+        "垂深不能小于0");
+    row("no stations", QueryFailure::NoStations, false, false, false, 0, "没有测点，无法查询");
+}
+
+void TestStationColumns::queryRefusals()
+{
+    QFETCH(int, failure);
+    QFETCH(bool, tieOn);
+    QFETCH(bool, feet);
+    QFETCH(bool, byTvd);
+    QFETCH(double, depth);
+    QFETCH(QString, text);
+    WellFacts facts;
+    if (tieOn)
+        facts.tieOn = TieOn{1000, 10, 90, 990, 0, 0};
+    if (feet)
+        facts.unit = DepthUnit::Feet;
+    QCOMPARE(QString::fromStdString(
+                 queryFailureText(static_cast<QueryFailure>(failure), facts, byTvd, depth)),
+             text);
+    QCOMPARE(QString::fromStdString(queryDepthFaultText(facts.unit)),
+             feet ? QStringLiteral("深度必须是数字（英尺）")
+                  : QStringLiteral("深度必须是数字（米）"));
 }
 
 QTEST_GUILESS_MAIN(TestStationColumns)
