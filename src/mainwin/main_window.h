@@ -13,10 +13,12 @@
 //   main_window_result_windows.cpp  the windows the commands open modally
 //   main_window_history.cpp         the history menu
 //   main_window_unsaved_changes.cpp the question before unsaved boxes are discarded, 退 出
+//   main_window_facts.cpp           the well's facts becoming the window's
 
 #include "engine/computation.h"
 #include "engine/well_data.h"
 #include "engine/well_design.h"
+#include "engine/well_facts.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -77,6 +79,10 @@ public:
     const WellData& wellData() const { return m_wellData; }
     // The plan and targets of the well shown, none by default.
     const WellDesign& wellDesign() const { return m_design; }
+    // The facts of the well shown (tie-on, north references, unit,
+    // elevation), none by default: js computes with them, 保 存 writes them,
+    // 打 开 reads them with the file, 新 建 clears them.
+    const WellFacts& wellFacts() const { return m_facts; }
 
     // True when a box changed since the last save, open or 新 建 (or start).
     bool hasUnsavedChanges() const;
@@ -110,6 +116,10 @@ private:
     // copy's found when 选项 opens) also recomputes the readouts.
     void applyOptions(const ProgramOptions& options, bool changedWhileRunning);
 
+    // The facts of the well shown become `facts`; with `recompute`, readouts
+    // on show are computed again by them (others stay empty).
+    void setWellFacts(const WellFacts& facts, bool recompute);
+
     void showMessage(const QString& text);
     // Where the save dialog starts: the folder of the well file last saved or
     // opened, or the documents folder.
@@ -120,9 +130,16 @@ private:
     bool mayDiscardBoxes();
     // The four readouts emptied: they belong to a survey text no longer shown.
     void clearReadouts();
+    // Readouts on show computed again (after a change of what they are
+    // computed by); empty ones stay empty.
+    void recomputeReadouts();
 
     WellData m_wellData;
     WellDesign m_design;
+    WellFacts m_facts;
+    // The dogleg base chosen in 选项; a well in feet shows its doglegs per
+    // 100 ft instead (doglegBaseFor).
+    DoglegBase m_chosenBase = DefaultDoglegBase;
     CalculationState m_calculation;
     bool inputError = true;
     QString currentFile;

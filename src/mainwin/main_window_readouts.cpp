@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "caret_indicator.h"
+#include "engine/facts_computation.h"
 #include "engine/survey_method.h"
 #include "options_menu.h"
 #include "survey_text_edit.h"
@@ -22,7 +23,11 @@ void Form1::js()
     // The reports print the header's date and operator as they stand now.
     m_wellData.surveyDate = Text3->text().toStdString();
     m_wellData.operatorName = Text4->text().toStdString();
-    const ComputeResult result = norvessa::js(m_wellData, m_calculation, survey, wellNo);
+    // The base chosen in 选项 each time: a well in feet put its own in the
+    // store the last time.
+    m_wellData.doglegBase = m_chosenBase;
+    const ComputeResult result =
+        computeWithFacts(m_wellData, m_calculation, survey, wellNo, m_facts);
     switch (result.outcome) {
     case Outcome::Completed:
         Text5->setText(QString::fromStdString(result.readouts.maxDisplacement));
@@ -57,7 +62,8 @@ void Form1::clearReadouts()
 void Form1::applyOptions(const ProgramOptions& options, bool changedWhileRunning)
 {
     m_wellData.method = options.method;
-    m_wellData.doglegBase = options.doglegBase;
+    m_chosenBase = options.doglegBase;
+    m_wellData.doglegBase = doglegBaseFor(m_facts.unit, options.doglegBase);
     m_options->show(options);
     // The readout names its unit, which its label no longer does:
     // "最大狗腿(°/25m)".
@@ -70,6 +76,11 @@ void Form1::applyOptions(const ProgramOptions& options, bool changedWhileRunning
         return;
     // Readouts on show were computed by the former choice: they are computed
     // again from the same text. Empty ones stay empty.
+    recomputeReadouts();
+}
+
+void Form1::recomputeReadouts()
+{
     if (!inputError && !Text6->text().isEmpty())
         js();
     else

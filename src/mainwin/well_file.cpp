@@ -151,7 +151,11 @@ std::optional<WellFileContent> readWellFile(const QString& path, QString* error)
     if (const std::size_t tooLong = firstOverlongLine(text))
         return fail(QStringLiteral("第%1行太长").arg(tooLong));
 
-    std::optional<WellFileContent> content = readWellOrSurveyFile(text);
+    bool badFacts = false;
+    std::optional<WellFileContent> content = readWellOrSurveyFile(text, &badFacts);
+    if (!content && badFacts)
+        return fail(
+            QStringLiteral("文件的井信息一行（连接点、方位基准、深度单位或补心海拔）无法读取"));
     if (!content)
         return fail(QStringLiteral("文件不完整：最后一组数据不足三项（井深、井斜、方位）"));
     return content;

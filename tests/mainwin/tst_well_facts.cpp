@@ -1,0 +1,221 @@
+// The main window with a well's facts, through the real commands and
+// dialogs: a file's facts computed by 计 算 (values worked out by hand), a
+// station not below the tie-on refused, 保 存 writing the facts record and
+// 打 开 / the history reading it back, 新 建 clearing the facts.
+
+#include "../support/modal_answers.h"
+#include "main_window_test.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+using norvessa::test::MessageSeen;
+using norvessa::test::ModalAnswers;
+using norvessa::test::readAndAnswerMessage;
+using norvessa::test::readBytes;
+using norvessa::test::writeBytes;
+
+namespace {
+
+// A well file with a facts record: header, the record of `fields` (the seven
+// "key=value" after "facts"), then `stations`, all CR LF.
+QByteArray factsFile(const QByteArray& fields, const QByteArray& stations)
+{
+    return "\"F-1\",\"2027/1/5\",\"op\"\r\n\"facts\"," + fields + "\r\n" + stations;
+}
+
+QByteArray fields(const QByteArray& tieOn, const QByteArray& survey = "true",
+                  const QByteArray& declination = "0", const QByteArray& unit = "m",
+                  const QByteArray& elevation = "")
+{
+    return "\"tie-on=" + tieOn + "\",\"azimuth-ref=" + survey + "\",\"declination=" + declination +
+           "\",\"convergence=0\",\"to-north=true\",\"unit=" + unit + "\",\"elevation=" + elevation +
+           "\"";
+}
+
+} // namespace
+
+class WellFactsWindowTest final : public norvessa::test::MainWindowTestBase {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prepareTestCase(); }
+    void init() { openWindow(); }
+    void cleanup() { m_window.reset(); }
+
+    void computedFromTheFacts_data();
+    void computedFromTheFacts();
+    void stationNotBelowTheTieOn_data();
+    void stationNotBelowTheTieOn();
+    void savedAndReadBack();
+    void newWellClearsTheFacts();
+
+private:
+    // Opens `bytes` as a well file through 打 开; false when it did not open quietly.
+    bool openFile(const QByteArray& bytes)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("in.txt"));
+        return writeBytes(path, bytes) && open(path) == 1;
+    }
+    QString readouts() const
+    {
+        return box("Text5")->text() + QLatin1Char('|') + box("Text7")->text() + QLatin1Char('|') +
+               box("Text6")->text() + QLatin1Char('|') + box("Text8")->text();
+    }
+
+    QTemporaryDir m_dir;
+};
+
+void WellFactsWindowTest::computedFromTheFacts_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<double>("tvd");   // of the first station
+    QTest::addColumn<double>("north"); // likewise
+    QTest::addColumn<double>("east");
+    QTest::addColumn<double>("azi");       // the first station's azimuth as computed
+    QTest::addColumn<QString>("readouts"); // 最大位移|井深|最大狗腿|井深
+
+    // Vertical at the wellhead down to 1000 m, then straight on: TVD = MD.
+    QTest::newRow("vertical tie-on at 1000 m")
+        << factsFile(fields("1000,0,0,1000,0,0"), "1100,0,0\r\n1200,0,0\r\n") << 1100.0 << 0.0
+        << 0.0 << 0.0 << QStringLiteral("0|1100.00|0.00|1100.00");
+    // Vertical from a point 30 m north and 40 m east: the positions go on from
+    // it, the displacement is measured from the wellhead (3-4-5: 50 m).
+    QTest::newRow("tie-on off the wellhead")
+        << factsFile(fields("1000,0,0,990,30,40"), "1100,0,0\r\n") << 1090.0 << 30.0 << 40.0 << 0.0
+        << QStringLiteral("50|1100.00|0.00|1100.00");
+    // 3 degrees built over the 30 m from the tie-on: 10 deg/100 m, 2.50 per
+    // 25 m (from the wellhead it would be 3 degrees over 1030 m, 0.07). On
+    // the arc: TVD 1000 + 30 sin 3° / 3° = 1029.9863, north
+    // 30 (1 - cos 3°) / 3° = 0.7852 (3° in radians, 0.0523599).
+    QTest::newRow("first dogleg from the tie-on")
+        << factsFile(fields("1000,0,0,1000,0,0"), "1030,3,0\r\n") << 1029.9863 << 0.7852 << 0.0
+        << 0.0 << QStringLiteral("0.79|1030.00|2.50|1030.00");
+    // Horizontal, magnetic 94 with a declination of -4: true 90, due east
+    // along the 100 m (as typed, 94 true, it would end 6.98 m south).
+    QTest::newRow("declination") << factsFile(fields("1000,90,94,1000,0,0", "magnetic", "-4"),
+                                              "1100,90,94\r\n")
+                                 << 1000.0 << 0.0 << 100.0 << 90.0
+                                 << QStringLiteral("100|1100.00|0.00|1100.00");
+}
+
+void WellFactsWindowTest::computedFromTheFacts()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(double, tvd);
+    QFETCH(double, north);
+    QFETCH(double, east);
+    QFETCH(double, azi);
+    QFETCH(QString, readouts);
+    QVERIFY(openFile(file));
+    {
+        ModalAnswers none;
+        click("Command2");
+        QCOMPARE(none.seen(), 0);
+    }
+    QVERIFY(!m_window->isInputError());
+    const norvessa::WellData& d = m_window->wellData();
+    QVERIFY(d.stationCount >= 1);
+    // Within a thousandth: the program's pi is 3.14159.
+    QVERIFY2(qAbs(d.tvd[0] - tvd) < 0.001, qPrintable(QString::number(d.tvd[0], 'f', 6)));
+    QVERIFY2(qAbs(d.north[0] - north) < 0.001, qPrintable(QString::number(d.north[0], 'f', 6)));
+    QVERIFY2(qAbs(d.east[0] - east) < 0.001, qPrintable(QString::number(d.east[0], 'f', 6)));
+    QCOMPARE(d.azi[0], azi);
+    QCOMPARE(this->readouts(), readouts);
+    QVERIFY(d.facts == m_window->wellFacts()); // what the other windows read
+}
+
+void WellFactsWindowTest::stationNotBelowTheTieOn_data()
+{
+    QTest::addColumn<QByteArray>("stations");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("at the tie-on") << QByteArray("1000,0,0\r\n1100,0,0\r\n")
+                                   << QStringLiteral("输入错误：第1行有错\n井深必须大于连接点井深");
+    QTest::newRow("above it") << QByteArray("999.99,0,0\r\n")
+                              << QStringLiteral("输入错误：第1行有错\n井深必须大于连接点井深");
+}
+
+void WellFactsWindowTest::stationNotBelowTheTieOn()
+{
+    QFETCH(QByteArray, stations);
+    QFETCH(QString, message);
+    QVERIFY(openFile(factsFile(fields("1000,0,0,1000,0,0"), stations)));
+    // 显示数据 computes first: the bad line is reported once, no list opens.
+    ModalAnswers answers;
+    MessageSeen seen;
+    answers.expect(readAndAnswerMessage(&seen));
+    QCOMPARE(clickAnswering("MyButton1", answers), 1);
+    QCOMPARE(seen.text, message);
+    QVERIFY(m_window->isInputError());
+    QCOMPARE(readouts(), QStringLiteral("|||"));
+}
+
+void WellFactsWindowTest::savedAndReadBack()
+{
+    const QByteArray record = fields("1410,12,44.5,1398.25,-20.5,30", "magnetic", "-4", "m", "25");
+    QVERIFY(openFile(factsFile(record, "1500,12.5,45\r\n1600,14,50.25\r\n")));
+    click("Command2");
+    const QString computed = readouts();
+    QVERIFY(!computed.startsWith(QLatin1Char('|')));
+
+    // Saved as the file had it: the facts record after the header, the
+    // azimuths as typed (magnetic), not corrected.
+    const QString saved = m_dir.filePath(QStringLiteral("saved.txt"));
+    QCOMPARE(saveAs(saved), 1);
+    const QByteArray expected = factsFile(record, "1500,12.5,45\r\n1600,14,50.25\r\n");
+    QCOMPARE(readBytes(saved), expected);
+
+    // 新 建, then the saved file from the history: the same facts, the same
+    // readouts.
+    click("Command4");
+    QVERIFY(!norvessa::anyFactSet(m_window->wellFacts()));
+    auto* first = m_window->findChild<QAction*>(QStringLiteral("mLastFile0"));
+    QVERIFY(first);
+    QCOMPARE(first->data().toString(), saved);
+    {
+        ModalAnswers none;
+        first->trigger();
+        QCOMPARE(none.seen(), 0);
+    }
+    const norvessa::WellFacts& f = m_window->wellFacts();
+    QVERIFY(f.tieOn.has_value());
+    QCOMPARE(f.tieOn->md, 1410.0);
+    QCOMPARE(f.tieOn->azi, 44.5);
+    QCOMPARE(f.tieOn->tvd, 1398.25);
+    QCOMPARE(f.tieOn->north, -20.5);
+    QCOMPARE(f.tieOn->east, 30.0);
+    QVERIFY(f.north.survey == norvessa::AzimuthReference::Magnetic);
+    QCOMPARE(f.north.declination, -4.0);
+    QVERIFY(f.elevation.has_value());
+    QCOMPARE(*f.elevation, 25.0);
+    QVERIFY(!m_window->hasUnsavedChanges());
+    click("Command2");
+    QCOMPARE(readouts(), computed);
+    // Saved again unchanged: byte for byte the same file.
+    const QString again = m_dir.filePath(QStringLiteral("again.txt"));
+    QCOMPARE(saveAs(again), 1);
+    QCOMPARE(readBytes(again), expected);
+}
+
+void WellFactsWindowTest::newWellClearsTheFacts()
+{
+    QVERIFY(openFile(factsFile(fields("1000,0,0,990,30,40"), "1100,0,0\r\n")));
+    QVERIFY(norvessa::anyFactSet(m_window->wellFacts()));
+    click("Command4");
+    QVERIFY(!norvessa::anyFactSet(m_window->wellFacts()));
+    QVERIFY(!m_window->hasUnsavedChanges());
+
+    // From the wellhead again, and saved without a facts record, exactly as
+    // a well that never had facts.
+    fill(QStringLiteral("W"), QStringLiteral("d"), QStringLiteral("o"), QStringLiteral("300,0,0"));
+    click("Command2");
+    QCOMPARE(m_window->wellData().tvd[0], 300.0);
+    const QString saved = m_dir.filePath(QStringLiteral("plain.txt"));
+    QCOMPARE(saveAs(saved), 1);
+    QCOMPARE(readBytes(saved), QByteArray("\"W\",\"d\",\"o\"\r\n300,0,0\r\n"));
+}
+
+QTEST_MAIN(WellFactsWindowTest)
+#include "tst_well_facts.moc"
