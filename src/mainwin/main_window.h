@@ -13,7 +13,7 @@
 //   main_window_result_windows.cpp  the windows the commands open modally
 //   main_window_history.cpp         the history menu
 //   main_window_unsaved_changes.cpp the question before unsaved boxes are discarded, 退 出
-//   main_window_facts.cpp           the well's facts becoming the window's
+//   main_window_facts.cpp           the well's facts: the 井信息 dialog, what names them
 
 #include "engine/computation.h"
 #include "engine/well_data.h"
@@ -110,7 +110,8 @@ private:
     // Moves `path` to the front of the history (adding it when it is not
     // listed) and rebuilds the menu.
     void rememberRecentFile(const QString& path);
-    void showQuery(); // menu 选项, 查询…
+    void showQuery();     // menu 选项, 查询…
+    void showWellFacts(); // menu 选项, 井信息…
     // Puts the method and dogleg base into the well data and the labels that
     // name them; a change while the window runs (the user's pick, or another
     // copy's found when 选项 opens) also recomputes the readouts.

@@ -1,8 +1,10 @@
-// The well's facts in the main window: the facts becoming the window's.
+// The well's facts in the main window: the 井信息 dialog, and the facts
+// becoming the window's.
 
 #include "main_window.h"
 
 #include "file_title.h"
+#include "well_facts_dialog.h"
 
 namespace norvessa {
 
@@ -16,6 +18,14 @@ void Form1::setWellFacts(const WellFacts& facts, bool recompute)
         recomputeReadouts();
     else
         clearReadouts();
+}
+
+void Form1::showWellFacts()
+{
+    WellFactsDialog dialog(m_facts, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    setWellFacts(dialog.facts(), true);
 }
 
 } // namespace norvessa

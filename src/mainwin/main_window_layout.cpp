@@ -296,7 +296,7 @@ void Form1::buildMenus()
             if (stored != m_options->checked())
                 applyOptions(stored, true);
         },
-        [this] { showQuery(); });
+        [this] { showWellFacts(); }, [this] { showQuery(); });
     section = menuBar()->addAction(QStringLiteral("垂直投影"));
     section->setObjectName(QStringLiteral("section"));
     connect(section, &QAction::triggered, this, &Form1::showSection);
