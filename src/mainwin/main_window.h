@@ -43,6 +43,7 @@ class RecentFileStore;
 struct ProgramOptions;
 class SurveyTextEdit;
 class WellBoxesSnapshot;
+class WindowFoot;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -120,6 +121,8 @@ private:
     // The facts of the well shown become `facts`; with `recompute`, readouts
     // on show are computed again by them (others stay empty).
     void setWellFacts(const WellFacts& facts, bool recompute);
+    // What names the facts: the foot's line.
+    void showFactsLabels();
 
     void showMessage(const QString& text);
     // Where the save dialog starts: the folder of the well file last saved or
@@ -190,6 +193,10 @@ private:
     MyButton* MyButton5 = nullptr;
     MyButton* MyButton2 = nullptr;
     QLabel* MyButtonDefSkin = nullptr;
+    // The strip below the client area and its line naming the facts
+    // (wellFactsSummary), hidden while no fact is set.
+    WindowFoot* m_foot = nullptr;
+    QLabel* m_factsLine = nullptr;
 
     QMenu* ls = nullptr;
     QAction* l1 = nullptr;

@@ -20,6 +20,7 @@
 #include "widgets/fonts.h"
 #include "widgets/my_button.h"
 #include "widgets/twips.h"
+#include "window_foot.h"
 
 namespace norvessa {
 
@@ -237,6 +238,12 @@ void Form1::buildControls()
     setRole(Label1_5, QPalette::WindowText, storedColor(0xFF0000));
 
     MyButtonDefSkin = createDefaultSkinPicture(m_client, twipsRect(240, 6000, 2250, 315));
+
+    // Below the designed client area, shown only while it names something,
+    // so a well without facts keeps the designed window.
+    m_foot = new WindowFoot(this);
+    setStatusBar(m_foot);
+    m_factsLine = m_foot->addLine(QStringLiteral("wellFactsLine"));
 
     // A bigger window gives the survey box the room; what lies below it
     // keeps to the bottom edge, the caret column and the box's right edge to

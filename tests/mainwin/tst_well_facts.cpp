@@ -1,13 +1,16 @@
 // The main window with a well's facts, through the real commands and
 // dialogs: a file's facts computed by 计 算 (values worked out by hand), a
 // station not below the tie-on refused, 保 存 writing the facts record and
-// 打 开 / the history reading it back, 新 建 clearing the facts.
+// 打 开 / the history reading it back, 新 建 clearing the facts, the foot's
+// line naming them.
 
 #include "../support/modal_answers.h"
 #include "main_window_test.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,6 +54,9 @@ private slots:
     void stationNotBelowTheTieOn();
     void savedAndReadBack();
     void newWellClearsTheFacts();
+    void footNamesTheFacts_data();
+    void footNamesTheFacts();
+    void footLineWraps();
 
 private:
     // Opens `bytes` as a well file through 打 开; false when it did not open quietly.
@@ -215,6 +221,73 @@ void WellFactsWindowTest::newWellClearsTheFacts()
     const QString saved = m_dir.filePath(QStringLiteral("plain.txt"));
     QCOMPARE(saveAs(saved), 1);
     QCOMPARE(readBytes(saved), QByteArray("\"W\",\"d\",\"o\"\r\n300,0,0\r\n"));
+}
+
+void WellFactsWindowTest::footNamesTheFacts_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("tie-on and declination")
+        << fields("1410,12,44.5,1398.25,-20.5,30", "magnetic", "-4")
+        << QStringLiteral("连接点 1410.00 m · 磁偏角 −4.00°");
+    QTest::newRow("feet and elevation")
+        << fields("", "true", "0", "ft", "25") << QStringLiteral("英尺 · 补心海拔 25.00 ft");
+    QTest::newRow("true survey towards grid north")
+        << QByteArray("\"tie-on=\",\"azimuth-ref=true\",\"declination=0\",\"convergence=1.5\","
+                      "\"to-north=grid\",\"unit=m\",\"elevation=\"")
+        << QStringLiteral("收敛角 1.50° · 网格北");
+}
+
+void WellFactsWindowTest::footNamesTheFacts()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QString, line);
+    auto* foot = child<QLabel>("wellFactsLine");
+    QWidget* strip = m_window->statusBar();
+    // None set: no strip, the window as designed.
+    QVERIFY(!strip->isVisible());
+    QCOMPARE(m_window->centralWidget()->size(), QSize(338, 424));
+
+    QVERIFY(openFile(factsFile(record, "3000,0,0\r\n")));
+    QCOMPARE(foot->text(), line);
+    QTRY_VERIFY(strip->isVisible());
+    QVERIFY(foot->isVisible());
+    // Below the client area, which keeps its designed size, and wide
+    // enough for the line.
+    QTRY_COMPARE(m_window->centralWidget()->size(), QSize(338, 424));
+    QVERIFY(strip->geometry().top() >= m_window->centralWidget()->geometry().bottom());
+    QVERIFY(foot->fontMetrics().horizontalAdvance(line) <= foot->width());
+
+    // 新 建: no facts, no strip.
+    click("Command4");
+    QCOMPARE(foot->text(), QString());
+    QVERIFY(!strip->isVisible());
+    QTRY_COMPARE(m_window->centralWidget()->size(), QSize(338, 424));
+}
+
+void WellFactsWindowTest::footLineWraps()
+{
+    // Every fact at once is wider than the window: the line breaks between
+    // its parts, each row fits, the strip shows every row and the client
+    // area keeps its size.
+    QVERIFY(openFile(factsFile(
+        "\"tie-on=1410,12,44.5,1398.25,-20.5,30\",\"azimuth-ref=magnetic\",\"declination=-4\","
+        "\"convergence=1.5\",\"to-north=grid\",\"unit=ft\",\"elevation=25\"",
+        "3000,0,0\r\n")));
+    auto* foot = child<QLabel>("wellFactsLine");
+    const QString whole = QStringLiteral("连接点 1410.00 ft · 磁偏角 −4.00° · 收敛角 1.50° · "
+                                         "网格北 · 英尺 · 补心海拔 25.00 ft");
+    QCOMPARE(foot->accessibleName(), whole);
+    QTRY_VERIFY(foot->text().contains(QLatin1Char('\n')));
+    const QStringList rows = foot->text().split(QLatin1Char('\n'));
+    QCOMPARE(rows.join(QStringLiteral(" · ")), whole);
+    for (const QString& row : rows)
+        QVERIFY2(foot->fontMetrics().horizontalAdvance(row) <= foot->contentsRect().width(),
+                 qPrintable(row));
+    QTRY_VERIFY(foot->height() >= rows.size() * foot->fontMetrics().height());
+    QTRY_COMPARE(m_window->centralWidget()->size(), QSize(338, 424));
+    QVERIFY(m_window->statusBar()->geometry().top() >=
+            m_window->centralWidget()->geometry().bottom());
 }
 
 QTEST_MAIN(WellFactsWindowTest)
