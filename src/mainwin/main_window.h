@@ -121,7 +121,8 @@ private:
     // The facts of the well shown become `facts`; with `recompute`, readouts
     // on show are computed again by them (others stay empty).
     void setWellFacts(const WellFacts& facts, bool recompute);
-    // What names the facts: the foot's line.
+    // What names the facts: the readouts' units ("米" or "英尺", the dogleg
+    // per its base), 狗腿基长 in 选项, the foot's line.
     void showFactsLabels();
 
     void showMessage(const QString& text);
@@ -169,10 +170,10 @@ private:
     CaretIndicator* Label3 = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr; // 米, the unit of Text5
-    QLabel* Label7 = nullptr; // °/25m or °/30m, the unit of Text6
-    QLabel* Label8 = nullptr; // 米, the unit of Text7
-    QLabel* Label9 = nullptr; // 米, the unit of Text8
+    QLabel* Label6 = nullptr; // 米 or 英尺, the unit of Text5
+    QLabel* Label7 = nullptr; // °/25m, °/30m or °/100ft, the unit of Text6
+    QLabel* Label8 = nullptr; // 米 or 英尺, the unit of Text7
+    QLabel* Label9 = nullptr; // 米 or 英尺, the unit of Text8
     QLineEdit* Text2 = nullptr;
     QLineEdit* Text3 = nullptr;
     QLineEdit* Text4 = nullptr;

@@ -65,11 +65,7 @@ void Form1::applyOptions(const ProgramOptions& options, bool changedWhileRunning
     m_chosenBase = options.doglegBase;
     m_wellData.doglegBase = doglegBaseFor(m_facts.unit, options.doglegBase);
     m_options->show(options);
-    // The readout names its unit, which its label no longer does:
-    // "最大狗腿(°/25m)".
-    const QString unit = QString::fromStdString(doglegUnit(options.doglegBase));
-    Label7->setText(unit);
-    Text6->setAccessibleName(QStringLiteral("最大狗腿(") + unit + QLatin1Char(')'));
+    showFactsLabels();
     Label1_5->setText(QStringLiteral("Norvessa 定向井轨迹计算\n") +
                       QString::fromStdString(methodName(options.method)));
     if (!changedWhileRunning)

@@ -2,12 +2,13 @@
 // dialogs: a file's facts computed by 计 算 (values worked out by hand), a
 // station not below the tie-on refused, 保 存 writing the facts record and
 // 打 开 / the history reading it back, 新 建 clearing the facts, the foot's
-// line naming them.
+// line naming them, the readouts' units in feet.
 
 #include "../support/modal_answers.h"
 #include "main_window_test.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -57,6 +58,7 @@ private slots:
     void footNamesTheFacts_data();
     void footNamesTheFacts();
     void footLineWraps();
+    void unitsFollowTheWell();
 
 private:
     // Opens `bytes` as a well file through 打 开; false when it did not open quietly.
@@ -288,6 +290,49 @@ void WellFactsWindowTest::footLineWraps()
     QTRY_COMPARE(m_window->centralWidget()->size(), QSize(338, 424));
     QVERIFY(m_window->statusBar()->geometry().top() >=
             m_window->centralWidget()->geometry().bottom());
+}
+
+void WellFactsWindowTest::unitsFollowTheWell()
+{
+    // The 30 m base chosen for wells in metres.
+    child<QAction>("base30")->trigger();
+    QCOMPARE(child<QLabel>("Label7")->text(), QStringLiteral("°/30m"));
+
+    // In feet: lengths in 英尺, the dogleg per 100 ft. 3 degrees built over
+    // the 30 ft below a vertical tie-on at 1000 ft: 10 deg/100 ft.
+    QVERIFY(openFile(factsFile(fields("1000,0,0,1000,0,0", "true", "0", "ft"), "1030,3,0\r\n")));
+    for (const char* name : {"Label6", "Label8", "Label9"})
+        QCOMPARE(child<QLabel>(name)->text(), QStringLiteral("英尺"));
+    QCOMPARE(child<QLabel>("Label7")->text(), QStringLiteral("°/100ft"));
+    QCOMPARE(box("Text6")->accessibleName(), QStringLiteral("最大狗腿(°/100ft)"));
+    QVERIFY(child<QAction>("base100ft")->isVisible());
+    QVERIFY(child<QAction>("base100ft")->isChecked());
+    QVERIFY(!child<QAction>("base25")->isEnabled() && !child<QAction>("base30")->isEnabled());
+    QVERIFY(!child<QAction>("base25")->isChecked() && !child<QAction>("base30")->isChecked());
+    click("Command2");
+    QCOMPARE(box("Text6")->text(), QStringLiteral("10.00"));
+    QCOMPARE(box("Text8")->text(), QStringLiteral("1030.00"));
+    // Every unit shows whole inside 重要数据.
+    const auto* frame = child<QGroupBox>("Frame1");
+    for (const char* name : {"Label6", "Label7", "Label8", "Label9"}) {
+        const QLabel* label = child<QLabel>(name);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), name);
+        QVERIFY2(label->geometry().right() <= frame->contentsRect().right(), name);
+    }
+
+    // 新 建: metres again, with the base chosen for them.
+    click("Command4");
+    for (const char* name : {"Label6", "Label8", "Label9"})
+        QCOMPARE(child<QLabel>(name)->text(), QStringLiteral("米"));
+    QCOMPARE(child<QLabel>("Label7")->text(), QStringLiteral("°/30m"));
+    QVERIFY(!child<QAction>("base100ft")->isVisible());
+    QVERIFY(child<QAction>("base30")->isChecked() && child<QAction>("base30")->isEnabled());
+    // The same survey below the same tie-on in metres: 3 degrees per 30 m,
+    // 3.00 per 30 m.
+    QVERIFY(openFile(factsFile(fields("1000,0,0,1000,0,0"), "1030,3,0\r\n")));
+    click("Command2");
+    QCOMPARE(box("Text6")->text(), QStringLiteral("3.00"));
+    child<QAction>("base25")->trigger(); // the default again for the other tests
 }
 
 QTEST_MAIN(WellFactsWindowTest)
