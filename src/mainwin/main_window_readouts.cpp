@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "caret_indicator.h"
+#include "engine/depth_unit.h"
 #include "engine/facts_computation.h"
 #include "engine/survey_method.h"
 #include "options_menu.h"
@@ -23,9 +24,9 @@ void Form1::js()
     // The reports print the header's date and operator as they stand now.
     m_wellData.surveyDate = Text3->text().toStdString();
     m_wellData.operatorName = Text4->text().toStdString();
-    // The base chosen in 选项 each time: a well in feet put its own in the
-    // store the last time.
-    m_wellData.doglegBase = m_chosenBase;
+    // The base the well shows: the one chosen in 选项, per 100 ft in feet
+    // (set each time, so the store never keeps another well's).
+    m_wellData.doglegBase = doglegBaseFor(m_facts.unit, m_chosenBase);
     const ComputeResult result =
         computeWithFacts(m_wellData, m_calculation, survey, wellNo, m_facts);
     switch (result.outcome) {
