@@ -279,79 +279,61 @@ std::optional<double> readLenientNumber(std::string_view field)
 
 namespace {
 
-// A field of the plain form "ddd", "ddd.ddd", ".ddd" or "ddd." (no blanks, no
-// sign, no exponent) ending at `end`: its value as readSimpleNumber reads it,
-// by the same exact arithmetic. False when the field is of any other form,
-// or has more significant digits or decimals than that reading allows.
-bool readPlainField(const char* p, const char* end, double& value)
-{
-    std::uint64_t mantissa = 0;
-    int digits = 0;   // significant ones, from the first that is not 0
-    int decimals = 0; // after the point
-    bool point = false;
-    bool anyDigit = false;
-    for (; p < end; ++p) {
-        const char c = *p;
-        if (c == '.') {
-            if (point)
-                return false;
-            point = true;
-            continue;
-        }
-        const int d = c - '0';
-        if (digits > 0 || d != 0) {
-            if (digits == 15)
-                return false;
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(d);
-            ++digits;
-        }
-        anyDigit = true;
-        decimals += point;
-    }
-    if (!anyDigit || decimals > 22)
-        return false;
-    const auto m = static_cast<double>(mantissa);
-    value = mantissa == 0 ? 0.0 : m / ExactPow10[decimals];
-    return true;
-}
-
 // The line at the start of `rest` when it is a station in the plain form
-// nearly every survey is typed in: three plain fields (readPlainField)
-// separated by commas, nothing else, ending at CR LF or at the end of the
-// text, at most MaxSurveyLineChars long. Such a line is readable, splits into
-// exactly these fields and reads these values, so the general reading below
-// would read it the same. `length` is the line's without its CR LF;
-// `broken` whether CR LF ends it.
+// nearly every survey is typed in: three fields "ddd", "ddd.ddd", ".ddd" or
+// "ddd." (no blanks, no sign, no exponent) separated by commas, nothing
+// else, ending at CR LF or at the end of the text, at most
+// MaxSurveyLineChars long, each field of at most 15 significant digits and
+// 22 decimals. Such a line is readable and splits into exactly these fields,
+// and each value is made as readSimpleNumber makes it (the digits as an
+// exact integer, divided once by an exact power of ten), so the general
+// reading below would give the same. `length` is the line's without its
+// CR LF; `broken` whether CR LF ends it. False for any other line.
 bool readPlainLine(std::string_view rest, double (&values)[3], std::size_t& length, bool& broken)
 {
     const char* const begin = rest.data();
     const char* const end = begin + rest.size();
     const char* p = begin;
-    const char* fieldStart = p;
-    int field = 0;
-    for (;; ++p) {
-        const char c = p < end ? *p : '\0';
-        if (isDigit(c) || c == '.')
-            continue;
-        if (c == ',' && field < 2) {
-            if (!readPlainField(fieldStart, p, values[field]))
+    for (int field = 0; field < 3; ++field) {
+        std::uint64_t mantissa = 0;
+        int digits = 0;   // significant ones, from the first that is not 0
+        int decimals = 0; // after the point
+        bool point = false;
+        bool anyDigit = false;
+        for (; p < end; ++p) {
+            const unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
+            if (d <= 9) {
+                if (digits > 0 || d != 0) {
+                    if (digits == 15)
+                        return false;
+                    mantissa = mantissa * 10 + d;
+                    ++digits;
+                }
+                anyDigit = true;
+                decimals += point;
+            } else if (*p == '.' && !point) {
+                point = true;
+            } else {
+                break;
+            }
+        }
+        if (!anyDigit || decimals > 22)
+            return false;
+        values[field] = mantissa == 0 ? 0.0 : static_cast<double>(mantissa) / ExactPow10[decimals];
+        if (field < 2) {
+            if (p == end || *p != ',')
                 return false;
-            ++field;
-            fieldStart = p + 1;
-            continue;
+            ++p;
         }
-        if (field != 2)
-            return false;
-        if (p == end) {
-            broken = false;
-        } else if (c == '\r' && p + 1 < end && p[1] == '\n') {
-            broken = true;
-        } else {
-            return false;
-        }
-        length = static_cast<std::size_t>(p - begin);
-        return length <= MaxSurveyLineChars && readPlainField(fieldStart, p, values[2]);
     }
+    if (p == end)
+        broken = false;
+    else if (*p == '\r' && p + 1 < end && p[1] == '\n')
+        broken = true;
+    else
+        return false;
+    length = static_cast<std::size_t>(p - begin);
+    return length <= MaxSurveyLineChars;
 }
 
 SurveyReadResult readStations(std::string_view text, SurveyStations& stations,
