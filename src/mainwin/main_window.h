@@ -13,6 +13,7 @@
 //   main_window_result_windows.cpp  the windows the commands open modally
 //   main_window_history.cpp         the history menu
 //   main_window_unsaved_changes.cpp the question before unsaved boxes are discarded, 退 出
+//   main_window_design.cpp          the plan and targets: computed at js, kept with the well
 
 #include "engine/computation.h"
 #include "engine/well_data.h"
@@ -78,7 +79,8 @@ public:
     // The plan and targets of the well shown, none by default.
     const WellDesign& wellDesign() const { return m_design; }
 
-    // True when a box changed since the last save, open or 新 建 (or start).
+    // True when a box or the design changed since the last save, open or
+    // 新 建 (or start).
     bool hasUnsavedChanges() const;
 
 protected:
@@ -105,6 +107,9 @@ private:
     // listed) and rebuilds the menu.
     void rememberRecentFile(const QString& path);
     void showQuery(); // menu 选项, 查询…
+    // menu 选项, 设计轨道…: the plan and targets in their window; 确定 makes
+    // them the well's and computes again.
+    void showDesignWindow();
     // Puts the method and dogleg base into the well data and the labels that
     // name them; a change while the window runs (the user's pick, or another
     // copy's found when 选项 opens) also recomputes the readouts.
@@ -121,8 +126,22 @@ private:
     // The four readouts emptied: they belong to a survey text no longer shown.
     void clearReadouts();
 
+    // The point the plan is computed from: the well's tie-on as the last
+    // computation corrected it, or the vertical wellhead.
+    TieOn planTieOn() const;
+    // m_design.plan read and computed from m_design.planText (at every js);
+    // a plan that cannot be is emptied and m_planFault says why.
+    void computeDesign();
+    // The plan's text and the targets as a well file holds them, not yet computed.
+    void setDesignFromFile(std::string planText, std::vector<Target> targets);
+    bool designChangedSinceSaved() const;
+
     WellData m_wellData;
     WellDesign m_design;
+    // The design as it stood at the last save, open or 新 建 (or start).
+    WellDesign m_savedDesign;
+    // Why the plan could not be computed at the last js; empty when it could.
+    QString m_planFault;
     CalculationState m_calculation;
     bool inputError = true;
     QString currentFile;
@@ -176,7 +195,8 @@ private:
     QMenu* ls = nullptr;
     QAction* l1 = nullptr;
     QAction* mLastFile[4] = {};
-    QAction* section = nullptr; // 垂直投影, the vertical section view
+    QAction* designItem = nullptr; // 选项, 设计轨道…
+    QAction* section = nullptr;    // 垂直投影, the vertical section view
     QAction* help = nullptr;
 };
 

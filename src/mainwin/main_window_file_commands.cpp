@@ -41,8 +41,10 @@ void Form1::ReadWellFile(const QString& path)
     if (survey.endsWith(QLatin1String("\r\n")))
         survey.chop(2);
     Text1->setSurveyText(survey);
+    setDesignFromFile(content->planText, content->targets);
     clearReadouts();
     m_savedBoxes->take();
+    m_savedDesign = m_design;
     m_title->setFile(path);
 }
 
@@ -53,8 +55,10 @@ void Form1::newWell()
     Text1->clear();
     Text2->clear();
     Text4->clear();
+    setDesignFromFile({}, {});
     clearReadouts();
     m_savedBoxes->take();
+    m_savedDesign = m_design;
     m_title->setFile(QString());
     Text2->setFocus();
 }
@@ -93,6 +97,11 @@ bool Form1::saveWellFile()
         showMessage(quoteProblem);
         return false;
     }
+    const QString designProblem = designSaveProblem(m_design);
+    if (!designProblem.isEmpty()) {
+        showMessage(designProblem);
+        return false;
+    }
     js();
     if (inputError)
         return false;
@@ -101,11 +110,12 @@ bool Form1::saveWellFile()
     if (path.isEmpty())
         return false;
     QString error;
-    if (!writeWellFile(path, formatWellFile(header, m_wellData), &error)) {
+    if (!writeWellFile(path, formatWellFile(header, m_wellData, m_design), &error)) {
         showMessage(saveFailedMessage(path, error));
         return false;
     }
     m_savedBoxes->take();
+    m_savedDesign = m_design;
     // A saved file is listed like an opened one, and its folder is where the
     // next save dialog starts.
     rememberRecentFile(path);

@@ -297,6 +297,9 @@ void Form1::buildMenus()
                 applyOptions(stored, true);
         },
         [this] { showQuery(); });
+    designItem = m_options->menu->addAction(QStringLiteral("设计轨道…"));
+    designItem->setObjectName(QStringLiteral("design"));
+    connect(designItem, &QAction::triggered, this, &Form1::showDesignWindow);
     section = menuBar()->addAction(QStringLiteral("垂直投影"));
     section->setObjectName(QStringLiteral("section"));
     connect(section, &QAction::triggered, this, &Form1::showSection);

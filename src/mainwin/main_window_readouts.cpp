@@ -23,6 +23,7 @@ void Form1::js()
     m_wellData.surveyDate = Text3->text().toStdString();
     m_wellData.operatorName = Text4->text().toStdString();
     const ComputeResult result = norvessa::js(m_wellData, m_calculation, survey, wellNo);
+    computeDesign();
     switch (result.outcome) {
     case Outcome::Completed:
         Text5->setText(QString::fromStdString(result.readouts.maxDisplacement));

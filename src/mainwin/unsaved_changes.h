@@ -8,6 +8,8 @@
 // 新 建 (or at start). The boxes hold changes while any text differs from
 // that snapshot, so typing a character and deleting it again is no change.
 
+#include "engine/well_design.h"
+
 #include <QString>
 
 class QLineEdit;
@@ -39,6 +41,11 @@ private:
     // found without copying a long text.
     int m_savedSurveyChars = 0;
 };
+
+// Whether two designs hold the same plan text and the same targets (names
+// and values alike): what a well file keeps of them. The computed plan is
+// not compared; it follows from the text.
+bool sameDesignEntries(const WellDesign& a, const WellDesign& b);
 
 enum class UnsavedChangesAnswer { Save, Discard, Cancel };
 
