@@ -1,6 +1,7 @@
 // Reading a row of the targets table.
 #include "target_entry.h"
 
+#include "format_characters.h"
 #include "number_format.h"
 #include "survey_text_normalise.h"
 #include "well_file_format.h"
@@ -40,7 +41,7 @@ TargetEntryRead readTargetEntry(const TargetEntry& entry)
         return read;
     };
     const std::string name(trimmed(entry.name));
-    if (name.empty())
+    if (trimmed(withoutFormatCharacters(name)).empty())
         return refuse(TargetColumn::Name, "靶点名称必须填");
     if (name.find('"') != std::string::npos)
         return refuse(TargetColumn::Name, "靶点名称中不能含有双引号(\")");

@@ -32,7 +32,8 @@ struct TargetEntryRead {
 bool isBlankTargetEntry(const TargetEntry& entry);
 
 // Reads the entry, checking the columns in order:
-// - the name, trimmed of blanks and tabs, must not be empty ("靶点名称必须填")
+// - the name, trimmed of blanks and tabs, must hold something besides
+//   invisible format characters ("靶点名称必须填")
 //   nor hold a double quote ("靶点名称中不能含有双引号(\")") or a line end
 //   (CR, LF, U+2028, U+2029: "靶点名称中不能含有换行"), which a well file
 //   could not keep;

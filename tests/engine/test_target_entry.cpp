@@ -33,6 +33,9 @@ void TestTargetEntry::read_data()
         << TargetColumn::Name << "靶 1" << 0.5;
     QTest::newRow("no name") << QStringList{" ", "1", "0", "0", "1"}
                              << QStringLiteral("靶点名称必须填") << TargetColumn::Name << "" << 0.0;
+    QTest::newRow("format characters only")
+        << QStringList{"\u200B", "1", "0", "0", "1"} << QStringLiteral("靶点名称必须填")
+        << TargetColumn::Name << "" << 0.0;
     QTest::newRow("quote") << QStringList{"A\"", "1", "0", "0", "1"}
                            << QStringLiteral("靶点名称中不能含有双引号(\")") << TargetColumn::Name
                            << "" << 0.0;
