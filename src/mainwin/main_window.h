@@ -20,6 +20,7 @@
 #include "engine/well_design.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -135,6 +136,11 @@ private:
     // The plan's text and the targets as a well file holds them, not yet computed.
     void setDesignFromFile(std::string planText, std::vector<Target> targets);
     bool designChangedSinceSaved() const;
+    // The foot's line of the design: the largest distance to the plan of the
+    // survey as computed, or why the plan could not be computed; none
+    // without a plan or without a computed survey.
+    void showDesignFoot();
+    void setDesignFootText(const QString& text);
 
     WellData m_wellData;
     WellDesign m_design;
@@ -142,6 +148,8 @@ private:
     WellDesign m_savedDesign;
     // Why the plan could not be computed at the last js; empty when it could.
     QString m_planFault;
+    // In the status bar, made when a plan first gives it a text.
+    QPointer<QLabel> m_designFoot;
     CalculationState m_calculation;
     bool inputError = true;
     QString currentFile;

@@ -3,6 +3,9 @@
 
 #include "main_window.h"
 
+#include <QLabel>
+#include <QStatusBar>
+
 #include "engine/design_texts.h"
 #include "engine/well_facts.h"
 #include "file_title.h"
@@ -51,11 +54,37 @@ void Form1::showDesignWindow()
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_design = dialog.design();
-    if (!inputError)
+    if (!inputError) {
         js();
-    else
+    } else {
         computeDesign();
+        showDesignFoot();
+    }
     m_title->refresh();
+}
+
+void Form1::showDesignFoot()
+{
+    QString text;
+    if (!inputError && m_design.hasPlan())
+        text = QString::fromStdString(largestDeviationText(m_wellData, m_design.plan));
+    else if (!inputError)
+        text = m_planFault;
+    setDesignFootText(text);
+}
+
+void Form1::setDesignFootText(const QString& text)
+{
+    if (!m_designFoot) {
+        if (text.isEmpty())
+            return; // a well without a plan keeps the designed window
+        m_designFoot = new QLabel(this);
+        m_designFoot->setObjectName(QStringLiteral("designFoot"));
+        statusBar()->addWidget(m_designFoot, 1);
+    }
+    m_designFoot->setText(text);
+    m_designFoot->setAccessibleName(text);
+    statusBar()->setVisible(!text.isEmpty());
 }
 
 bool Form1::designChangedSinceSaved() const

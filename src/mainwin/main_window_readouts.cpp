@@ -40,6 +40,7 @@ void Form1::js()
         clearReadouts();
         break; // an empty box is passed over in silence
     }
+    showDesignFoot();
 }
 
 void Form1::ShowCaretPos()
@@ -53,6 +54,8 @@ void Form1::clearReadouts()
 {
     for (QLineEdit* readout : {Text5, Text6, Text7, Text8})
         readout->clear();
+    // The distance to the plan belongs to the same computation.
+    setDesignFootText(QString());
 }
 
 void Form1::applyOptions(const ProgramOptions& options, bool changedWhileRunning)

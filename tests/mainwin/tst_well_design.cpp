@@ -134,6 +134,7 @@ private slots:
     void newClears();
     void unsavedAfterPlanChangeOnly();
     void unreadableDesignInFile();
+    void largestDistanceInTheFoot();
 
 private:
     // 设计轨道… with `work` run on its window while it shows; false when the
@@ -446,6 +447,39 @@ void WellDesignTest::unreadableDesignInFile()
              qPrintable(message.text));
     QCOMPARE(boxes(), QStringLiteral("Mine|d|o|1000,0,0\n2000,0,0"));
     QVERIFY(m_window->wellDesign().empty());
+}
+
+void WellDesignTest::largestDistanceInTheFoot()
+{
+    fill(QStringLiteral("W-1"), QStringLiteral("2027/01/05"), QStringLiteral("Li"),
+         QStringLiteral("1000,0,0\n2000,0,0\n2500,0,0"));
+    const auto footShown = [this] {
+        auto* foot = m_window->findChild<QLabel*>(QStringLiteral("designFoot"));
+        return foot && foot->isVisible() ? foot->text() : QString();
+    };
+    // Without a plan the foot says nothing (and the window keeps its size).
+    const QSize before = m_window->size();
+    click("Command2");
+    QCOMPARE(footShown(), QString());
+    QCOMPARE(m_window->size(), before);
+    QVERIFY(designWindow([](WellDesignDialog* d, ModalAnswers&) {
+        d->planBox->setPlainText(Plan);
+        QTest::mouseClick(d->okButton, Qt::LeftButton);
+    }));
+    // The hole runs down the plan to 2000; its last station lies 500 below
+    // the plan's end, the nearest point of the plan to it.
+    QCOMPARE(footShown(), QStringLiteral("最大距设计 500.00 米（井深 2500.00）"));
+    // A changed survey takes the figure away with the readouts; 计 算 brings it back.
+    survey()->setPlainText(QStringLiteral("1000,0,0"));
+    QCOMPARE(footShown(), QString());
+    click("Command2");
+    QCOMPARE(footShown(), QStringLiteral("最大距设计 0.00 米（井深 1000.00）"));
+    // No plan any more: no line.
+    QVERIFY(designWindow([](WellDesignDialog* d, ModalAnswers&) {
+        QTest::mouseClick(d->clearButton, Qt::LeftButton);
+        QTest::mouseClick(d->okButton, Qt::LeftButton);
+    }));
+    QCOMPARE(footShown(), QString());
 }
 
 QTEST_MAIN(WellDesignTest)
