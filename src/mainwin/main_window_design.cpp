@@ -3,14 +3,12 @@
 
 #include "main_window.h"
 
-#include <QLabel>
-#include <QStatusBar>
-
 #include "engine/design_texts.h"
 #include "engine/well_facts.h"
 #include "file_title.h"
 #include "unsaved_changes.h"
 #include "well_design_dialog.h"
+#include "window_foot.h"
 
 namespace norvessa {
 
@@ -75,16 +73,9 @@ void Form1::showDesignFoot()
 
 void Form1::setDesignFootText(const QString& text)
 {
-    if (!m_designFoot) {
-        if (text.isEmpty())
-            return; // a well without a plan keeps the designed window
-        m_designFoot = new QLabel(this);
-        m_designFoot->setObjectName(QStringLiteral("designFoot"));
-        statusBar()->addWidget(m_designFoot, 1);
-    }
-    m_designFoot->setText(text);
-    m_designFoot->setAccessibleName(text);
-    statusBar()->setVisible(!text.isEmpty());
+    // A line of its own in the foot, below the facts' line; without a text
+    // it is hidden, and the foot with it when no line has one.
+    m_foot->setLine(m_designLine, text);
 }
 
 bool Form1::designChangedSinceSaved() const

@@ -135,6 +135,7 @@ private slots:
     void unsavedAfterPlanChangeOnly();
     void unreadableDesignInFile();
     void largestDistanceInTheFoot();
+    void planFromTheTieOn();
 
 private:
     // 设计轨道… with `work` run on its window while it shows; false when the
@@ -480,6 +481,47 @@ void WellDesignTest::largestDistanceInTheFoot()
         QTest::mouseClick(d->okButton, Qt::LeftButton);
     }));
     QCOMPARE(footShown(), QString());
+}
+
+void WellDesignTest::planFromTheTieOn()
+{
+    // A well going on from a tie-on 3 north and 4 east of the wellhead at
+    // 1000, its plan starting there too: the hole runs down the plan (from
+    // the wellhead the plan would lie 5 away from it).
+    const QByteArray file =
+        "\"W\",\"d\",\"o\"\r\n"
+        "\"facts\",\"tie-on=1000,0,0,1000,3,4\",\"azimuth-ref=true\",\"declination=0\","
+        "\"convergence=0\",\"to-north=true\",\"unit=m\",\"elevation=\"\r\n"
+        "\"plan\",\"1000,0,0\r\n2000,0,0\"\r\n"
+        "1500,0,0\r\n2000,0,0\r\n";
+    QVERIFY(writeBytes(path("tied.txt"), file));
+    QCOMPARE(open(path("tied.txt")), 1);
+    click("Command2");
+    auto* foot = child<QLabel>("designFoot");
+    QCOMPARE(foot->text(), QStringLiteral("最大距设计 0.00 米（井深 1500.00）"));
+    QCOMPARE(m_window->wellDesign().plan.tieOn.north, 3.0);
+    // Saved again with its facts and its plan: the same file.
+    QCOMPARE(saveAs(path("tied-again.txt")), 1);
+    QCOMPARE(readBytes(path("tied-again.txt")), file);
+    QVERIFY(designWindow([](WellDesignDialog* d, ModalAnswers& answers) {
+        QCOMPARE(d->tieOnLabel->text(), QStringLiteral("从连接点起算（井深 1000.00）"));
+        // A plan starting above the tie-on is refused.
+        d->planBox->setPlainText(QStringLiteral("900,0,0\n2000,0,0"));
+        MessageSeen seen;
+        answers.expect(readAndAnswerMessage(&seen));
+        QTest::mouseClick(d->okButton, Qt::LeftButton);
+        QCOMPARE(seen.text, QStringLiteral("设计轨道第1行有错：井深必须大于连接点井深"));
+        d->reject();
+    }));
+    // A file whose plan starts above its tie-on: read, compared with
+    // nothing, and the foot says why.
+    QByteArray above = file;
+    above.replace("\"plan\",\"1000,0,0", "\"plan\",\"900,0,0");
+    QVERIFY(writeBytes(path("above.txt"), above));
+    QCOMPARE(open(path("above.txt")), 1);
+    click("Command2");
+    QVERIFY(!m_window->wellDesign().hasPlan());
+    QCOMPARE(foot->text(), QStringLiteral("设计轨道第1行有错：井深必须大于连接点井深"));
 }
 
 QTEST_MAIN(WellDesignTest)
