@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QString>
 
+#include "engine/plot_design.h"
 #include "plot_page.h"
 #include "report_surface.h"
 
@@ -83,7 +84,57 @@ QRectF lineBounds(const QPointF& a, const QPointF& b)
     return QRectF(a, b).normalized();
 }
 
+// The plan as one dashed line; with a part, the runs of segments that reach
+// it, each run's dashes offset by the length of the line before it.
+void paintPlan(QPainter& painter, const std::vector<PlotPoint>& plan, const PlotScale& scale,
+               const QPen& pen, const QRectF& shown)
+{
+    if (plan.size() < 2)
+        return;
+    QPolygonF points;
+    points.reserve(static_cast<int>(plan.size()));
+    for (const PlotPoint p : plan)
+        points.push_back(QPointF(scale.x(p.x), scale.y(p.y)));
+    if (shown.isEmpty()) {
+        painter.setPen(pen);
+        painter.drawPolyline(points);
+        return;
+    }
+    const double penWidth = pen.widthF() > 0 ? pen.widthF() : 1;
+    double along = 0;    // length of the line up to the current point
+    double runStart = 0; // along at the start of the run
+    int first = -1;      // first point of the run, or none
+    const auto flush = [&](int last) {
+        if (first < 0)
+            return;
+        QPen runPen = pen;
+        runPen.setDashOffset(runStart / penWidth);
+        painter.setPen(runPen);
+        painter.drawPolyline(points.constData() + first, last - first + 1);
+        first = -1;
+    };
+    for (int i = 1; i < points.size(); ++i) {
+        const QPointF a = points[i - 1];
+        const QPointF b = points[i];
+        const bool reaches = lineBounds(a, b).adjusted(-2, -2, 2, 2).intersects(shown);
+        if (reaches && first < 0) {
+            first = i - 1;
+            runStart = along;
+        } else if (!reaches) {
+            flush(i - 1);
+        }
+        along += std::hypot(b.x() - a.x(), b.y() - a.y());
+    }
+    flush(static_cast<int>(points.size()) - 1);
+}
+
 } // namespace
+
+QPen dashedPlanPen(QPen pen)
+{
+    pen.setDashPattern(PlanDashPattern);
+    return pen;
+}
 
 void paintPlotModel(QPainter& painter, const PlotModel& model, const PlotScale& scale,
                     const PlotPens& pens, const QRectF& shown)
@@ -108,6 +159,26 @@ void paintPlotModel(QPainter& painter, const PlotModel& model, const PlotScale& 
                              QString::fromStdString(mark.text));
         }
     }
+
+    for (const PlotCircle& circle : model.targetCircles) {
+        const QPointF c = device(circle.centre);
+        const double r = std::abs(circle.radius * scale.scaleX * scale.pixels);
+        part.draw(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), pens.design,
+                  [&](QPainter& p) { p.drawEllipse(c, r, r); });
+    }
+    for (const PlotMark& mark : model.targetMarks) {
+        const QPointF from = device(mark.from);
+        if (mark.text.empty()) {
+            const QPointF to = device(mark.to);
+            part.draw(lineBounds(from, to), pens.design,
+                      [&](QPainter& p) { p.drawLine(from, to); });
+        } else {
+            painter.setPen(pens.design.color());
+            painter.drawText(QPointF(from.x(), from.y() + pens.ascent),
+                             QString::fromStdString(mark.text));
+        }
+    }
+    paintPlan(painter, model.plan, scale, pens.plan, shown);
 
     if (model.path.size() < 2)
         return;
@@ -150,7 +221,7 @@ QPen pagePen(const ReportSurface& dest, const QColor& colour)
 } // namespace
 
 void paintPagePlot(ReportSurface& dest, const PlotKind& kind, const ProjectionWindow& w,
-                   std::vector<PlotPoint> stations, double cmLen)
+                   std::vector<PlotPoint> stations, double cmLen, const PlotOverlay& overlay)
 {
     const QRectF area = plotLabelArea(w, cmLen);
     const PlotTextMetrics metrics{
@@ -158,7 +229,7 @@ void paintPagePlot(ReportSurface& dest, const PlotKind& kind, const ProjectionWi
         dest.textHeight()};
     const PlotModel model =
         pagePlotModel(kind, w, std::move(stations),
-                      PlotBox{area.x(), area.y(), area.width(), area.height()}, metrics);
+                      PlotBox{area.x(), area.y(), area.width(), area.height()}, metrics, overlay);
 
     dest.setLineWidth(1);
     PlotPens pens;
@@ -166,11 +237,45 @@ void paintPagePlot(ReportSurface& dest, const PlotKind& kind, const ProjectionWi
     pens.red = pagePen(dest, PlotRed);
     pens.grid = pens.black;
     pens.text = QPen(Qt::black);
+    pens.design = pagePen(dest, PlotDesignColour);
     pens.ascent = dest.deviceAscent();
     dest.setLineWidth(2);
     dest.setPrintedLineWidth(PrintedPathWidth);
     pens.path = pagePen(dest, PlotBlack);
+    pens.plan = dashedPlanPen(pagePen(dest, PlotDesignColour));
     paintPlotModel(dest.fontPainter(), model, dest.deviceScale(), pens);
+}
+
+void drawPlotLegend(ReportSurface& dest, double hj)
+{
+    const auto cm = [hj](double v) { return v * hj; };
+    // Text top at 20.4 cm; each sample 0.8 cm long at the text's middle,
+    // 0.15 cm before its name, the second entry 0.6 cm after the first name.
+    constexpr double Top = 20.4;
+    constexpr double Sample = 0.8;
+    constexpr double Before = 0.15;
+    constexpr double Between = 0.6;
+    const QString actual = QString::fromUtf8(ActualPathName);
+    const QString plan = QString::fromUtf8(PlanPathName);
+    const double middle = cm(Top) + dest.textHeight() / 2;
+
+    double x = cm(4);
+    dest.setLineWidth(2);
+    dest.setPrintedLineWidth(PrintedPathWidth);
+    dest.line(x, middle, x + cm(Sample), middle, PlotBlack);
+    const QPen planPen = dashedPlanPen(pagePen(dest, PlotDesignColour));
+    x += cm(Sample + Before);
+    dest.setTextPosition(x, cm(Top));
+    dest.writeText(actual);
+    x += dest.textWidth(actual) + cm(Between);
+    const PlotScale scale = dest.deviceScale();
+    QPainter& painter = dest.fontPainter();
+    painter.setPen(planPen);
+    painter.drawLine(QPointF(scale.x(x), scale.y(middle)),
+                     QPointF(scale.x(x + cm(Sample)), scale.y(middle)));
+    x += cm(Sample + Before);
+    dest.setTextPosition(x, cm(Top));
+    dest.writeText(plan);
 }
 
 } // namespace norvessa

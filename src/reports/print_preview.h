@@ -29,6 +29,7 @@
 #include "report_surface.h"
 
 #include "engine/well_data.h"
+#include "engine/well_design.h"
 
 #include <QDialog>
 #include <QRectF>
@@ -62,6 +63,9 @@ class yl : public QDialog {
     Q_OBJECT
 public:
     explicit yl(WellData& wellData, QWidget* parent = nullptr);
+    // With the well's design (may be null), which the plot reports draw; it
+    // must outlive the window.
+    yl(WellData& wellData, const WellDesign* design, QWidget* parent = nullptr);
     ~yl() override;
 
     // The store every later preview reads and keeps its maximised state in.
@@ -166,6 +170,7 @@ private:
     PageProgress progressShown(std::unique_ptr<QProgressDialog>& dialog, const QString& doing);
 
     WellData& m_data;
+    const WellDesign* m_design = nullptr;
 
     QMenuBar* m_menuBar = nullptr;
     QAction* k75 = nullptr;

@@ -19,7 +19,7 @@ void paintPlot(QPainter& painter, const QSizeF& size, PlotFigure figure, const Q
                                       },
                                       metrics.height()};
     const PlotModel model = viewPlotModel(figure.kind, figure.window, std::move(figure.stations),
-                                          size.width(), size.height(), textMetrics);
+                                          size.width(), size.height(), textMetrics, figure.overlay);
     PlotPens pens;
     pens.grid = QPen(QColor(192, 192, 192), 1);
     pens.black = QPen(QColor(0, 0, 0), 1);
@@ -27,6 +27,8 @@ void paintPlot(QPainter& painter, const QSizeF& size, PlotFigure figure, const Q
     pens.text = QPen(labelColor);
     pens.path = QPen(QColor(0, 0, 0), 1);
     pens.circle = QPen(QColor(0, 0, 255), 1);
+    pens.design = QPen(PlotDesignColour, 1);
+    pens.plan = dashedPlanPen(QPen(PlotDesignColour, 1));
     pens.ascent = metrics.ascent();
 
     painter.save();
