@@ -1,6 +1,7 @@
 // The painter of the plot model.
 #include "plot_painter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QImage>
@@ -84,10 +85,15 @@ QRectF lineBounds(const QPointF& a, const QPointF& b)
     return QRectF(a, b).normalized();
 }
 
-// The plan as one dashed line; with a part, the runs of segments that reach
-// it, each run's dashes offset by the length of the line before it.
-void paintPlan(QPainter& painter, const std::vector<PlotPoint>& plan, const PlotScale& scale,
-               const QPen& pen, const QRectF& shown)
+// The plan as one dashed line: in the pen's own style, or, with `dashes`
+// (lengths in pen widths, on and off by turns), cut here into its dashes,
+// each stroked solid. A picture drawn in parts needs the latter: its dashes
+// are the same lines in every part, and one across a part's edge is drawn
+// whole through `part`, so the parts put together are the picture drawn at
+// once. Only the stretches of the line that reach the part are cut.
+void paintPlan(QPainter& painter, PartPainter& part, const std::vector<PlotPoint>& plan,
+               const PlotScale& scale, const QPen& pen, const QVector<qreal>& dashes,
+               const QRectF& shown)
 {
     if (plan.size() < 2)
         return;
@@ -95,37 +101,71 @@ void paintPlan(QPainter& painter, const std::vector<PlotPoint>& plan, const Plot
     points.reserve(static_cast<int>(plan.size()));
     for (const PlotPoint p : plan)
         points.push_back(QPointF(scale.x(p.x), scale.y(p.y)));
-    if (shown.isEmpty()) {
+    double period = 0;
+    for (const qreal d : dashes)
+        period += d;
+    if (dashes.isEmpty() || !(period > 0)) {
         painter.setPen(pen);
         painter.drawPolyline(points);
         return;
     }
-    const double penWidth = pen.widthF() > 0 ? pen.widthF() : 1;
-    double along = 0;    // length of the line up to the current point
-    double runStart = 0; // along at the start of the run
-    int first = -1;      // first point of the run, or none
-    const auto flush = [&](int last) {
-        if (first < 0)
-            return;
-        QPen runPen = pen;
-        runPen.setDashOffset(runStart / penWidth);
-        painter.setPen(runPen);
-        painter.drawPolyline(points.constData() + first, last - first + 1);
-        first = -1;
+    const double unit = pen.widthF() > 0 ? pen.widthF() : 1;
+    period *= unit;
+
+    QPolygonF dash; // the dash being cut, while the pattern is on
+    const auto strokeDash = [&] {
+        if (dash.size() >= 2)
+            part.draw(dash.boundingRect(), pen, [&](QPainter& p) { p.drawPolyline(dash); });
+        dash.clear();
     };
+    double phase = 0; // how far into the pattern the current point is
+    int index = 0;    // the pattern's entry there
     for (int i = 1; i < points.size(); ++i) {
         const QPointF a = points[i - 1];
         const QPointF b = points[i];
-        const bool reaches = lineBounds(a, b).adjusted(-2, -2, 2, 2).intersects(shown);
-        if (reaches && first < 0) {
-            first = i - 1;
-            runStart = along;
-        } else if (!reaches) {
-            flush(i - 1);
+        const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
+        const QRectF reach = lineBounds(a, b).adjusted(-2, -2, 2, 2);
+        if (!shown.isEmpty() && !reach.intersects(shown)) {
+            // Out of sight: only the pattern moves on.
+            strokeDash();
+            double rest = std::fmod(length, period);
+            while (rest > 0) {
+                const double left = dashes[index] * unit - phase;
+                if (rest < left) {
+                    phase += rest;
+                    break;
+                }
+                rest -= left;
+                phase = 0;
+                index = (index + 1) % dashes.size();
+            }
+            // A dash under way goes on from b.
+            if (index % 2 == 0 && phase > 0)
+                dash = QPolygonF{b};
+            continue;
         }
-        along += std::hypot(b.x() - a.x(), b.y() - a.y());
+        double s = 0;
+        while (s < length) {
+            const double left = dashes[index] * unit - phase;
+            const bool on = index % 2 == 0;
+            if (on && dash.isEmpty())
+                dash << a + (b - a) * (s / length);
+            if (s + left > length) {
+                phase += length - s;
+                if (on)
+                    dash << b;
+                break;
+            }
+            s += left;
+            phase = 0;
+            if (on) {
+                dash << a + (b - a) * (s / length);
+                strokeDash();
+            }
+            index = (index + 1) % dashes.size();
+        }
     }
-    flush(static_cast<int>(points.size()) - 1);
+    strokeDash();
 }
 
 } // namespace
@@ -178,7 +218,7 @@ void paintPlotModel(QPainter& painter, const PlotModel& model, const PlotScale& 
                              QString::fromStdString(mark.text));
         }
     }
-    paintPlan(painter, model.plan, scale, pens.plan, shown);
+    paintPlan(painter, part, model.plan, scale, pens.plan, pens.planDashes, shown);
 
     if (model.path.size() < 2)
         return;

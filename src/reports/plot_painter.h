@@ -23,8 +23,10 @@ inline const QVector<qreal> PlanDashPattern{6, 4};
 
 // The pens of one destination, and the ascent of the painter's font in
 // device pixels (a text mark's top-left corner is that far above its
-// baseline). `design` strokes the targets and writes their names; `plan` is
-// the dashed pen of the designed path.
+// baseline). `design` strokes the targets and writes their names; `plan`
+// strokes the designed path: in its own style, or solid and cut into the
+// dashes `planDashes` (in pen widths) by the painter, as a picture drawn in
+// parts needs.
 struct PlotPens {
     QPen grid;
     QPen black;
@@ -34,6 +36,7 @@ struct PlotPens {
     QPen circle;
     QPen design;
     QPen plan;
+    QVector<qreal> planDashes;
     double ascent = 0;
 };
 
@@ -49,9 +52,8 @@ QPen dashedPlanPen(QPen pen);
 // lies over that station's circle.
 // A non-empty `shown` (in the painter's coordinates, where `scale` puts the
 // model) leaves out the lines and station circles that lie wholly outside
-// it, so that a picture drawn in parts costs what each part shows; the plan
-// is then drawn in the runs of its segments that reach the part, each run's
-// dashes starting where the whole line's stand there.
+// it, so that a picture drawn in parts costs what each part shows (with
+// `planDashes` set, the plan's dashes too).
 void paintPlotModel(QPainter& painter, const PlotModel& model, const PlotScale& scale,
                     const PlotPens& pens, const QRectF& shown = QRectF());
 

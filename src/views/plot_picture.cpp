@@ -28,7 +28,10 @@ void paintPlot(QPainter& painter, const QSizeF& size, PlotFigure figure, const Q
     pens.path = QPen(QColor(0, 0, 0), 1);
     pens.circle = QPen(QColor(0, 0, 255), 1);
     pens.design = QPen(PlotDesignColour, 1);
-    pens.plan = dashedPlanPen(QPen(PlotDesignColour, 1));
+    // Cut into dashes by the painter, so that they run on across the parts
+    // the picture is drawn in.
+    pens.plan = QPen(PlotDesignColour, 1);
+    pens.planDashes = PlanDashPattern;
     pens.ascent = metrics.ascent();
 
     painter.save();

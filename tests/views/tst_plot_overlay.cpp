@@ -187,6 +187,9 @@ private slots:
     void farTargetInPlan();
     void targetOnSection();
     void printedFromTheView();
+    void planDrawnInPartsAsAtOnce_data();
+    void planDrawnInPartsAsAtOnce();
+    void hundredThousandStationPlan();
 };
 
 // The plan view of the sidetrack: the window takes in the wellhead and the
@@ -413,6 +416,77 @@ void PlotOverlayTest::printedFromTheView()
     QTest::mouseClick(view.MyButton5, Qt::LeftButton);
     QCOMPARE(answers.seen(), 1);
     QVERIFY2(green > 100, qPrintable(QString::number(green)));
+}
+
+void PlotOverlayTest::planDrawnInPartsAsAtOnce_data()
+{
+    QTest::addColumn<QString>("zoom");
+    for (const char* zoom : {"100%", "200%", "400%"})
+        QTest::newRow(zoom) << QString::fromLatin1(zoom);
+}
+
+// Scrolled into sight part by part, the plan's dashes run on as in the
+// picture drawn at once: a curling plan of 201 stations, with a target.
+void PlotOverlayTest::planDrawnInPartsAsAtOnce()
+{
+    QFETCH(QString, zoom);
+    WellData well = eastwardWell();
+    WellDesign design;
+    design.planText = test::curlingSurvey();
+    QVERIFY(readPlan(design.planText, TieOn{}, design.plan).ok);
+    design.targets = {{"T", 500, 300, 400, 60}};
+    frmZoom view(well, &design);
+    showActive(view);
+    test::pickZoomEntry(view.Combo1, zoom);
+    const QImage atOnce = test::pictureDrawnAtOnce(view.PicZoom, projectionFigure(well, &design));
+    const QImage inParts = test::wholePicture(view.PicZoom);
+    int differing = 0, green = 0;
+    for (int y = 0; y < atOnce.height(); ++y)
+        for (int x = 0; x < atOnce.width(); ++x) {
+            differing += inParts.pixel(x, y) != atOnce.pixel(x, y);
+            green += QColor(atOnce.pixel(x, y)) == Green;
+        }
+    QVERIFY2(green > 200, qPrintable(QString::number(green)));
+    // At twice the density one pixel by the east arrow's tip may come out
+    // otherwise, as without a plan.
+    QVERIFY2(differing <= (view.PicZoom->devicePixelRatioF() == 1 ? 0 : 1),
+             qPrintable(QString::number(differing)));
+}
+
+// A plan of 100,000 stations: the view opens and scrolls at every level,
+// drawing only the part in sight into an image of the viewport's size, and
+// the plan is there.
+void PlotOverlayTest::hundredThousandStationPlan()
+{
+    WellDesign design;
+    for (int i = 0; i < MaxStations; ++i)
+        design.planText +=
+            std::to_string(100 + i) + ",45," + std::to_string((i / 100) % 360) + "\r\n";
+    QVERIFY(readPlan(design.planText, TieOn{}, design.plan).ok);
+    QCOMPARE(design.plan.stations.size(), std::size_t(MaxStations));
+    WellData well = eastwardWell();
+    frmZoom view(well, &design);
+    showActive(view);
+    const QWidget* viewport = view.PicZoom->parentWidget();
+    const qreal ratio = view.PicZoom->devicePixelRatioF();
+    for (const char* entry : {"100%", "400%"}) {
+        test::pickZoomEntry(view.Combo1, QString::fromLatin1(entry));
+        const QImage& image = view.PicZoom->image();
+        QVERIFY(image.width() <= viewport->width() * ratio);
+        QVERIFY(image.height() <= viewport->height() * ratio);
+        int green = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                green += image.pixelColor(x, y) == Green;
+        QVERIFY2(green > 100, entry);
+    }
+    for (int step = 1; step <= 3; ++step) {
+        view.VSImage->setValue(view.VSImage->maximum() * step / 3);
+        view.HSImage->setValue(view.HSImage->maximum() * step / 3);
+        view.PicZoom->repaint();
+        QCOMPARE(view.PicZoom->imageRect(), view.PicZoom->shownRect());
+        QCOMPARE(view.PicZoom->image().size(), viewport->size() * ratio);
+    }
 }
 
 QTEST_MAIN(PlotOverlayTest)
