@@ -118,31 +118,40 @@ void paintPlan(QPainter& painter, PartPainter& part, const std::vector<PlotPoint
             part.draw(dash.boundingRect(), pen, [&](QPainter& p) { p.drawPolyline(dash); });
         dash.clear();
     };
-    double phase = 0; // how far into the pattern the current point is
-    int index = 0;    // the pattern's entry there
+    double phase = 0;   // how far into the pattern the current point is
+    int index = 0;      // the pattern's entry there
+    double skipped = 0; // length of the line out of sight not yet gone past
+    // Moves the pattern on by `distance` without drawing.
+    const auto advance = [&](double distance) {
+        double rest = std::fmod(distance, period);
+        while (rest > 0) {
+            const double left = dashes[index] * unit - phase;
+            if (rest < left) {
+                phase += rest;
+                return;
+            }
+            rest -= left;
+            phase = 0;
+            index = (index + 1) % dashes.size();
+        }
+    };
     for (int i = 1; i < points.size(); ++i) {
         const QPointF a = points[i - 1];
         const QPointF b = points[i];
         const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
-        const QRectF reach = lineBounds(a, b).adjusted(-2, -2, 2, 2);
-        if (!shown.isEmpty() && !reach.intersects(shown)) {
-            // Out of sight: only the pattern moves on.
+        if (!shown.isEmpty() && !lineBounds(a, b).adjusted(-2, -2, 2, 2).intersects(shown)) {
+            // Out of sight: only the pattern moves on, once the line comes
+            // back.
             strokeDash();
-            double rest = std::fmod(length, period);
-            while (rest > 0) {
-                const double left = dashes[index] * unit - phase;
-                if (rest < left) {
-                    phase += rest;
-                    break;
-                }
-                rest -= left;
-                phase = 0;
-                index = (index + 1) % dashes.size();
-            }
-            // A dash under way goes on from b.
-            if (index % 2 == 0 && phase > 0)
-                dash = QPolygonF{b};
+            skipped += length;
             continue;
+        }
+        if (skipped > 0) {
+            advance(skipped);
+            skipped = 0;
+            // A dash under way goes on from here.
+            if (index % 2 == 0 && phase > 0)
+                dash = QPolygonF{a};
         }
         double s = 0;
         while (s < length) {

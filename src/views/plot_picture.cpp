@@ -55,6 +55,8 @@ void PlotPicture::clearPicture()
 
 void PlotPicture::drawPlot()
 {
+    if (m_figure)
+        m_drawn = m_figure();
     render(true);
     update();
 }
@@ -82,7 +84,7 @@ void PlotPicture::render(bool withPlot)
         QPainter painter(&m_image);
         painter.setFont(font());
         painter.translate(-m_imageRect.topLeft());
-        paintPlot(painter, QSizeF(size()), m_figure(), palette().color(QPalette::WindowText),
+        paintPlot(painter, QSizeF(size()), m_drawn, palette().color(QPalette::WindowText),
                   QRectF(m_imageRect));
     }
 }

@@ -52,7 +52,8 @@ void paintPlot(QPainter& painter, const QSizeF& size, PlotFigure figure, const Q
 class PlotPicture : public QWidget {
     Q_OBJECT
 public:
-    // `figure` is asked for what to draw each time the plot is drawn.
+    // `figure` is asked for what to draw each time drawPlot draws the plot;
+    // the parts that scrolling brings into sight are drawn from that figure.
     PlotPicture(std::function<PlotFigure()> figure, QWidget* parent);
 
     // Empties the picture to its background colour.
@@ -74,6 +75,7 @@ private:
     void render(bool withPlot);
 
     std::function<PlotFigure()> m_figure;
+    PlotFigure m_drawn; // the figure of the last drawPlot
     QImage m_image;
     QRect m_imageRect;
     QSize m_pictureSize;
