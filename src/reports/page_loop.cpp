@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data_table_report.h"
+#include "plot_page.h"
 #include "projection_report.h"
 #include "section_report.h"
 
@@ -98,7 +99,11 @@ bool runPages(ReportSurface& dest, float scale, const WellData& data, const Page
         else if (data.reportMode == 2)
             sv(dest, hj, page, data, design);
         else
-            sj(dest, hj, page, data, count);
+            sj(dest, hj, page, data, count, design);
+        // Both plots name the well's facts, plan and targets below their
+        // frame alike (nothing for a well without them).
+        if (data.reportMode == 1 || data.reportMode == 2)
+            drawPlotSurveyFacts(dest, hj, data, design);
 
         if (preview) {
             if (keepPage)

@@ -91,9 +91,7 @@ void yl::setStateStore(PreviewStateStore store)
     stateStore() = std::move(store);
 }
 
-yl::yl(WellData& wellData, QWidget* parent) : yl(wellData, nullptr, parent) {}
-
-yl::yl(WellData& wellData, const WellDesign* design, QWidget* parent)
+yl::yl(WellData& wellData, QWidget* parent, const WellDesign* design)
     : QDialog(parent), m_data(wellData), m_design(design), picPrint(devicePixelRatioF())
 {
     setObjectName(QStringLiteral("yl"));
@@ -310,7 +308,7 @@ void yl::keepPage(std::int32_t page, std::int32_t /*pageCount*/, const QImage& i
 
 void yl::sj(ReportSurface& dest, double& hj, std::int32_t& i)
 {
-    norvessa::sj(dest, hj, i, m_data, mlngPageCount);
+    norvessa::sj(dest, hj, i, m_data, mlngPageCount, m_design);
 }
 
 void yl::sp(ReportSurface& dest, double& hj, std::int32_t& i)

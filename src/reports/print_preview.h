@@ -62,10 +62,9 @@ struct PreviewStateStore {
 class yl : public QDialog {
     Q_OBJECT
 public:
-    explicit yl(WellData& wellData, QWidget* parent = nullptr);
-    // With the well's design (may be null), which the plot reports draw; it
-    // must outlive the window.
-    yl(WellData& wellData, const WellDesign* design, QWidget* parent = nullptr);
+    // `design`: the well's plan and targets, which the pages' survey facts
+    // name; it must outlive the window.
+    explicit yl(WellData& wellData, QWidget* parent = nullptr, const WellDesign* design = nullptr);
     ~yl() override;
 
     // The store every later preview reads and keeps its maximised state in.

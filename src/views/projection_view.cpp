@@ -77,7 +77,7 @@ void frmZoom::printReport()
 {
     m_data.reportMode = 1;
     {
-        yl preview(m_data, m_design, this);
+        yl preview(m_data, this, m_design);
         preview.exec();
     }
     // The window shows the store afresh when the preview has closed. An

@@ -154,7 +154,7 @@ void frmSection::printReport()
     m_data.reportMode = 2;
     m_data.sectionAzimuth = m_azimuth;
     {
-        yl preview(m_data, m_design, this);
+        yl preview(m_data, this, m_design);
         preview.exec();
     }
     m_activation.markFresh();
