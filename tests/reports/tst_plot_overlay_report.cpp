@@ -156,6 +156,8 @@ private slots:
     void pathStartsAtTieOn();
     void farTargetSetsTheScale();
     void emptyDesignChangesNothing();
+    void fromTheCommandLine_data();
+    void fromTheCommandLine();
 
 private:
     QTemporaryDir m_dir;
@@ -361,6 +363,42 @@ void PlotOverlayReportTest::emptyDesignChangesNothing()
         QVERIFY(!none.isEmpty());
         QCOMPARE(withoutDate(withEmpty), withoutDate(none));
     }
+}
+
+void PlotOverlayReportTest::fromTheCommandLine_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::newRow("plot") << QStringLiteral("plot");
+    QTest::newRow("section") << QStringLiteral("section");
+}
+
+// norvessa-compute --plan and --target hand the design to the report
+// writer: its plot pages carry the legend, the target's name and the green
+// plan.
+void PlotOverlayReportTest::fromTheCommandLine()
+{
+    QFETCH(QString, report);
+    const QString planFile = m_dir.filePath(QStringLiteral("plan.txt"));
+    QFile plan(planFile);
+    QVERIFY(plan.open(QIODevice::WriteOnly));
+    plan.write("100,90,45\r\n600,90,45\r\n");
+    plan.close();
+    const QString pdf = m_dir.filePath(QStringLiteral("cli-") + report + QStringLiteral(".pdf"));
+    const test::RunResult run =
+        test::runCompute({QStringLiteral("--plan"), planFile, QStringLiteral("--target"),
+                          QStringLiteral("T1,250,150,150,20"), QStringLiteral("--report"), report,
+                          QStringLiteral("--pdf"), pdf},
+                         "100,5,30\n200,20,50\n300,30,90\n");
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const PdfPage page = test::readPdf(pdf).value(0);
+    for (const char* word : {"实钻轨道", "设计轨道", "T1"})
+        QVERIFY2(page.contains(QString::fromUtf8(word)), qPrintable(page.text()));
+    const QImage image = rasterise(pdf, 100);
+    int green = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            green += greenish(image.pixelColor(x, y));
+    QVERIFY2(green > 200, qPrintable(QString::number(green)));
 }
 
 QTEST_MAIN(PlotOverlayReportTest)
