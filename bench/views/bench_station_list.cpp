@@ -188,15 +188,17 @@ int main(int argc, char* argv[])
         const auto programList = [](QWidget* w) { return static_cast<Form2*>(w)->List1; };
         PlainRows rows(well);
         const auto makePlain = [&] {
+            // The rows' height before the model, as a plain view of many
+            // rows is set up: set after, every row is resized one by one.
             auto* view = new QTableView;
+            view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+            view->verticalHeader()->setDefaultSectionSize(QFontMetrics(listFont).height() + 2);
             view->setModel(&rows);
             view->resize(listSize);
             view->setFont(listFont);
             view->setShowGrid(false);
             view->verticalHeader()->hide();
             view->horizontalHeader()->hide();
-            view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-            view->verticalHeader()->setDefaultSectionSize(QFontMetrics(listFont).height() + 2);
             view->horizontalHeader()->setStretchLastSection(true);
             return std::unique_ptr<QWidget>(view);
         };
