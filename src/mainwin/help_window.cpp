@@ -35,16 +35,21 @@ QString Form3::moreRulesText()
     QString reasons;
     for (const SurveyLineFault fault :
          {SurveyLineFault::EmptyLine, SurveyLineFault::NotThreeNumbers,
-          SurveyLineFault::DepthNotIncreasing, SurveyLineFault::AzimuthAbove360,
-          SurveyLineFault::AzimuthNegative, SurveyLineFault::InclinationOutOfRange,
-          SurveyLineFault::NumberTooLarge, SurveyLineFault::TooManyStations,
-          SurveyLineFault::CannotCompute, SurveyLineFault::LineTooLong,
-          SurveyLineFault::ForeignCharacter})
+          SurveyLineFault::DepthNotIncreasing, SurveyLineFault::DepthNotBelowTieOn,
+          SurveyLineFault::AzimuthAbove360, SurveyLineFault::AzimuthNegative,
+          SurveyLineFault::InclinationOutOfRange, SurveyLineFault::NumberTooLarge,
+          SurveyLineFault::TooManyStations, SurveyLineFault::CannotCompute,
+          SurveyLineFault::LineTooLong, SurveyLineFault::ForeignCharacter})
         reasons +=
             crLf + QStringLiteral("   ") + QString::fromStdString(surveyLineFaultReason(fault));
     return QStringLiteral("4、选项菜单：“计算方法”有曲率半径法（默认）、最小曲率法、平衡正切法和"
-                          "平均角法；“狗腿基长”为25米（默认）或30米，狗腿都按所选基长显示；"
-                          "“查询…”输入井深或垂深，给出该点的井斜、方位、垂深、南北、东西、位移、"
+                          "平均角法；“狗腿基长”为25米（默认）或30米，狗腿都按所选基长显示"
+                          "（英尺井按100英尺）；“井信息…”填写本井的连接点（井深、井斜、方位、"
+                          "垂深、北坐标、东坐标，六项都不填为无连接点）、方位基准（磁北、真北或"
+                          "网格北）、磁偏角（东偏为正）、子午线收敛角、计算到（真北或网格北）、"
+                          "深度单位（米或英尺）和补心海拔，按“确定”后即按它们计算，并随井文件"
+                          "保存，“清除”清空全部；“查询…”输入井深或垂深，给出该点的井斜、方位、垂深"
+                          "、南北、东西、位移、"
                           "闭合方位和视平移。") +
            crLf.repeated(2) +
            QStringLiteral("5、打印：“数 据”预览轨迹数据表，“图 形”预览水平投影图，垂直投影窗口的"

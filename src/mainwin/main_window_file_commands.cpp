@@ -23,15 +23,6 @@ void Form1::ReadWellFile(const QString& path)
                     error);
         return;
     }
-    // The window keeps no well facts yet: computing such a well as if it
-    // started vertical at the wellhead, in metres and on the typed north,
-    // would show other positions than the file means without a word.
-    if (anyFactSet(content->facts)) {
-        showMessage(QStringLiteral("无法读取文件：") + pathForMessage(path) + QLatin1Char('\n') +
-                    QStringLiteral("这个井文件带有井信息（连接点、方位基准、深度单位或补心海拔），"
-                                   "本窗口还不能按它计算；请用 norvessa-compute --well 计算"));
-        return;
-    }
     Text2->setText(QString::fromStdString(content->header.wellNo));
     Text3->setText(QString::fromStdString(content->header.date));
     Text4->setText(QString::fromStdString(content->header.operatorName));
@@ -41,7 +32,8 @@ void Form1::ReadWellFile(const QString& path)
     if (survey.endsWith(QLatin1String("\r\n")))
         survey.chop(2);
     Text1->setSurveyText(survey);
-    clearReadouts();
+    // The well's facts come with it: none for a file without them.
+    setWellFacts(content->facts, false);
     m_savedBoxes->take();
     m_title->setFile(path);
 }
@@ -53,7 +45,7 @@ void Form1::newWell()
     Text1->clear();
     Text2->clear();
     Text4->clear();
-    clearReadouts();
+    setWellFacts(WellFacts{}, false);
     m_savedBoxes->take();
     m_title->setFile(QString());
     Text2->setFocus();

@@ -91,8 +91,8 @@ void yl::setStateStore(PreviewStateStore store)
     stateStore() = std::move(store);
 }
 
-yl::yl(WellData& wellData, QWidget* parent)
-    : QDialog(parent), m_data(wellData), picPrint(devicePixelRatioF())
+yl::yl(WellData& wellData, QWidget* parent, const WellDesign* design)
+    : QDialog(parent), m_data(wellData), m_design(design), picPrint(devicePixelRatioF())
 {
     setObjectName(QStringLiteral("yl"));
     setWindowTitle(QStringLiteral("预览"));
@@ -276,10 +276,12 @@ void yl::showPagesInView()
         if (m_imgView[static_cast<std::size_t>(n - 1)])
             continue;
         createPageImage(n);
-        renderPreviewPages(picPrint, mlngRenderZoom, m_data, margins, m_printerMetrics, n, n,
-                           [this](std::int32_t page, std::int32_t count, const QImage& image) {
-                               keepPage(page, count, image);
-                           });
+        renderPreviewPages(
+            picPrint, mlngRenderZoom, m_data, margins, m_printerMetrics, n, n,
+            [this](std::int32_t page, std::int32_t count, const QImage& image) {
+                keepPage(page, count, image);
+            },
+            m_design);
     }
 }
 
@@ -292,7 +294,7 @@ bool yl::PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd,
         [this](std::int32_t page, std::int32_t count, const QImage& image) {
             keepPage(page, count, image);
         },
-        error, progress);
+        error, progress, m_design);
 }
 
 void yl::keepPage(std::int32_t page, std::int32_t /*pageCount*/, const QImage& image)
@@ -306,7 +308,7 @@ void yl::keepPage(std::int32_t page, std::int32_t /*pageCount*/, const QImage& i
 
 void yl::sj(ReportSurface& dest, double& hj, std::int32_t& i)
 {
-    norvessa::sj(dest, hj, i, m_data, mlngPageCount);
+    norvessa::sj(dest, hj, i, m_data, mlngPageCount, m_design);
 }
 
 void yl::sp(ReportSurface& dest, double& hj, std::int32_t& i)
@@ -605,7 +607,7 @@ void yl::savePdf()
     QString error;
     std::unique_ptr<QProgressDialog> dialog;
     const PageProgress progress = progressShown(dialog, QStringLiteral("正在存为PDF："));
-    const bool written = writeReportPdf(m_data, path, &error, progress);
+    const bool written = writeReportPdf(m_data, path, &error, progress, m_design);
     dialog.reset();
     if (!written)
         showMessage(saveFailedMessage(path, error));
