@@ -171,6 +171,12 @@ Form2::Form2(WellData& wellData, const WellDesign& design, QWidget* parent)
     anchors->add(MyButton2, EdgeAnchors::FollowBottom);
     anchors->add(MyButton3, EdgeAnchors::FollowBottom);
     anchors->add(grip, EdgeAnchors::FollowRight | EdgeAnchors::FollowBottom);
+
+    // The header and the line's width are set before the window first shows:
+    // the list's column then keeps its width when the window comes up, and
+    // its first frame is drawn once. Showing finds the window fresh.
+    rebuild();
+    m_activation.markFresh();
 }
 
 bool Form2::event(QEvent* e)
