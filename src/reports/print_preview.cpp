@@ -264,13 +264,14 @@ void yl::showPagesInView()
 {
     if (m_imgView.empty())
         return;
-    // Pages far from the view are dropped; those in view or a view's height
-    // from it are drawn, so the next step of scrolling finds them ready.
-    const auto [keepFirst, keepLast] = pagesNearView(3);
+    // Only the pages in view are drawn, each as it comes into view (a page
+    // image of "100%" holds 2.3 MB); those more than a view's height from it
+    // are dropped, so scrolling back a step finds its pages still drawn.
+    const auto [keepFirst, keepLast] = pagesNearView(1);
     for (std::int32_t n = 1; n <= mlngImageCount; ++n)
         if ((n < keepFirst || n > keepLast) && m_imgView[static_cast<std::size_t>(n - 1)])
             dropPageImage(n);
-    const auto [first, last] = pagesNearView(1);
+    const auto [first, last] = pagesNearView(0);
     const PageMargins margins{glngLeftMargin, glngTopMargin, glngRightMargin, glngBottomMargin};
     for (std::int32_t n = first; n <= last; ++n) {
         if (m_imgView[static_cast<std::size_t>(n - 1)])
