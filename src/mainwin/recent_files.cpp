@@ -70,14 +70,15 @@ std::optional<QString> storedText(const QSettings& settings, const QString& key)
 
 } // namespace
 
-SettingsRecentFileStore::SettingsRecentFileStore(QString application, QString section)
+SettingsRecentFileStore::SettingsRecentFileStore(QString application, QString section,
+                                                 SettingsWriteFailed failed)
     : m_application(std::move(application)), m_section(std::move(section)),
-      m_fileName(settingsFilePath(m_application))
+      m_fileName(settingsFilePath(m_application)), m_failed(std::move(failed))
 {}
 
 RecentRing SettingsRecentFileStore::readRing() const
 {
-    if (!settingsFileProblem(m_fileName).isEmpty())
+    if (m_unsaved || !settingsFileProblem(m_fileName).isEmpty())
         return m_lastRing;
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_application);
     settings.beginGroup(m_section);
@@ -109,7 +110,7 @@ void SettingsRecentFileStore::writeRing(const RecentRing& ring)
         else
             settings.setValue(slotKey(slot), storedRecentPath(ring.files[slot]));
     }
-    settings.sync();
+    m_unsaved = !syncSettings(settings, m_failed);
 }
 
 QString settingsFilePath(const QString& application)
@@ -136,10 +137,11 @@ QString settingsFileProblem(const QString& path)
     return {};
 }
 
-std::unique_ptr<RecentFileStore> openRecentFileStore(const QString& application,
-                                                     const QString& section)
+std::unique_ptr<RecentFileStore>
+openRecentFileStore(const QString& application, const QString& section, SettingsWriteFailed failed)
 {
-    auto settings = std::make_unique<SettingsRecentFileStore>(application, section);
+    auto settings =
+        std::make_unique<SettingsRecentFileStore>(application, section, std::move(failed));
     if (settingsFileProblem(settings->fileName()).isEmpty())
         return settings;
     return std::make_unique<MemoryRecentFileStore>();
