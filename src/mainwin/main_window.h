@@ -14,6 +14,7 @@
 //   main_window_history.cpp         the history menu
 //   main_window_unsaved_changes.cpp the question before unsaved boxes are discarded, 退 出
 //   main_window_facts.cpp           the well's facts: the 井信息 dialog, what names them
+//   main_window_design.cpp          the plan and targets: computed at js, kept with the well
 
 #include "engine/computation.h"
 #include "engine/well_data.h"
@@ -85,7 +86,8 @@ public:
     // 打 开 reads them with the file, 新 建 clears them.
     const WellFacts& wellFacts() const { return m_facts; }
 
-    // True when a box changed since the last save, open or 新 建 (or start).
+    // True when a box or the design changed since the last save, open or
+    // 新 建 (or start).
     bool hasUnsavedChanges() const;
 
 protected:
@@ -113,6 +115,9 @@ private:
     void rememberRecentFile(const QString& path);
     void showQuery();     // menu 选项, 查询…
     void showWellFacts(); // menu 选项, 井信息…
+    // menu 选项, 设计轨道…: the plan and targets in their window; 确定 makes
+    // them the well's and computes again.
+    void showDesignWindow();
     // Puts the method and dogleg base into the well data and the labels that
     // name them; a change while the window runs (the user's pick, or another
     // copy's found when 选项 opens) also recomputes the readouts.
@@ -139,12 +144,31 @@ private:
     // computed by); empty ones stay empty.
     void recomputeReadouts();
 
+    // The point the plan is computed from: the well's tie-on as the last
+    // computation corrected it, or the vertical wellhead.
+    TieOn planTieOn() const;
+    // m_design.plan read and computed from m_design.planText (at every js);
+    // a plan that cannot be is emptied and m_planFault says why.
+    void computeDesign();
+    // The plan's text and the targets as a well file holds them, not yet computed.
+    void setDesignFromFile(std::string planText, std::vector<Target> targets);
+    bool designChangedSinceSaved() const;
+    // The foot's line of the design: the largest distance to the plan of the
+    // survey as computed, or why the plan could not be computed; none
+    // without a plan or without a computed survey.
+    void showDesignFoot();
+    void setDesignFootText(const QString& text);
+
     WellData m_wellData;
     WellDesign m_design;
     WellFacts m_facts;
     // The dogleg base chosen in 选项; a well in feet shows its doglegs per
     // 100 ft instead (doglegBaseFor).
     DoglegBase m_chosenBase = DefaultDoglegBase;
+    // The design as it stood at the last save, open or 新 建 (or start).
+    WellDesign m_savedDesign;
+    // Why the plan could not be computed at the last js; empty when it could.
+    QString m_planFault;
     CalculationState m_calculation;
     bool inputError = true;
     QString currentFile;
@@ -198,11 +222,13 @@ private:
     // (wellFactsSummary), hidden while no fact is set.
     WindowFoot* m_foot = nullptr;
     QLabel* m_factsLine = nullptr;
+    QLabel* m_designLine = nullptr; // 最大距设计, or the plan's fault
 
     QMenu* ls = nullptr;
     QAction* l1 = nullptr;
     QAction* mLastFile[4] = {};
-    QAction* section = nullptr; // 垂直投影, the vertical section view
+    QAction* designItem = nullptr; // 选项, 设计轨道…
+    QAction* section = nullptr;    // 垂直投影, the vertical section view
     QAction* help = nullptr;
 };
 

@@ -32,9 +32,11 @@ void Form1::ReadWellFile(const QString& path)
     if (survey.endsWith(QLatin1String("\r\n")))
         survey.chop(2);
     Text1->setSurveyText(survey);
+    setDesignFromFile(content->planText, content->targets);
     // The well's facts come with it: none for a file without them.
     setWellFacts(content->facts, false);
     m_savedBoxes->take();
+    m_savedDesign = m_design;
     m_title->setFile(path);
 }
 
@@ -45,8 +47,10 @@ void Form1::newWell()
     Text1->clear();
     Text2->clear();
     Text4->clear();
+    setDesignFromFile({}, {});
     setWellFacts(WellFacts{}, false);
     m_savedBoxes->take();
+    m_savedDesign = m_design;
     m_title->setFile(QString());
     Text2->setFocus();
 }
@@ -85,6 +89,11 @@ bool Form1::saveWellFile()
         showMessage(quoteProblem);
         return false;
     }
+    const QString designProblem = designSaveProblem(m_design);
+    if (!designProblem.isEmpty()) {
+        showMessage(designProblem);
+        return false;
+    }
     js();
     if (inputError)
         return false;
@@ -93,11 +102,12 @@ bool Form1::saveWellFile()
     if (path.isEmpty())
         return false;
     QString error;
-    if (!writeWellFile(path, formatWellFile(header, m_wellData), &error)) {
+    if (!writeWellFile(path, formatWellFile(header, m_wellData, m_design), &error)) {
         showMessage(saveFailedMessage(path, error));
         return false;
     }
     m_savedBoxes->take();
+    m_savedDesign = m_design;
     // A saved file is listed like an opened one, and its folder is where the
     // next save dialog starts.
     rememberRecentFile(path);

@@ -245,6 +245,7 @@ void Form1::buildControls()
     m_foot = new WindowFoot(this);
     setStatusBar(m_foot);
     m_factsLine = m_foot->addLine(QStringLiteral("wellFactsLine"));
+    m_designLine = m_foot->addLine(QStringLiteral("designFoot"));
 
     // A bigger window gives the survey box the room; what lies below it
     // keeps to the bottom edge, the caret column and the box's right edge to
@@ -305,6 +306,9 @@ void Form1::buildMenus()
                 applyOptions(stored, true);
         },
         [this] { showWellFacts(); }, [this] { showQuery(); });
+    designItem = m_options->menu->addAction(QStringLiteral("设计轨道…"));
+    designItem->setObjectName(QStringLiteral("design"));
+    connect(designItem, &QAction::triggered, this, &Form1::showDesignWindow);
     section = menuBar()->addAction(QStringLiteral("垂直投影"));
     section->setObjectName(QStringLiteral("section"));
     connect(section, &QAction::triggered, this, &Form1::showSection);

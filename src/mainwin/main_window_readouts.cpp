@@ -29,6 +29,7 @@ void Form1::js()
     m_wellData.doglegBase = doglegBaseFor(m_facts.unit, m_chosenBase);
     const ComputeResult result =
         computeWithFacts(m_wellData, m_calculation, survey, wellNo, m_facts);
+    computeDesign();
     switch (result.outcome) {
     case Outcome::Completed:
         Text5->setText(QString::fromStdString(result.readouts.maxDisplacement));
@@ -45,6 +46,7 @@ void Form1::js()
         clearReadouts();
         break; // an empty box is passed over in silence
     }
+    showDesignFoot();
 }
 
 void Form1::ShowCaretPos()
@@ -58,6 +60,8 @@ void Form1::clearReadouts()
 {
     for (QLineEdit* readout : {Text5, Text6, Text7, Text8})
         readout->clear();
+    // The distance to the plan belongs to the same computation.
+    setDesignFootText(QString());
 }
 
 void Form1::applyOptions(const ProgramOptions& options, bool changedWhileRunning)

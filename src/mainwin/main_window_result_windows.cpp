@@ -58,7 +58,7 @@ void Form1::showReport(int mode)
     js();
     if (inputError)
         return;
-    execOnce(new yl(m_wellData, this));
+    execOnce(new yl(m_wellData, this, &m_design));
 }
 
 void Form1::showHelp()

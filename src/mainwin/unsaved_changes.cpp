@@ -38,6 +38,20 @@ bool WellBoxesSnapshot::hasChanges() const
            m_survey->toPlainText() != m_savedSurvey;
 }
 
+bool sameDesignEntries(const WellDesign& a, const WellDesign& b)
+{
+    if (a.planText != b.planText || a.targets.size() != b.targets.size())
+        return false;
+    for (std::size_t k = 0; k < a.targets.size(); ++k) {
+        const Target& s = a.targets[k];
+        const Target& t = b.targets[k];
+        if (s.name != t.name || s.tvd != t.tvd || s.north != t.north || s.east != t.east ||
+            s.radius != t.radius)
+            return false;
+    }
+    return true;
+}
+
 QString unsavedChangesQuestion(const QString& wellNo)
 {
     const QString name = wellNo.isEmpty() ? QStringLiteral("未命名") : wellNo;

@@ -9,6 +9,7 @@
 // any text or fact differs from that snapshot, so typing a character and
 // deleting it again is no change.
 
+#include "engine/well_design.h"
 #include "engine/well_facts.h"
 
 #include <QString>
@@ -44,6 +45,11 @@ private:
     int m_savedSurveyChars = 0;
     WellFacts m_savedFacts;
 };
+
+// Whether two designs hold the same plan text and the same targets (names
+// and values alike): what a well file keeps of them. The computed plan is
+// not compared; it follows from the text.
+bool sameDesignEntries(const WellDesign& a, const WellDesign& b);
 
 enum class UnsavedChangesAnswer { Save, Discard, Cancel };
 

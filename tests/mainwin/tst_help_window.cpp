@@ -65,7 +65,12 @@ void HelpWindowTest::textsAreSetOnEveryLoad()
         "   含有无法识别的字符\n"
         "   粘贴时一行过长，提示“粘贴的第N行太长”，什么也不粘贴。\n\n"
         "7、快捷键：Ctrl+N 新建，Ctrl+O 打开，Ctrl+S 保存，F5 计算；预览中 Ctrl+P 打印；"
-        "Esc 关闭当前窗口。");
+        "Esc 关闭当前窗口。\n\n"
+        "8、选项菜单“设计轨道…”：左边填写设计轨道的测点（井深,井斜,方位，格式同主界面文本框，"
+        "可以粘贴，或按“读入文件…”读入测斜文件或井文件的测点），从井口（有连接点时从连接点）"
+        "按最小曲率法计算，出错时提示“设计轨道第N行有错：”和原因；右边的靶点表填写名称、垂深、"
+        "北坐标、东坐标和靶半径，旁边给出靶心距、方位和中靶或未中靶（含外推1000米达不到靶点"
+        "垂深时说明）。按“确定”后随井文件保存，“清除”清空全部，“新 建”时清除。");
     const QString examples =
         QStringLiteral("300,1.5,345.56\n400,4.5,245.56\n800,10.67,123\n1300,16.5,89\n");
 
@@ -215,9 +220,9 @@ void HelpWindowTest::examplesScrollWithTheRules()
              gap);
     QVERIFY(inWindow(examples, &window).top() < 64);
     bar->setValue(bar->maximum());
-    // Rule 7 shows, and no example covers it.
+    // The last rule shows, and no example covers it.
     const QTextBlock last = rules->document()->lastBlock();
-    QVERIFY(last.text().startsWith(QStringLiteral("7、")));
+    QVERIFY(last.text().startsWith(QStringLiteral("8、")));
     const QRect lastLine = rules->cursorRect(QTextCursor(last));
     QVERIFY(rules->viewport()->rect().contains(lastLine));
     QVERIFY(!examples->geometry().intersects(lastLine));
