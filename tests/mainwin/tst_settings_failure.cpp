@@ -40,7 +40,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void historyOnFullDisk();
-    void choiceOnFullDiskWithoutSettingsFile();
+    void fullDiskWithoutSettingsFile();
     void readOnlySettingsFolder();
 
 private:
@@ -176,7 +176,7 @@ void SettingsFailureTest::historyOnFullDisk()
     QVERIFY(written.contains("c.txt") && written.contains("b.txt"));
 }
 
-void SettingsFailureTest::choiceOnFullDiskWithoutSettingsFile()
+void SettingsFailureTest::fullDiskWithoutSettingsFile()
 {
     if (!openOnDisk())
         QSKIP(qPrintable(m_disk->reason()));
@@ -189,6 +189,11 @@ void SettingsFailureTest::choiceOnFullDiskWithoutSettingsFile()
     popUp("options");
     QVERIFY(child<QAction>("method_mcm")->isChecked());
     QCOMPARE(m_window->wellData().method, SurveyMethod::MinimumCurvature);
+    // The history too, with no file to fall back on.
+    const QString a = well("a.txt");
+    QCOMPARE(failingWrite([&] { m_window->openWellFileAt(a); }), expectedMessage(NoRoom));
+    popUp("ls");
+    QCOMPARE(menuPaths(), QStringList{a});
     QCOMPARE(m_disk->entries(), QStringList());
 
     // With room again, the next choice writes both.
