@@ -95,9 +95,9 @@ bool runPages(ReportSurface& dest, float scale, const WellData& data, const Page
         std::int32_t page = i;
         std::int32_t count = pageCount;
         if (data.reportMode == 1)
-            sp(dest, hj, page, data);
+            sp(dest, hj, page, data, design);
         else if (data.reportMode == 2)
-            sv(dest, hj, page, data);
+            sv(dest, hj, page, data, design);
         else
             sj(dest, hj, page, data, count, design);
         // Both plots name the well's facts, plan and targets below their

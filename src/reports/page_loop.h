@@ -66,7 +66,8 @@ using PageProgress = std::function<void(std::int32_t page, std::int32_t pageCoun
 // of the printer (the preview offsets its margin frame by half the printer's
 // unprintable border). Returns false with a reason when a paged device fails.
 // `progress` hears of every page drawn onto a paged device. `design`, when
-// given, is the well's plan and targets, which the pages' survey facts name.
+// given, is the well's plan and targets, which the pages' survey facts name
+// and the two plot pages draw.
 bool PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd, const WellData& data,
                  const PageMargins& margins, const PageMetrics& printerMetrics,
                  const PageSink& keepPage, QString* error = nullptr,

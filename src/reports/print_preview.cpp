@@ -314,7 +314,7 @@ void yl::sj(ReportSurface& dest, double& hj, std::int32_t& i)
 
 void yl::sp(ReportSurface& dest, double& hj, std::int32_t& i)
 {
-    norvessa::sp(dest, hj, i, m_data);
+    norvessa::sp(dest, hj, i, m_data, m_design);
 }
 
 void yl::tupian()

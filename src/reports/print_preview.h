@@ -29,6 +29,7 @@
 #include "report_surface.h"
 
 #include "engine/well_data.h"
+#include "engine/well_design.h"
 
 #include <QDialog>
 #include <QRectF>
