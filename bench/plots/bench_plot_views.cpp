@@ -12,7 +12,8 @@
 // series; a series gives the ratio of the medians, printed as the median
 // and range over SERIES series, for surveys of 201, 1,000, 10,000 and
 // 100,000 stations (those above the most a survey may have are skipped),
-// with the growth from 1,000 to 100,000 stations as the exponent of n.
+// with the growth from 1,000 and from 10,000 to 100,000 stations as the
+// exponent of n.
 //
 //   bench_plot_views [--series S] [--repeats R] [--check]
 #include <algorithm>
@@ -333,8 +334,11 @@ int main(int argc, char** argv)
                 "ratio (range)", "inked pixels");
     int status = 0;
     for (const bool section : {false, true}) {
-        double first[2] = {0, 0}, last[2] = {0, 0};
-        int firstSize = 0, lastSize = 0;
+        struct Timed {
+            int stations;
+            double view, plain;
+        };
+        std::vector<Timed> timed; // from 1,000 stations up
         for (const int n : {201, 1'000, 10'000, 100'000}) {
             const char* name = section ? "section" : "plan";
             if (n > MaxStations) {
@@ -377,19 +381,21 @@ int main(int argc, char** argv)
             const auto [lo, hi] = std::minmax_element(ratios.begin(), ratios.end());
             std::printf("%-9s %8d %10.2f %10.2f %6.2f (%.2f-%.2f) %12ld\n", name, n, median(a),
                         median(b), median(ratios), *lo, *hi, drawn);
-            if (n >= 1'000) {
-                if (firstSize == 0)
-                    firstSize = n, first[0] = median(a), first[1] = median(b);
-                lastSize = n, last[0] = median(a), last[1] = median(b);
-            }
+            if (n >= 1'000)
+                timed.push_back({n, median(a), median(b)});
         }
-        if (lastSize > firstSize && firstSize > 0) {
-            const double span = std::log(double(lastSize) / firstSize);
+        // From each smaller size to the largest: the grid and labels cost the
+        // same at every size, so the step between the two largest shows the
+        // cost per station best.
+        for (std::size_t i = 0; i + 1 < timed.size(); ++i) {
+            const Timed& from = timed[i];
+            const Timed& to = timed.back();
+            const double span = std::log(double(to.stations) / from.stations);
             std::printf("%-9s growth %d -> %d stations: view x%.1f (n^%.2f), plain x%.1f "
                         "(n^%.2f)\n",
-                        section ? "section" : "plan", firstSize, lastSize, last[0] / first[0],
-                        std::log(last[0] / first[0]) / span, last[1] / first[1],
-                        std::log(last[1] / first[1]) / span);
+                        section ? "section" : "plan", from.stations, to.stations,
+                        to.view / from.view, std::log(to.view / from.view) / span,
+                        to.plain / from.plain, std::log(to.plain / from.plain) / span);
         }
     }
     if (!check)
