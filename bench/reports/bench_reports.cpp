@@ -21,6 +21,10 @@
 //
 //   bench_reports [--series S] [--repeats R] [--check] [--program-only N [--at200]]
 //
+// The window asks the default printer through norvessa-printer-query beside
+// the benchmark, as the program does beside itself (no server answers: A4
+// without margins).
+//
 // --check compares the pages and runs one short series, prints no goal and
 // fails only when the pages differ (the test suite runs it).
 
@@ -40,6 +44,7 @@
 
 #include "engine/computation.h"
 #include "reports/page_image_view.h"
+#include "reports/print_job.h"
 #include "reports/print_preview.h"
 #include "widgets/fonts.h"
 
@@ -320,6 +325,9 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     installFontSubstitutions();
+    // The default printer is asked for as the program asks once its main
+    // window is drawn (through the helper beside this benchmark).
+    askDefaultPrinterInBackground();
 
     std::vector<std::pair<int, double>> openings;
     for (const int stations : sizes) {
