@@ -9,15 +9,22 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <utility>
+
+#include "engine/well_facts_entry.h"
+#include "mainwin/well_facts_dialog.h"
 #include "views/station_list_window.h"
 
+using norvessa::FactsBox;
 using norvessa::Form2;
+using norvessa::WellFactsDialog;
 using norvessa::test::ModalAnswers;
 using norvessa::test::readBytes;
 using norvessa::test::writeBytes;
@@ -177,6 +184,52 @@ void WholeWellTest::wholeWell()
                               "T1,1050.00,0.00,90.00,5.00,3.40,90.00,中靶\n"
                               "T2,1050.00,0.00,80.00,5.00,6.60,270.00,未中靶\n";
     QVERIFY2(summary.out.endsWith(ending), summary.out.constData());
+
+    // The tie-on moved 30 north and 40 east in 井信息…: the hole and the plan,
+    // which starts at the tie-on, move with it, so the hole's distances from
+    // the plan stay; the displacement from the wellhead is now
+    // sqrt(30^2 + 299.81^2) = 301.30, and at TVD 1050 the hole stands at
+    // N 30, E 126.6025: T1 is sqrt(30^2 + 36.6025^2) = 47.33 away in the
+    // direction 180 + atan(36.6025 / 30) = 230.66, missed; T2
+    // sqrt(30^2 + 46.6025^2) = 55.42 away, 237.23.
+    {
+        ModalAnswers answers;
+        answers.expect<WellFactsDialog>([](WellFactsDialog* d) {
+            for (const auto& [which, text] :
+                 {std::pair{FactsBox::TieOnNorth, QStringLiteral("30")},
+                  std::pair{FactsBox::TieOnEast, QStringLiteral("40")}}) {
+                QLineEdit* entry = d->box(which);
+                entry->setFocus();
+                entry->selectAll();
+                QTest::keyClicks(entry, text);
+            }
+            QTest::mouseClick(d->MyButton1, Qt::LeftButton);
+            QVERIFY(!d->isVisible());
+        });
+        child<QAction>("wellFacts")->trigger();
+        QCOMPARE(answers.seen(), 1);
+        QVERIFY(answers.allAnswered() && answers.unexpected() == 0);
+    }
+    QCOMPARE(m_window->wellDesign().plan.tieOn.north, 30.0);
+    QCOMPARE(m_window->wellDesign().plan.tieOn.east, 40.0);
+    QCOMPARE(child<QLabel>("designFoot")->text(),
+             QStringLiteral("最大距设计 259.81 %1（井深 1300.00）").arg(unitName));
+    QCOMPARE(box("Text5")->text(), QStringLiteral("301.3"));
+    // Within a thousandth: the program's pi is 3.14159, so due east runs a
+    // little north.
+    QVERIFY(qAbs(m_window->wellData().north[0] - 30.0) < 1e-3);
+    const QString moved = m_dir.filePath(QStringLiteral("moved-%1.txt").arg(QString(unit)));
+    QCOMPARE(saveAs(moved), 1);
+    QByteArray movedFile = file;
+    movedFile.replace("tie-on=1000,60,94,1000,0,0", "tie-on=1000,60,94,1000,30,40");
+    QCOMPARE(readBytes(moved), movedFile);
+    const Run after = compute({QStringLiteral("--well"), moved, QStringLiteral("--summary")});
+    QCOMPARE(after.exitCode, 0);
+    const QByteArray afterEnding = "max_to_plan: 259.81\nmax_to_plan_md: 1300.00\n\n"
+                                   "靶点,垂深,南北,东西,靶半径,靶心距,方位,结果\n"
+                                   "T1,1050.00,0.00,90.00,5.00,47.33,230.66,未中靶\n"
+                                   "T2,1050.00,0.00,80.00,5.00,55.42,237.23,未中靶\n";
+    QVERIFY2(after.out.endsWith(afterEnding), after.out.constData());
 }
 
 QTEST_MAIN(WholeWellTest)
