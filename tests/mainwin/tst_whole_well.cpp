@@ -123,7 +123,15 @@ void WholeWellTest::wholeWell()
                  box("Text6")->text() + QLatin1Char('|') + box("Text8")->text(),
              QStringLiteral("259.81|1300.00|0.00|1100.00"));
 
-    // 显示数据: each line ends in 设计井深, 距设计, 上下偏差 and 左右偏差.
+    // 显示数据: 序号 井深 井斜 方位 方位(修正) 垂深 南北 东西 位移 闭合方位 投影位移
+    // 狗腿 海拔垂深 (25 above the datum: 25 - TVD) 造斜率 方位变化率 设计井深
+    // 距设计 上下偏差 左右偏差; the projection azimuth is 0 (north), the hole
+    // runs east: 投影位移 0.
+    const QStringList expectedLines = {
+        QStringLiteral("1 1100.00 60.00 94.00 90.00 1050.00 0.00 86.60 86.60 90.00 0.00 0.00 "
+                       "-1025.00 0.00 0.00 1050.00 86.60 0.00 86.60"),
+        QStringLiteral("2 1300.00 60.00 94.00 90.00 1150.00 0.00 259.81 259.81 90.00 0.00 0.00 "
+                       "-1125.00 0.00 0.00 1150.00 259.81 0.00 259.81")};
     {
         QStringList lines;
         ModalAnswers answers;
@@ -133,11 +141,35 @@ void WholeWellTest::wholeWell()
             list->close();
         });
         QCOMPARE(clickAnswering("MyButton1", answers), 1);
-        QCOMPARE(lines.size(), 2);
-        QVERIFY2(lines[0].endsWith(QStringLiteral("1050.00 86.60 0.00 86.60")),
-                 qPrintable(lines[0]));
-        QVERIFY2(lines[1].endsWith(QStringLiteral("1150.00 259.81 0.00 259.81")),
-                 qPrintable(lines[1]));
+        QCOMPARE(lines, expectedLines);
+    }
+    // norvessa-compute --columns all gives the same fields.
+    {
+        const Run all = compute(
+            {QStringLiteral("--well"), path, QStringLiteral("--columns"), QStringLiteral("all")});
+        QCOMPARE(all.exitCode, 0);
+        QList<QByteArray> rows = all.out.trimmed().split('\n');
+        QCOMPARE(rows.size(), 3);
+        const QList<QByteArray> names = rows.takeFirst().split(',');
+        // The list's order of the CSV's columns (in feet they end in _ft).
+        const char* order[] = {
+            "station",    "md",    "incl",         "azi",         "azi_corrected",     "tvd",
+            "north",      "east",  "displacement", "closure_azi", "proj_displacement", "dogleg",
+            "tvd_subsea", "build", "turn",         "plan_md",     "to_plan",           "high_side",
+            "right_side"};
+        for (int r = 0; r < rows.size(); ++r) {
+            const QList<QByteArray> fields = rows[r].split(',');
+            QStringList line;
+            for (const char* name : order) {
+                qsizetype at = -1;
+                for (qsizetype c = 0; c < names.size() && at < 0; ++c)
+                    if (names[c] == name || names[c].startsWith(QByteArray(name) + '_'))
+                        at = c;
+                QVERIFY2(at >= 0, name);
+                line << QString::fromUtf8(fields.value(at));
+            }
+            QCOMPARE(line.join(QLatin1Char(' ')), expectedLines[r]);
+        }
     }
 
     // The data table report's survey facts, read from the preview's PDF.
