@@ -20,10 +20,15 @@
 
 #include "engine/well_facts_entry.h"
 #include "mainwin/well_facts_dialog.h"
+#include "views/plot_legend.h"
+#include "views/projection_view.h"
+#include "views/section_view.h"
 #include "views/station_list_window.h"
 
 using norvessa::FactsBox;
 using norvessa::Form2;
+using norvessa::frmSection;
+using norvessa::frmZoom;
 using norvessa::WellFactsDialog;
 using norvessa::test::ModalAnswers;
 using norvessa::test::readBytes;
@@ -170,6 +175,31 @@ void WholeWellTest::wholeWell()
             }
             QCOMPARE(line.join(QLatin1Char(' ')), expectedLines[r]);
         }
+    }
+
+    // 显示图形 and 垂直投影 name both paths in their legends.
+    {
+        QStringList legends;
+        {
+            ModalAnswers answers;
+            answers.expect<frmZoom>([&](frmZoom* view) {
+                QTRY_VERIFY(view->Legend->isVisible());
+                legends << view->Legend->actualName->text() + view->Legend->planName->text();
+                view->close();
+            });
+            QCOMPARE(clickAnswering("MyButton3", answers), 1);
+        }
+        {
+            ModalAnswers answers;
+            answers.expect<frmSection>([&](frmSection* view) {
+                QTRY_VERIFY(view->Legend->isVisible());
+                legends << view->Legend->actualName->text() + view->Legend->planName->text();
+                view->close();
+            });
+            child<QAction>("section")->trigger();
+            QCOMPARE(answers.seen(), 1);
+        }
+        QCOMPARE(legends, QStringList(2, QStringLiteral("实钻轨道设计轨道")));
     }
 
     // The data table report's survey facts, read from the preview's PDF.
