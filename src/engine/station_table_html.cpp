@@ -45,12 +45,18 @@ void appendCell(std::string& out, const char* tag, const std::string& text)
 
 std::string stationTableHtml(const WellData& data, const std::vector<std::size_t>& stations)
 {
+    return stationTableHtml(data, stationColumns(data), stations);
+}
+
+std::string stationTableHtml(const WellData& data, const StationColumns& columns,
+                             const std::vector<std::size_t>& stations)
+{
     // The fragment markers tell a Windows clipboard reader where the pasted
     // part starts and ends; other readers ignore them as comments.
     std::string out = "<html><head><meta http-equiv=\"Content-Type\" "
                       "content=\"text/html; charset=utf-8\"></head><body>\r\n"
                       "<!--StartFragment--><table>\r\n<tr>";
-    for (const std::string& heading : stationTableHeadings())
+    for (const std::string& heading : stationTableHeadingRow(data, columns))
         appendCell(out, "th", heading);
     out += "</tr>\r\n";
     for (std::size_t k : stations) {
@@ -58,6 +64,8 @@ std::string stationTableHtml(const WellData& data, const std::vector<std::size_t
         appendCell(out, "td", std::to_string(k + 1));
         for (double value : stationTableValues(data, k))
             appendCell(out, "td", formatFixed2(value));
+        for (AddedColumn column : columns.added)
+            appendCell(out, "td", addedColumnText(column, data, columns, k));
         out += "</tr>\r\n";
     }
     out += "</table><!--EndFragment-->\r\n</body></html>\r\n";

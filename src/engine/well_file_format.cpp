@@ -2,13 +2,16 @@
 // field by field, the way a comma-separated record reader takes its input.
 #include "well_file_format.h"
 
+#include "design_texts.h"
 #include "number_format.h"
+#include "survey_parser.h"
 #include "well_facts.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -246,6 +249,136 @@ std::optional<WellFacts> readFactsFields(FieldReader& reader)
     return facts;
 }
 
+constexpr std::string_view PlanMarker = "plan";
+constexpr std::string_view TargetMarker = "target";
+
+// A target record's fields after the marker, in order: "key=value".
+constexpr std::string_view TargetKeys[] = {"name", "tvd", "north", "east", "radius"};
+constexpr std::size_t TargetFieldCount = std::size(TargetKeys);
+
+// The value of `field` when it is "key=value", else nothing.
+std::optional<std::string> keyedValue(const std::string& field, std::string_view key)
+{
+    if (field.size() <= key.size() || field.compare(0, key.size(), key) != 0 ||
+        field[key.size()] != '=')
+        return std::nullopt;
+    return field.substr(key.size() + 1);
+}
+
+// The plan record's second field: the stations readSurvey() reads from the
+// plan text, each value as a station record writes it, CR LF between lines.
+std::string planStationsField(std::string_view planText)
+{
+    SurveyStations stations;
+    if (!readSurvey(planText, stations).ok)
+        return {};
+    std::string out;
+    const std::size_t count =
+        std::min({stations.md.size(), stations.incl.size(), stations.azi.size()});
+    for (std::size_t k = 0; k < count; ++k) {
+        if (k > 0)
+            out += "\r\n";
+        out += surveyField(stations.md[k]) + ',' + surveyField(stations.incl[k]) + ',' +
+               surveyField(stations.azi[k]);
+    }
+    return out;
+}
+
+// A target record without its line end.
+std::string targetRecord(const Target& target)
+{
+    const std::string values[TargetFieldCount] = {
+        target.name, surveyField(target.tvd), surveyField(target.north), surveyField(target.east),
+        surveyField(target.radius)};
+    std::string out = '"' + std::string(TargetMarker) + '"';
+    for (std::size_t k = 0; k < TargetFieldCount; ++k)
+        out += ",\"" + std::string(TargetKeys[k]) + '=' + values[k] + '"';
+    return out;
+}
+
+bool targetValuesGood(const Target& target)
+{
+    return std::isfinite(target.tvd) && std::isfinite(target.north) && std::isfinite(target.east) &&
+           std::isfinite(target.radius) && target.radius > 0;
+}
+
+// The design records, or an empty text when the design has neither a plan
+// station nor a target.
+std::string designRecords(const WellDesign& design)
+{
+    const std::string plan = planStationsField(design.planText);
+    if (plan.empty() && design.targets.empty())
+        return {};
+    std::string out = '"' + std::string(PlanMarker) + "\",\"" + plan + "\"\r\n";
+    for (const Target& target : design.targets)
+        out += targetRecord(target) + "\r\n";
+    return out;
+}
+
+// The plan field's lines, each line end (CR LF, a lone CR or LF) made CR LF.
+std::string withCrLfLines(std::string_view text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            out += "\r\n";
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// The plan record's field after the marker and the target records after it,
+// into `content`; false when any of them cannot be read.
+bool readDesignRecords(FieldReader& reader, WellFileContent& content)
+{
+    if (reader.atEnd())
+        return false;
+    std::string plan = withCrLfLines(reader.next());
+    SurveyStations stations;
+    const SurveyReadResult read = readSurvey(plan, stations);
+    if (!read.ok || read.lineNo > MaxStations)
+        return false;
+    content.planText = read.lineNo > 0 ? std::move(plan) : std::string();
+    while (!reader.atEnd()) {
+        FieldReader next = reader;
+        if (next.next() != TargetMarker)
+            break;
+        std::string values[TargetFieldCount];
+        for (std::size_t k = 0; k < TargetFieldCount; ++k) {
+            if (next.atEnd())
+                return false;
+            const std::optional<std::string> value = keyedValue(next.next(), TargetKeys[k]);
+            if (!value)
+                return false;
+            values[k] = *value;
+        }
+        Target target;
+        target.name = values[0];
+        const std::optional<double> tvd = parsePlainDecimal(values[1]);
+        const std::optional<double> north = parsePlainDecimal(values[2]);
+        const std::optional<double> east = parsePlainDecimal(values[3]);
+        const std::optional<double> radius = parsePlainDecimal(values[4]);
+        if (target.name.find_first_not_of(" \t") == std::string::npos ||
+            target.name.find_first_of("\r\n") != std::string::npos || !tvd || !north || !east ||
+            !radius)
+            return false;
+        target.tvd = *tvd;
+        target.north = *north;
+        target.east = *east;
+        target.radius = *radius;
+        if (!targetValuesGood(target))
+            return false;
+        content.targets.push_back(std::move(target));
+        reader = next;
+    }
+    return true;
+}
+
 // Every triple after the reader's place, as station records of `content`.
 // False when the text ends inside one.
 bool readStationRecords(FieldReader& reader, WellFileContent& content)
@@ -270,12 +403,24 @@ bool readStationRecords(FieldReader& reader, WellFileContent& content)
 
 } // namespace
 
+std::string wellFileNumber(double value)
+{
+    return surveyField(value);
+}
+
 std::string formatWellFile(const WellFileHeader& header, const WellData& data)
+{
+    return formatWellFile(header, data, WellDesign{});
+}
+
+std::string formatWellFile(const WellFileHeader& header, const WellData& data,
+                           const WellDesign& design)
 {
     std::string out;
     out += '"' + header.wellNo + "\",\"" + header.date + "\",\"" + header.operatorName + "\"\r\n";
     if (anyFactSet(data.facts))
         out += factsRecord(data.facts);
+    out += designRecords(design);
     const std::size_t count = std::min(
         {static_cast<std::size_t>(std::max(data.stationCount, 0)), data.md.size(), data.incl.size(),
          data.azi.size(), data.typedAzi.empty() ? data.azi.size() : data.typedAzi.size()});
@@ -290,7 +435,32 @@ std::string formatWellFile(const WellFileHeader& header, const WellData& data)
     return out;
 }
 
-std::optional<WellFileContent> parseWellFile(std::string_view text, bool* badFacts)
+std::optional<std::string> wellDesignFileFault(const WellDesign& design)
+{
+    SurveyStations stations;
+    const SurveyReadResult read = readSurvey(design.planText, stations);
+    if (!read.ok || read.lineNo > MaxStations) {
+        const SurveyLineFault fault = read.ok ? SurveyLineFault::TooManyStations : read.fault;
+        return planFaultText(read.lineNo, fault);
+    }
+    for (const Target& target : design.targets) {
+        if (target.name.find_first_not_of(" \t") == std::string::npos)
+            return std::string("靶点名称必须填");
+        if (target.name.find('"') != std::string::npos)
+            return std::string("靶点名称中不能含有双引号(\")");
+        if (target.name.find_first_of("\r\n") != std::string::npos ||
+            target.name.find("\u2028") != std::string::npos ||
+            target.name.find("\u2029") != std::string::npos)
+            return std::string("靶点名称中不能含有换行");
+        if (!targetValuesGood(target))
+            return "靶点 " + target.name + " 的数不对";
+        if (utf8CharacterCount(targetRecord(target)) > MaxSurveyLineChars)
+            return "靶点 " + target.name + " 的名称太长";
+    }
+    return std::nullopt;
+}
+
+std::optional<WellFileContent> parseWellFile(std::string_view text, bool* badFacts, bool* badDesign)
 {
     FieldReader reader(withoutTrailingEmptyLines(text));
     if (reader.atEnd()) {
@@ -306,24 +476,46 @@ std::optional<WellFileContent> parseWellFile(std::string_view text, bool* badFac
     }
     content.header = {header[0], header[1], header[2]};
 
-    FieldReader withFacts = reader;
-    if (!withFacts.atEnd() && withFacts.next() == FactsMarker) {
-        WellFileContent read = content;
-        if (const std::optional<WellFacts> facts = readFactsFields(withFacts)) {
+    // The facts record, then the design records, each where its marker
+    // stands, then the stations.
+    WellFileContent read = content;
+    FieldReader records = reader;
+    bool hasFacts = false;
+    bool factsFailed = false;
+    bool hasDesign = false;
+    bool designFailed = false;
+    FieldReader probe = records;
+    if (!probe.atEnd() && probe.next() == FactsMarker) {
+        hasFacts = true;
+        if (const std::optional<WellFacts> facts = readFactsFields(probe)) {
             read.facts = *facts;
-            if (readStationRecords(withFacts, read))
-                return read;
+            records = probe;
+        } else {
+            factsFailed = true;
         }
-        // Not a facts record after all: read as every record has been read.
-        if (readStationRecords(reader, content))
-            return content;
-        if (badFacts)
-            *badFacts = true;
-        return std::nullopt;
     }
-    if (!readStationRecords(reader, content))
-        return std::nullopt;
-    return content;
+    if (!factsFailed) {
+        probe = records;
+        if (!probe.atEnd() && probe.next() == PlanMarker) {
+            hasDesign = true;
+            if (readDesignRecords(probe, read))
+                records = probe;
+            else
+                designFailed = true;
+        }
+    }
+    if (!factsFailed && !designFailed && readStationRecords(records, read))
+        return read;
+    if (!hasFacts && !hasDesign)
+        return std::nullopt; // the plain triples were what was tried
+    // Not a facts record or design after all: read as every record has been read.
+    if (readStationRecords(reader, content))
+        return content;
+    if (badFacts && hasFacts && !designFailed)
+        *badFacts = true;
+    if (badDesign && designFailed)
+        *badDesign = true;
+    return std::nullopt;
 }
 
 } // namespace norvessa

@@ -91,10 +91,11 @@ bool isBareSurveyText(std::string_view text)
            isWholeNumber(line.substr(c2 + 1));
 }
 
-std::optional<WellFileContent> readWellOrSurveyFile(std::string_view text, bool* badFacts)
+std::optional<WellFileContent> readWellOrSurveyFile(std::string_view text, bool* badFacts,
+                                                    bool* badDesign)
 {
     if (!isBareSurveyText(text)) {
-        return parseWellFile(text, badFacts);
+        return parseWellFile(text, badFacts, badDesign);
     }
     text = withoutByteOrderMark(text);
     WellFileContent content;

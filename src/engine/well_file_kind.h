@@ -26,8 +26,8 @@ bool isBareSurveyText(std::string_view text);
 // The content of an opened file's text: for a bare survey, an empty header and
 // every line of the text as survey text (each ending in CR LF, the empty lines
 // at the very end left out); otherwise parseWellFile(text).
-// `badFacts` as parseWellFile's.
-std::optional<WellFileContent> readWellOrSurveyFile(std::string_view text,
-                                                    bool* badFacts = nullptr);
+// `badFacts` and `badDesign` as parseWellFile's.
+std::optional<WellFileContent> readWellOrSurveyFile(std::string_view text, bool* badFacts = nullptr,
+                                                    bool* badDesign = nullptr);
 
 } // namespace norvessa

@@ -32,7 +32,7 @@ void Form1::showStations()
     js();
     if (inputError)
         return;
-    execOnce(new Form2(m_wellData, this));
+    execOnce(new Form2(m_wellData, m_design, this));
 }
 
 void Form1::showPlanView()
@@ -71,7 +71,7 @@ void Form1::showQuery()
     js();
     if (inputError || m_wellData.stationCount == 0)
         return;
-    execOnce(new frmQuery(m_wellData, this));
+    execOnce(new frmQuery(m_wellData, m_design, this));
 }
 
 } // namespace norvessa

@@ -102,6 +102,17 @@ QString headerQuoteProblem(const WellFileHeader& header)
     return {};
 }
 
+QString designSaveProblem(const WellDesign& design)
+{
+    if (const std::optional<std::string> fault = wellDesignFileFault(design))
+        return QString::fromStdString(*fault);
+    for (const Target& target : design.targets) {
+        if (!encodeWellFileText(target.name, nullptr))
+            return QStringLiteral("靶点名称中含有文件无法保存的字符");
+    }
+    return {};
+}
+
 bool writeWellFile(const QString& path, const std::string& text, QString* error)
 {
     std::string reason;
@@ -151,7 +162,10 @@ std::optional<WellFileContent> readWellFile(const QString& path, QString* error)
     if (const std::size_t tooLong = firstOverlongLine(text))
         return fail(QStringLiteral("第%1行太长").arg(tooLong));
 
-    std::optional<WellFileContent> content = readWellOrSurveyFile(text);
+    bool badDesign = false;
+    std::optional<WellFileContent> content = readWellOrSurveyFile(text, nullptr, &badDesign);
+    if (!content && badDesign)
+        return fail(QStringLiteral("文件中的设计轨道或靶点无法读取"));
     if (!content)
         return fail(QStringLiteral("文件不完整：最后一组数据不足三项（井深、井斜、方位）"));
     return content;

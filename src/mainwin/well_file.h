@@ -46,6 +46,11 @@ QString askOpenWellFilePath(QWidget* owner);
 // saved.
 QString headerQuoteProblem(const WellFileHeader& header);
 
+// Why the well's design cannot be saved: wellDesignFileFault()'s reason, or
+// "靶点名称中含有文件无法保存的字符" for a target name holding a character the
+// file's GB18030 cannot store; an empty text when it can be saved.
+QString designSaveProblem(const WellDesign& design);
+
 // Writes `text` (UTF-8) as GB18030 to `path` atomically: every write and the
 // flush are checked, and on any failure the old file stays byte for byte and
 // no temporary is left. On failure returns false and the reason in `error`.
@@ -57,7 +62,8 @@ bool writeWellFile(const QString& path, const std::string& text, QString* error)
 // large to be a well file, is UTF-16 without a mark or holds a NUL ("文件的编码
 // 无法识别（UTF-16 或含有空字符）"), has a line of more than
 // MaxSurveyLineChars characters ("第N行太长", N counted from 1 in the file),
-// or ends inside a triple; `error` then says why.
+// holds a design that cannot be read ("文件中的设计轨道或靶点无法读取"), or
+// ends inside a triple; `error` then says why.
 std::optional<WellFileContent> readWellFile(const QString& path, QString* error);
 
 // Largest file readWellFile accepts (a survey of thousands of stations is a

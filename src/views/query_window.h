@@ -9,14 +9,23 @@
 // of the last one (外推). A text that is no depth, or a depth the well has
 // no point at, is refused with a message and the readouts are emptied. The
 // window reads the store only; its owner computes before opening it.
+//
+// With the well's facts the depths and lengths are in its unit, a depth
+// above the tie-on is refused, 方位 is the azimuth as typed and the readouts
+// the facts add (engine/station_columns.h) follow: 方位(修正) beside 方位,
+// 海拔垂深 beside 垂深, the point's 造斜率 and 方位变化率 after 视平移; with a
+// plan the point's 设计井深, 距设计, 上下偏差 and 左右偏差 after them.
 
+#include "engine/station_columns.h"
 #include "engine/well_data.h"
+#include "engine/well_design.h"
 #include "engine/well_query.h"
 
 #include <QDialog>
 #include <QString>
 
 #include <array>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -26,15 +35,17 @@ namespace norvessa {
 
 class MyButton;
 
-// The text of a refused query.
-QString queryFailureMessage(QueryFailure failure);
-// The refusal of a text that is no depth.
+// The refusal of a text that is no depth, in metres.
 inline const QString QueryDepthMessage = QStringLiteral("深度必须是数字（米）");
 
 class frmQuery : public QDialog {
     Q_OBJECT
 public:
+    // A well without a plan.
     explicit frmQuery(const WellData& wellData, QWidget* parent = nullptr);
+    // The well with its design, whose plan the point is compared with;
+    // `design` outlives the window.
+    frmQuery(const WellData& wellData, const WellDesign& design, QWidget* parent = nullptr);
 
     // Runs the query on the box's text; false when it was refused.
     bool query();
@@ -49,12 +60,16 @@ public:
     MyButton* MyButton2 = nullptr; // "退出"
     QLabel* Label2 = nullptr;      // the projection azimuth of 视平移
     std::array<QLineEdit*, ReadoutCount> readouts{};
+    // The readouts the facts and plan add, in the order of `addedColumns`.
+    std::vector<AddedColumn> addedColumns;
+    std::vector<QLineEdit*> addedReadouts;
 
 private:
     void showPoint(const WellPoint& point);
     void clearReadouts();
 
     const WellData& m_data;
+    const WellPlan& m_plan;
     double m_sectionAzimuth = 0;
 };
 

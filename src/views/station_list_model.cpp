@@ -1,15 +1,18 @@
 #include "station_list_model.h"
 
-#include <algorithm>
-
-#include "views/station_line.h"
-
 namespace norvessa {
 
-StationListModel::StationListModel(const WellData& data, QObject* parent)
-    : QAbstractListModel(parent), m_data(data)
+StationListModel::StationListModel(const WellData& data, const WellPlan& plan, QObject* parent)
+    : QAbstractListModel(parent), m_data(data), m_plan(plan)
 {
     m_rows = listedStations();
+}
+
+const StationListLayout& StationListModel::layout() const
+{
+    if (!m_layout)
+        m_layout = stationListLayout(m_data, m_plan);
+    return *m_layout;
 }
 
 int StationListModel::listedStations() const
@@ -20,6 +23,7 @@ int StationListModel::listedStations() const
 void StationListModel::reset()
 {
     beginResetModel();
+    m_layout.reset();
     m_rows = listedStations();
     endResetModel();
 }
@@ -35,7 +39,7 @@ QVariant StationListModel::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
         ++m_linesMade;
-        return QString::fromStdString(stationListLine(m_data, index.row()));
+        return QString::fromStdString(stationListLine(m_data, layout(), index.row()));
     }
     return {};
 }

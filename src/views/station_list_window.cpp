@@ -40,20 +40,27 @@ QFont listFont()
 // The header as the window shows it: each title in the list's face ends as
 // near as blanks can put it to the end of its field, so that it stands over
 // its field whatever width the face gives a Chinese character.
-QString fittedHeader(const QFont& font)
+QString fittedHeader(const QFont& font, const StationListLayout& layout)
 {
     const QFontMetricsF metrics(font);
     const double digit = metrics.horizontalAdvance(QLatin1Char('0'));
     QString header;
-    for (std::size_t k = 0; k < ListFieldCount; ++k) {
-        const QString title = QString::fromUtf8(stationListTitles()[k]);
-        const double end = digit * double(listFieldEnd(k));
+    for (std::size_t k = 0; k < layout.fields.size(); ++k) {
+        const QString title = QString::fromStdString(layout.fields[k].title);
+        const double end = digit * double(layout.fields[k].end);
         int blanks = 0;
         while (metrics.horizontalAdvance(header + QString(blanks + 1, u' ') + title) <= end)
             ++blanks;
         header += QString(std::max(blanks, k == 0 ? 0 : 1), u' ') + title;
     }
     return header;
+}
+
+// The design of a well without one.
+const WellDesign& noDesign()
+{
+    static const WellDesign none;
+    return none;
 }
 
 void setColors(QWidget* widget, const QColor& base, const QColor& text)
@@ -66,7 +73,10 @@ void setColors(QWidget* widget, const QColor& base, const QColor& text)
 
 } // namespace
 
-Form2::Form2(WellData& wellData, QWidget* parent) : QDialog(parent), m_data(wellData)
+Form2::Form2(WellData& wellData, QWidget* parent) : Form2(wellData, noDesign(), parent) {}
+
+Form2::Form2(WellData& wellData, const WellDesign& design, QWidget* parent)
+    : QDialog(parent), m_data(wellData)
 {
     setObjectName(QStringLiteral("Form2"));
     setUpViewWindow(this, QStringLiteral("显示数据"), listWindowIcon(), 8685, 6555,
@@ -84,7 +94,7 @@ Form2::Form2(WellData& wellData, QWidget* parent) : QDialog(parent), m_data(well
     // A list of lines: no grid, no headings, rows of one height (the view
     // then never asks the model about rows it does not show), the line's
     // column at least as wide as a whole line.
-    stationModel = new StationListModel(m_data, this);
+    stationModel = new StationListModel(m_data, design.plan, this);
     List1 = new QTableView(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(twipsRect(240, 720, 8055, 5250));
@@ -101,17 +111,7 @@ Form2::Form2(WellData& wellData, QWidget* parent) : QDialog(parent), m_data(well
     List1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     List1->verticalHeader()->setMinimumSectionSize(1);
     List1->verticalHeader()->setDefaultSectionSize(QFontMetrics(List1->font()).height() + 2);
-    const int textMargin =
-        List1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List1) + 1;
-    const int lineWidth =
-        QFontMetrics(List1->font()).horizontalAdvance(fittedHeader(List1->font()));
-    // Two characters to spare: the item view lays a line out with fractional
-    // advances and would cut the last value with an ellipsis at the bare width.
-    List1->horizontalHeader()->setMinimumSectionSize(
-        std::max(
-            lineWidth,
-            QFontMetrics(List1->font()).horizontalAdvance(QString(int(ListLineWidth) + 2, u'0'))) +
-        2 * textMargin);
+    // The line's column is sized to the well's fields at every rebuild.
     List1->horizontalHeader()->setStretchLastSection(true);
     // The header's titles stay over their fields when the list scrolls across.
     connect(List1->horizontalScrollBar(), &QScrollBar::valueChanged, this,
@@ -122,8 +122,7 @@ Form2::Form2(WellData& wellData, QWidget* parent) : QDialog(parent), m_data(well
     copyAllAction = new QAction(QStringLiteral("复制全部"), this);
     exportCsvAction = new QAction(QStringLiteral("导出 CSV…"), this);
     connect(copyAllAction, &QAction::triggered, this, &Form2::copyAllRows);
-    connect(exportCsvAction, &QAction::triggered, this,
-            [this] { exportStationTableCsv(this, m_data); });
+    connect(exportCsvAction, &QAction::triggered, this, &Form2::exportCsv);
     List1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(List1, &QWidget::customContextMenuRequested, this, &Form2::showListMenu);
 
@@ -141,7 +140,7 @@ Form2::Form2(WellData& wellData, QWidget* parent) : QDialog(parent), m_data(well
     connect(MyButton5, &MyButton::Click, this, &Form2::printReport);
     connect(MyButton1, &MyButton::Click, this, &QDialog::close);
     connect(MyButton2, &MyButton::Click, this, &Form2::copyChosenRows);
-    connect(MyButton3, &MyButton::Click, this, [this] { exportStationTableCsv(this, m_data); });
+    connect(MyButton3, &MyButton::Click, this, &Form2::exportCsv);
 
     // Dragged at its corner, the window grows (or shrinks) like a framed one.
     auto* grip = new QSizeGrip(this);
@@ -208,11 +207,27 @@ bool Form2::eventFilter(QObject* watched, QEvent* e)
     }
 }
 
+// The line's column at least as wide as a whole line of the well's fields.
+void Form2::fitListWidth()
+{
+    const StationListLayout& layout = stationModel->layout();
+    const QFontMetrics metrics(List1->font());
+    const int textMargin =
+        List1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List1) + 1;
+    const int lineWidth = metrics.horizontalAdvance(fittedHeader(List1->font(), layout));
+    // Two characters to spare: the item view lays a line out with fractional
+    // advances and would cut the last value with an ellipsis at the bare width.
+    List1->horizontalHeader()->setMinimumSectionSize(
+        std::max(lineWidth, metrics.horizontalAdvance(QString(int(layout.width()) + 2, u'0'))) +
+        2 * textMargin);
+}
+
 void Form2::rebuild()
 {
-    Text10->setText(fittedHeader(Text10->font()));
-    Text10->setCursorPosition(0);
     stationModel->reset();
+    Text10->setText(fittedHeader(Text10->font(), stationModel->layout()));
+    Text10->setCursorPosition(0);
+    fitListWidth();
 }
 
 void Form2::copySelectedRows()
@@ -223,7 +238,7 @@ void Form2::copySelectedRows()
     if (rows.empty())
         return;
     std::sort(rows.begin(), rows.end());
-    copyStationRows(m_data, rows);
+    copyStationRows(m_data, stationModel->layout().columns, rows);
 }
 
 void Form2::copyChosenRows()
@@ -239,7 +254,12 @@ void Form2::copyAllRows()
     std::vector<std::size_t> rows(static_cast<std::size_t>(stationModel->stations()));
     for (std::size_t k = 0; k < rows.size(); ++k)
         rows[k] = k;
-    copyStationRows(m_data, rows);
+    copyStationRows(m_data, stationModel->layout().columns, rows);
+}
+
+void Form2::exportCsv()
+{
+    exportStationTableCsv(this, m_data, stationModel->layout().columns);
 }
 
 void Form2::showListMenu(const QPoint& pos)

@@ -5,12 +5,15 @@
 // list opens at once whatever the survey's length; "打印" previews the data
 // table report, "退出" closes. A line holds the five designed fields and then
 // north, east, displacement, closure azimuth, projected displacement and
-// dogleg; the header scrolls across with the list. Ctrl+C and "复制" copy the
+// dogleg, and the columns the well's facts and plan add (views/station_line.h);
+// the header scrolls across with the list. Ctrl+C and "复制" copy the
 // selected stations for a spreadsheet ("复制" all of them when none is
 // selected); "导出CSV…" exports the table as CSV; the list's context menu
-// copies all of them or exports. The corner grip drags the window bigger.
+// copies all of them or exports. Both carry the list's columns. The corner
+// grip drags the window bigger.
 
 #include "engine/well_data.h"
+#include "engine/well_design.h"
 #include "views/view_window.h"
 
 #include <QDialog>
@@ -28,7 +31,11 @@ class StationListModel;
 class Form2 : public QDialog {
     Q_OBJECT
 public:
+    // A well without a plan.
     explicit Form2(WellData& wellData, QWidget* parent = nullptr);
+    // The well with its design, whose plan the list compares every station
+    // with; `design` outlives the window.
+    Form2(WellData& wellData, const WellDesign& design, QWidget* parent = nullptr);
 
     QLineEdit* Text10 = nullptr;        // column header, read-only
     QTableView* List1 = nullptr;        // one line per station
@@ -51,6 +58,8 @@ private:
     void copyAllRows();
     void copyChosenRows();
     void showListMenu(const QPoint& pos);
+    void exportCsv();
+    void fitListWidth();
 
     WellData& m_data;
     ActivationTracker m_activation;

@@ -12,17 +12,18 @@
 
 namespace norvessa {
 
-void copyStationRows(const WellData& data, const std::vector<std::size_t>& stations)
+void copyStationRows(const WellData& data, const StationColumns& columns,
+                     const std::vector<std::size_t>& stations)
 {
     // Plain text for editors and terminals, an HTML table beside it that a
     // spreadsheet pastes straight into cells.
     auto* mime = new QMimeData;
-    mime->setText(QString::fromStdString(stationTableText(data, stations, '\t')));
-    mime->setHtml(QString::fromStdString(stationTableHtml(data, stations)));
+    mime->setText(QString::fromStdString(stationTableText(data, columns, stations, '\t')));
+    mime->setHtml(QString::fromStdString(stationTableHtml(data, columns, stations)));
     QGuiApplication::clipboard()->setMimeData(mime);
 }
 
-bool exportStationTableCsv(QWidget* owner, const WellData& data)
+bool exportStationTableCsv(QWidget* owner, const WellData& data, const StationColumns& columns)
 {
     const QString path =
         askSaveFilePath(owner, QStringLiteral("导出 CSV"),
@@ -31,7 +32,7 @@ bool exportStationTableCsv(QWidget* owner, const WellData& data)
     if (path.isEmpty())
         return false;
     std::string error;
-    if (!writeFileAtomically(path.toStdString(), stationTableCsv(data), &error)) {
+    if (!writeFileAtomically(path.toStdString(), stationTableCsv(data, columns), &error)) {
         showProgramMessage(owner, saveFailedMessage(path, QString::fromStdString(error)));
         return false;
     }

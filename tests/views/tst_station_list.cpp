@@ -13,6 +13,8 @@
 
 #include "../support/required_fonts.h"
 #include "engine/computation.h"
+#include "engine/facts_computation.h"
+#include "engine/well_design.h"
 #include "reports/print_preview.h"
 #include "view_test_support.h"
 #include "views/station_line.h"
@@ -36,6 +38,57 @@ const QString Header = QStringLiteral("序号         井深         井斜     
                                       "         南北         东西         位移     闭合方位"
                                       "     投影位移         狗腿");
 
+// A tie-on at 1000 m (10 degrees, typed 90, tvd 990) and stations typed 90,
+// 354 and 14 from magnetic north with a declination of -4 (86, 350 and 10
+// towards true north), an elevation of 25, the dogleg per 30 m. Station 1 by
+// hand: build 10 degrees over 30 m, +10.00 per 30 m, turn 0; the turns after
+// it 86 -> 350 the short way, -96.00, and 350 -> 10 across north, +20.00; tvd
+// 990 + 180 * 30 (sin 20 - sin 10) / P / 10 = 1018.94 (P = 3.14159) and so
+// 海拔垂深 25 - 1018.94 = -993.94; north and east 30 (cos, sin 86) 180
+// (cos 10 - cos 20) / P / 10 = 0.54, 7.74, displacement 7.75 along 86.
+constexpr const char* FactsSurvey = "1030,20,90\r\n1060,20,354\r\n1090,20,14";
+
+WellFacts tiedMagneticFacts()
+{
+    WellFacts facts;
+    facts.tieOn = TieOn{1000, 10, 90, 990, 0, 0};
+    facts.north.survey = AzimuthReference::Magnetic;
+    facts.north.declination = -4;
+    facts.elevation = 25;
+    return facts;
+}
+
+WellData computedWithFacts(const std::string& survey, const WellFacts& facts,
+                           DoglegBase base = DoglegBase::Per30m)
+{
+    WellData data;
+    data.doglegBase = base;
+    CalculationState state;
+    const ComputeResult result = computeWithFacts(data, state, survey, "L", facts);
+    if (result.outcome != Outcome::Completed)
+        qFatal("the survey did not compute: %s", result.message.c_str());
+    return data;
+}
+
+// A straight horizontal plan due north at 100 m, and a hole parallel to it
+// from a tie-on 3 m higher and 4 m to the right (east): at its stations 距设计
+// 5, 上下偏差 +3, 左右偏差 +4, the plan's md the station's.
+WellDesign northPlan()
+{
+    WellDesign design;
+    design.planText = "0,90,0\r\n1000,90,0";
+    if (!readPlan(design.planText, TieOn{0, 90, 0, 100, 0, 0}, design.plan).ok)
+        qFatal("the plan did not read");
+    return design;
+}
+
+WellData parallelHole()
+{
+    WellFacts facts;
+    facts.tieOn = TieOn{0, 90, 0, 97, 0, 4};
+    return computedWithFacts("500,90,0\r\n1000,90,0", facts, DoglegBase::Per25m);
+}
+
 // Shows the window as its opener would, without blocking the test.
 void showActive(QWidget& window)
 {
@@ -53,7 +106,11 @@ private slots:
     void stationLine_data();
     void stationLine();
     void headerText();
+    void headerTitlesOverFields_data();
     void headerTitlesOverFields();
+    void factsColumns();
+    void lengthTitlesInFeet();
+    void planColumns();
     void linesFromComputedSurvey();
     void showsHeaderAndStations_data();
     void showsHeaderAndStations();
@@ -63,6 +120,7 @@ private slots:
     void headerSwallowsTyping();
     void headerClickFocusesList();
     void exitCloses();
+    void hundredThousandStations_data();
     void hundredThousandStations();
     void gripDragsBigger();
 };
@@ -168,15 +226,49 @@ void StationListTest::linesFromComputedSurvey()
 // inside the field's, from the list's text origin and the width of the
 // line's characters before the field. The list is wider than the window: the
 // header keeps over the fields when the list is scrolled to its right end.
+// With facts and a plan the fields are those of every well, 方位(修正)
+// beside 方位 and the added ones after 狗腿, each 13 characters or, for a
+// title of more columns, as many as it takes and one.
+void StationListTest::headerTitlesOverFields_data()
+{
+    QTest::addColumn<bool>("factsAndPlan");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QList<int>>("widths");
+    QTest::addColumn<int>("firstTitleAtTheEnd"); // the first checked when scrolled right
+    QTest::newRow("plain") << false
+                           << QStringList{"序号", "井深", "井斜",     "方位",     "垂深", "南北",
+                                          "东西", "位移", "闭合方位", "投影位移", "狗腿"}
+                           << QList<int>{4, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13} << 5;
+    QTest::newRow("facts and plan")
+        << true
+        << QStringList{"序号",     "井深",   "井斜",     "方位",          "方位(修正)",
+                       "垂深",     "南北",   "东西",     "位移",          "闭合方位",
+                       "投影位移", "狗腿",   "海拔垂深", "造斜率(°/30m)", "方位变化率(°/30m)",
+                       "设计井深", "距设计", "上下偏差", "左右偏差"}
+        << QList<int>{4, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 14, 18, 13, 13, 13, 13}
+        << 14;
+}
+
 void StationListTest::headerTitlesOverFields()
 {
-    WellData well = test::wellOf({{300, 1.5, 345.56, 299.97, 0, 0}});
-    Form2 form(well);
+    QFETCH(bool, factsAndPlan);
+    QFETCH(QStringList, titles);
+    QFETCH(QList<int>, widths);
+    QFETCH(int, firstTitleAtTheEnd);
+    WellData well = factsAndPlan ? computedWithFacts(FactsSurvey, tiedMagneticFacts())
+                                 : test::wellOf({{300, 1.5, 345.56, 299.97, 0, 0}});
+    WellDesign design;
+    if (factsAndPlan)
+        QVERIFY(readPlan("0,0,0\r\n2000,0,0", TieOn{}, design.plan).ok);
+    Form2 form(well, design);
     showActive(form);
     const QString header = form.Text10->text();
     const QString line = form.List1->model()->index(0, 0).data().toString();
-    QCOMPARE(line.left(56),
-             QStringLiteral("   1       300.00         1.50       345.56       299.97"));
+    QCOMPARE(header.simplified(), titles.join(QLatin1Char(' ')));
+    int lineWidth = 0;
+    for (int w : widths)
+        lineWidth += w;
+    QCOMPARE(line.size(), lineWidth);
 
     const QFontMetricsF headerMetrics(form.Text10->font());
     const auto headerX = [&](int index) {
@@ -196,31 +288,27 @@ void StationListTest::headerTitlesOverFields()
         return origin + metrics.horizontalAdvance(line.left(column));
     };
 
-    const QStringList titles = {
-        QStringLiteral("序号"),     QStringLiteral("井深"), QStringLiteral("井斜"),
-        QStringLiteral("方位"),     QStringLiteral("垂深"), QStringLiteral("南北"),
-        QStringLiteral("东西"),     QStringLiteral("位移"), QStringLiteral("闭合方位"),
-        QStringLiteral("投影位移"), QStringLiteral("狗腿")};
-    // Fields end at columns 4, 17, 30, ... 134 of the line.
     const auto check = [&](int firstTitle) {
         int at = 0;
+        int fieldStart = 0;
         for (int k = 0; k < titles.size(); ++k) {
             at = header.indexOf(titles.at(k), at);
             QVERIFY(at >= 0);
-            const int fieldStart = k == 0 ? 0 : 4 + 13 * (k - 1);
-            const int fieldEnd = 4 + 13 * k;
+            const int fieldEnd = fieldStart + widths.at(k);
             const double left = headerX(at);
             const double right = headerX(at + int(titles.at(k).size()));
             at += int(titles.at(k).size());
+            const int start = fieldStart;
+            fieldStart = fieldEnd;
             if (k < firstTitle)
                 continue;
             // The two boxes start their text a pixel or two apart.
-            QVERIFY2(left >= lineX(fieldStart) - 3 && right <= lineX(fieldEnd) + 3,
+            QVERIFY2(left >= lineX(start) - 3 && right <= lineX(fieldEnd) + 3,
                      qPrintable(QStringLiteral("%1 spans %2..%3, its field %4..%5")
                                     .arg(titles.at(k))
                                     .arg(left)
                                     .arg(right)
-                                    .arg(lineX(fieldStart))
+                                    .arg(lineX(start))
                                     .arg(lineX(fieldEnd))));
         }
     };
@@ -229,11 +317,82 @@ void StationListTest::headerTitlesOverFields()
     QVERIFY(across->maximum() > 0);
     QVERIFY(across->isVisible());
     across->setValue(across->maximum());
-    check(5);
+    check(firstTitleAtTheEnd);
     // The last title is in view, at the right end of the header box.
     const double lastRight = headerX(int(header.size()));
     QVERIFY(lastRight <= form.Text10->mapTo(&form, QPoint(form.Text10->width(), 0)).x());
     QVERIFY(lastRight > form.Text10->mapTo(&form, QPoint(form.Text10->width() / 2, 0)).x());
+}
+
+// The hand-worked well above, line by line: 方位 as typed, 方位(修正) as
+// computed, then after 狗腿 海拔垂深 and the rates per 30 m.
+void StationListTest::factsColumns()
+{
+    WellData well = computedWithFacts(FactsSurvey, tiedMagneticFacts());
+    Form2 form(well);
+    showActive(form);
+    QCOMPARE(form.Text10->text().simplified(),
+             QStringLiteral("序号 井深 井斜 方位 方位(修正) 垂深 南北 东西 位移 闭合方位 投影位移 "
+                            "狗腿 海拔垂深 造斜率(°/30m) 方位变化率(°/30m)"));
+    const auto line = [&form](int row) {
+        return form.List1->model()->index(row, 0).data().toString();
+    };
+    // 4 + 12 * 13 + 14 + 18 characters: the rate fields take the columns of
+    // their titles and a blank.
+    QCOMPARE(line(0),
+             QStringLiteral("   1      1030.00        20.00        90.00        86.00      1018.94"
+                            "         0.54         7.74         7.75        86.00         0.54"
+                            "        10.00      -993.94         10.00              0.00"));
+    const QStringList second = line(1).simplified().split(QLatin1Char(' '));
+    QCOMPARE(second.mid(3, 2), (QStringList{"354.00", "350.00"}));
+    QCOMPARE(second.last(), QStringLiteral("-96.00"));
+    const QStringList third = line(2).simplified().split(QLatin1Char(' '));
+    QCOMPARE(third.mid(3, 2), (QStringList{"14.00", "10.00"}));
+    QCOMPARE(third.last(), QStringLiteral("20.00"));
+}
+
+// In feet every length's title names the unit, and the rates are per 100 ft.
+void StationListTest::lengthTitlesInFeet()
+{
+    WellFacts facts;
+    facts.unit = DepthUnit::Feet;
+    facts.elevation = 80;
+    WellData well = computedWithFacts("1000,0,0\r\n1100,3,45", facts);
+    Form2 form(well);
+    showActive(form);
+    QCOMPARE(form.Text10->text().simplified(),
+             QStringLiteral("序号 井深(英尺) 井斜 方位 垂深(英尺) 南北(英尺) 东西(英尺) 位移(英尺) "
+                            "闭合方位 投影位移(英尺) 狗腿 海拔垂深(英尺) 造斜率(°/100ft) "
+                            "方位变化率(°/100ft)"));
+    // 3 degrees over 100 ft: +3.00 per 100 ft; 1000 ft down, 80 - 1000 = -920.
+    const QStringList first =
+        form.List1->model()->index(0, 0).data().toString().simplified().split(QLatin1Char(' '));
+    QCOMPARE(first.mid(first.size() - 3), (QStringList{"-920.00", "0.00", "0.00"}));
+    const QStringList second =
+        form.List1->model()->index(1, 0).data().toString().simplified().split(QLatin1Char(' '));
+    QCOMPARE(second.mid(second.size() - 2), (QStringList{"3.00", "0.00"}));
+}
+
+void StationListTest::planColumns()
+{
+    WellData well = parallelHole();
+    const WellDesign design = northPlan();
+    Form2 form(well, design);
+    showActive(form);
+    QVERIFY2(form.Text10->text().simplified().endsWith(
+                 QStringLiteral("狗腿 造斜率(°/25m) 方位变化率(°/25m) 设计井深 距设计 上下偏差 "
+                                "左右偏差")),
+             qPrintable(form.Text10->text()));
+    const QStringList expected = {QStringLiteral("500.00 5.00 3.00 4.00"),
+                                  QStringLiteral("1000.00 5.00 3.00 4.00")};
+    for (int row = 0; row < 2; ++row) {
+        const QString line = form.List1->model()->index(row, 0).data().toString().simplified();
+        QVERIFY2(line.endsWith(expected.at(row)), qPrintable(line));
+    }
+    // The same well without its design has none of the plan's columns.
+    Form2 bare(well);
+    showActive(bare);
+    QVERIFY(!bare.Text10->text().contains(QStringLiteral("距设计")));
 }
 
 void StationListTest::showsHeaderAndStations_data()
@@ -397,16 +556,35 @@ void StationListTest::exitCloses()
 
 // A survey of 100,000 stations: the list has a row for each, but the model
 // makes only the lines the window shows, at the top and after a jump to the
-// end; copying all of them puts every row on the clipboard.
+// end; copying all of them puts every row on the clipboard. Likewise with an
+// elevation of 25 m and a vertical plan the hole follows, whose deviations
+// are worked out once for the list.
+void StationListTest::hundredThousandStations_data()
+{
+    QTest::addColumn<bool>("factsAndPlan");
+    QTest::addColumn<QString>("lastRowEnd");
+    QTest::newRow("plain") << false << QString();
+    QTest::newRow("facts and plan")
+        << true << QStringLiteral("\t-999975.00\t0.00\t0.00\t1000000.00\t0.00\t0.00\t0.00");
+}
+
 void StationListTest::hundredThousandStations()
 {
+    QFETCH(bool, factsAndPlan);
+    QFETCH(QString, lastRowEnd);
     std::string text;
     for (int k = 1; k <= 100'000; ++k)
         text += std::to_string(10 * k) + ",0,0\r\n";
     WellData well;
     CalculationState state;
-    QCOMPARE(js(well, state, text, "H").outcome, Outcome::Completed);
-    Form2 form(well);
+    WellFacts facts;
+    if (factsAndPlan)
+        facts.elevation = 25;
+    QCOMPARE(computeWithFacts(well, state, text, "H", facts).outcome, Outcome::Completed);
+    WellDesign design;
+    if (factsAndPlan)
+        QVERIFY(readPlan("0,0,0\r\n1000000,0,0", TieOn{}, design.plan).ok);
+    Form2 form(well, design);
     showActive(form);
     QAbstractItemModel* model = form.List1->model();
     QCOMPARE(model->rowCount(), 100'000);
@@ -429,7 +607,8 @@ void StationListTest::hundredThousandStations()
     const QString copied = QGuiApplication::clipboard()->text();
     QCOMPARE(copied.count(QLatin1Char('\n')), 100'001); // the heading row and every station
     QVERIFY(copied.endsWith(QStringLiteral("100000\t1000000.00\t0.00\t0.00\t10.00\t0.00\t0.00\t"
-                                           "0.00\t0.00\t0.00\t1000000.00\t0.00\r\n")));
+                                           "0.00\t0.00\t0.00\t1000000.00\t0.00") +
+                            lastRowEnd + QStringLiteral("\r\n")));
 }
 
 // The grip in the bottom-right corner drags the window bigger; the list

@@ -30,7 +30,9 @@
 #include "../support/computed_well.h"
 #include "../support/small_tmpfs.h"
 #include "engine/computation.h"
+#include "engine/facts_computation.h"
 #include "engine/station_table.h"
+#include "engine/well_design.h"
 #include "view_test_support.h"
 #include "widgets/fonts.h"
 
@@ -127,6 +129,60 @@ WellData exampleWell()
     return test::computedWell(ExampleSurvey, "");
 }
 
+// A tie-on at 1000 m (10 degrees, typed 90, tvd 990) and stations typed 90,
+// 354 and 14 from magnetic north with a declination of -4 (86, 350 and 10
+// towards true north), an elevation of 25 and the dogleg per 30 m. Station 1
+// by hand: segment 30 m, build and dogleg 10 degrees over 30 m (10.00 per
+// 30 m), no turn; tvd 990 + 180 * 30 (sin 20 - sin 10) / P / 10 = 1018.94
+// (P = 3.14159), 海拔垂深 25 - 1018.94 = -993.94; north and east 30 (cos, sin
+// 86) 180 (cos 10 - cos 20) / P / 10 = 0.54, 7.74, displacement 7.75 along 86.
+const char* const FactsSurvey = "1030,20,90\r\n1060,20,354\r\n1090,20,14";
+const QStringList FactsArguments = {"--tie-on",      "1000,10,90,990,0,0",
+                                    "--azimuth-ref", "magnetic",
+                                    "--declination", "-4",
+                                    "--elevation",   "25",
+                                    "--dogleg-base", "30",
+                                    "--columns",     "all"};
+
+WellData computedWithFacts(const char* survey, const WellFacts& facts, DoglegBase base)
+{
+    WellData data;
+    data.doglegBase = base;
+    CalculationState state;
+    const ComputeResult result = computeWithFacts(data, state, survey, "E", facts);
+    if (result.outcome != Outcome::Completed)
+        qFatal("the survey did not compute: %s", result.message.c_str());
+    return data;
+}
+
+WellData factsWell()
+{
+    WellFacts facts;
+    facts.tieOn = TieOn{1000, 10, 90, 990, 0, 0};
+    facts.north.survey = AzimuthReference::Magnetic;
+    facts.north.declination = -4;
+    facts.elevation = 25;
+    return computedWithFacts(FactsSurvey, facts, DoglegBase::Per30m);
+}
+
+// The rows norvessa-compute prints for `survey` with `arguments`, without
+// its own header.
+QStringList commandLineRows(const char* survey, const QStringList& arguments)
+{
+    QProcess cli;
+    cli.start(QStringLiteral(NORVESSA_COMPUTE_PATH), arguments);
+    if (!cli.waitForStarted())
+        return {QStringLiteral("not started")};
+    cli.write(survey);
+    cli.closeWriteChannel();
+    if (!cli.waitForFinished(30000) || cli.exitCode() != 0)
+        return {QString::fromUtf8(cli.readAllStandardError())};
+    QStringList rows =
+        QString::fromUtf8(cli.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    rows.removeFirst(); // its own English header
+    return rows;
+}
+
 QByteArray fileBytes(const QString& path)
 {
     QFile f(path);
@@ -179,6 +235,10 @@ private slots:
     void exportReplacesOnlyRegularFiles();
     void csvMatchesCommandLine();
     void buttonsCopyAndExport();
+    void copyCarriesFactsColumns();
+    void exportCarriesPlanColumns();
+    void factsCsvMatchesCommandLine();
+    void targetsAloneChangeNothing();
 };
 
 void StationTableExportTest::initTestCase()
@@ -442,6 +502,104 @@ void StationTableExportTest::buttonsCopyAndExport()
     QTest::mouseClick(form.MyButton3, Qt::LeftButton);
     QTRY_VERIFY(QFile::exists(path));
     QCOMPARE(answers.seen(), 1);
+    QCOMPARE(fileBytes(path), csvFileBytes());
+}
+
+// Ctrl+C on station 1 of the well with facts: the twelve columns, 方位 as
+// typed, then 方位(修正), 海拔垂深 and the rates per 30 m, in the text and in
+// the HTML table alike.
+void StationTableExportTest::copyCarriesFactsColumns()
+{
+    WellData well = factsWell();
+    Form2 form(well);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(form.List1->model()->rowCount(), 3);
+    QTest::mouseClick(form.List1->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      form.List1->visualRect(form.List1->model()->index(0, 0)).center());
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(form.List1, Qt::Key_C, Qt::ControlModifier);
+    const QString heading = QStringLiteral(
+        "序号,测深(米),井斜(度),方位(度),段长(米),东西(米),南北(米),位移(米),闭合方位(度),"
+        "投影位移(米),垂深(米),狗腿(度/30m),方位(修正),海拔垂深(米),造斜率(度/30m),"
+        "方位变化率(度/30m)");
+    const QString row = QStringLiteral(
+        "1,1030.00,20.00,90.00,30.00,7.74,0.54,7.75,86.00,0.54,1018.94,10.00,86.00,-993.94,"
+        "10.00,0.00");
+    QCOMPARE(
+        QGuiApplication::clipboard()->text(),
+        QString(heading).replace(QLatin1Char(','), QLatin1Char('\t')) + QStringLiteral("\r\n") +
+            QString(row).replace(QLatin1Char(','), QLatin1Char('\t')) + QStringLiteral("\r\n"));
+    QCOMPARE(clipboardHtmlRows(), (QStringList{heading, row}));
+}
+
+// A straight horizontal plan due north at 100 m and a hole parallel to it
+// from a tie-on 3 m higher and 4 m to the right (east): 距设计 5, 上下偏差
+// +3, 左右偏差 +4 at both stations, the plan's md theirs. The hole sinks
+// 500 cos(90 P / 180) = 0.0007 m every 500 m, inside the rounding; its
+// displacement sqrt(500^2 + 4^2) = 500.02 along atan(4 / 500) = 0.46, then
+// 1000.01 along 0.23.
+void StationTableExportTest::exportCarriesPlanColumns()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plan.csv"));
+    WellFacts facts;
+    facts.tieOn = TieOn{0, 90, 0, 97, 0, 4};
+    WellData well = computedWithFacts("500,90,0\r\n1000,90,0", facts, DoglegBase::Per25m);
+    WellDesign design;
+    design.planText = "0,90,0\r\n1000,90,0";
+    QVERIFY(readPlan(design.planText, TieOn{0, 90, 0, 100, 0, 0}, design.plan).ok);
+    Form2 form(well, design);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    ModalAnswers answers;
+    answers.expect<QFileDialog>(saveAs(path));
+    QTest::mouseClick(form.MyButton3, Qt::LeftButton);
+    QTRY_VERIFY(QFile::exists(path));
+    const QByteArray expected =
+        QByteArray("\xEF\xBB\xBF") +
+        QStringLiteral("序号,测深(米),井斜(度),方位(度),段长(米),东西(米),南北(米),位移(米),"
+                       "闭合方位(度),投影位移(米),垂深(米),狗腿(度/25m),造斜率(度/25m),"
+                       "方位变化率(度/25m),设计井深(米),距设计(米),上下偏差(米),左右偏差(米)\r\n"
+                       "1,500.00,90.00,0.00,500.00,4.00,500.00,500.02,0.46,500.00,97.00,0.00,"
+                       "0.00,0.00,500.00,5.00,3.00,4.00\r\n"
+                       "2,1000.00,90.00,0.00,500.00,4.00,1000.00,1000.01,0.23,1000.00,97.00,0.00,"
+                       "0.00,0.00,1000.00,5.00,3.00,4.00\r\n")
+            .toUtf8();
+    QCOMPARE(fileBytes(path), expected);
+}
+
+// With the same facts norvessa-compute --columns all prints the same rows as
+// the exported file, value for value, its added columns in the same order.
+void StationTableExportTest::factsCsvMatchesCommandLine()
+{
+    const QStringList cliRows = commandLineRows(FactsSurvey, FactsArguments);
+    QStringList csvRows = QString::fromUtf8(QByteArray::fromStdString(stationTableCsv(factsWell())))
+                              .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    csvRows.removeFirst();
+    QCOMPARE(csvRows, cliRows);
+    QCOMPARE(csvRows.size(), 3);
+}
+
+// A design with targets and no plan adds no column: the copy and the file
+// are the bytes of a well without any.
+void StationTableExportTest::targetsAloneChangeNothing()
+{
+    WellData well = exampleWell();
+    WellDesign design;
+    design.targets.push_back({"A", 1000, 10, 10, 5});
+    Form2 form(well, design);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(form.MyButton2, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), tsv({0, 1, 2, 3}));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.csv"));
+    ModalAnswers answers;
+    answers.expect<QFileDialog>(saveAs(path));
+    QTest::mouseClick(form.MyButton3, Qt::LeftButton);
+    QTRY_VERIFY(QFile::exists(path));
     QCOMPARE(fileBytes(path), csvFileBytes());
 }
 
