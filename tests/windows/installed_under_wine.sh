@@ -82,7 +82,7 @@ window)
     esac
     # The installed program gets a desktop of its own on this display, not
     # the one an earlier step's program left without a display.
-    wine_fresh_desktop
+    wine_fresh_desktop "$display"
     # The places of the boxes in a window: the bounding box of the survey
     # box's cyan and of the readouts' yellow, relative to the window.
     boxes() { # boxes <window id> <name>
