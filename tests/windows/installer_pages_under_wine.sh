@@ -53,11 +53,14 @@ echo "the bare prefix's dialog font: $(grep '^font' "$dir/bare-font.txt" | tr '\
 check "the bare prefix: the dialog font has none of \"欢迎使用\"" \
     awk -F'\t' '$1 == "glyphs" && $2 == 4 { found = 1 } END { exit !found }' "$dir/bare-font.txt"
 
-# The font as a Chinese Windows has it.
+# The font as a Chinese Windows has it, and no Norvessa installed: the
+# installer offers the folder of an install it finds (the other installer
+# tests' silent one may be in the prefix copied).
 cp "$font" "$copy/drive_c/windows/Fonts/uming.ttc"
 face="AR PL UMing CN"
 {
     printf 'Windows Registry Editor Version 5.00\r\n\r\n'
+    printf '[-HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Norvessa]\r\n\r\n'
     printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts]\r\n'
     printf '"%s (TrueType)"="uming.ttc"\r\n\r\n' "$face"
     printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\r\n'
@@ -181,11 +184,12 @@ pid_installer=
 installed=$copy/drive_c/Program\ Files/Norvessa
 check "the program is installed" test -s "$installed/norvessa.exe"
 check "the desktop shortcut is there" test -f "$copy/drive_c/users/Public/Desktop/Norvessa.lnk"
+[ -f "$installed/uninstall.exe" ] || finish
 
 uninstall="Norvessa $version 卸载"
 wine "$installed/uninstall.exe" >/dev/null 2>&1 &
 pid_uninstaller=$!
-page 5-uninstall "$uninstall" "卸载(&U)" "卸载 $name" "从本机卸载 $name 。" "此向导将从本机卸载 $name 。" "卸载目录: " \
+page 5-uninstall "$uninstall" "卸载(&U)" "卸载 $name" "从本机卸载 $name。" "此向导将从本机卸载 $name。 点击 [卸载(U)] 开始卸载。" "卸载目录: " \
     "取消(&C)" || finish
 click 5-uninstall "卸载(&U)"
 page 6-uninstalled "$uninstall" "卸载完成" "卸载程序成功完成卸载。" "关闭(&L)" || finish
