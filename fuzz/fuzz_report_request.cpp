@@ -5,9 +5,9 @@
 //   an azimuth from 0 to 360),
 //   and encoding that request and decoding it again gives the same request;
 // - a request made from the bytes (any well number, survey and PDF name, any
-//   finite azimuth, any mode) through encodeReportRequest and back: the same
-//   request, field for field, when it is within the rules, and a refusal
-//   when it is not.
+//   finite azimuth, any mode, any plan text and a target of any name)
+//   through encodeReportRequest and back: the same request, field for field,
+//   when it is within the rules, and a refusal when it is not.
 //
 // Any breach aborts.
 #include <cmath>
@@ -30,12 +30,26 @@ void check(bool ok)
     }
 }
 
+bool sameTargets(const ReportRequest& a, const ReportRequest& b)
+{
+    if (a.targets.size() != b.targets.size())
+        return false;
+    for (std::size_t k = 0; k < a.targets.size(); ++k) {
+        const norvessa::Target& x = a.targets[k];
+        const norvessa::Target& y = b.targets[k];
+        if (x.name != y.name || x.tvd != y.tvd || x.north != y.north || x.east != y.east ||
+            x.radius != y.radius)
+            return false;
+    }
+    return true;
+}
+
 bool same(const ReportRequest& a, const ReportRequest& b)
 {
-    return a.reportMode == b.reportMode && a.sectionAzimuth == b.sectionAzimuth &&
-           a.pdfPath == b.pdfPath && a.wellNo == b.wellNo && a.surveyText == b.surveyText &&
-           a.surveyDate == b.surveyDate && a.operatorName == b.operatorName &&
-           a.method == b.method && a.doglegBase == b.doglegBase;
+    return a.planText == b.planText && sameTargets(a, b) && a.reportMode == b.reportMode &&
+           a.sectionAzimuth == b.sectionAzimuth && a.pdfPath == b.pdfPath && a.wellNo == b.wellNo &&
+           a.surveyText == b.surveyText && a.surveyDate == b.surveyDate &&
+           a.operatorName == b.operatorName && a.method == b.method && a.doglegBase == b.doglegBase;
 }
 
 bool withinRules(const ReportRequest& r)
@@ -75,6 +89,10 @@ ReportRequest requestFrom(std::string_view in)
     r.wellNo = take(in);
     r.surveyDate = take(in);
     r.operatorName = take(in);
+    r.planText = take(in);
+    // A target of any name; one without a name is none.
+    if (std::string name = take(in); !name.empty())
+        r.targets.push_back({std::move(name), 1000.5, -3, 4, 5});
     r.surveyText = std::string(in);
     return r;
 }

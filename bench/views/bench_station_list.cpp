@@ -6,8 +6,8 @@
 //   QTableView of the list's size and font, without headings or grid, over a
 //   QAbstractListModel that writes each row it is asked for with one
 //   snprintf, as the list's model makes each row as it is shown);
-// - end: Ctrl+End in the open window up to the next painted frame of the
-//   list (the last station in view).
+// - end: with the focus given to the list and its frame drawn, Ctrl+End up
+//   to the next painted frame of the list (the last station in view).
 //
 // The two are timed turn about, REPEATS times each; each repeat gives the
 // ratio program / reference, printed as the median and range over the
@@ -42,6 +42,9 @@ using namespace norvessa;
 
 namespace {
 
+// The characters of a plain row: the number, then ten fields of 13.
+constexpr int PlainLineLength = 4 + 10 * 13;
+
 class PlainRows final : public QAbstractListModel {
 public:
     explicit PlainRows(const WellData& well) : m_well(well) {}
@@ -53,7 +56,7 @@ public:
     {
         if (role != Qt::DisplayRole)
             return {};
-        // The row written out plainly: the number, then the eleven values
+        // The row written out plainly: the number, then the ten values
         // with two decimals, in the list's field widths (the dogleg per 25 m).
         const auto k = static_cast<std::size_t>(index.row());
         char line[256];
@@ -91,6 +94,19 @@ void untilPainted(QWidget* viewport)
     viewport->removeEventFilter(&spy);
 }
 
+// Delivers what is pending, paints included, until a pass draws nothing.
+void settle()
+{
+    for (int pass = 0; pass < 20; ++pass) {
+        PaintSeen spy;
+        QCoreApplication::instance()->installEventFilter(&spy);
+        QCoreApplication::processEvents();
+        QCoreApplication::instance()->removeEventFilter(&spy);
+        if (!spy.seen)
+            return;
+    }
+}
+
 double ms(const QElapsedTimer& t)
 {
     return double(t.nsecsElapsed()) / 1e6;
@@ -114,7 +130,10 @@ Times timeView(const std::function<std::unique_ptr<QWidget>()>& make,
     untilPainted(list->viewport());
     t.open = ms(timer);
     t.first = list->model()->index(list->rowAt(0), 0).data().toString();
+    // The list takes the keys; the frame that shows its focus is drawn
+    // before the key is timed.
     list->setFocus();
+    settle();
     timer.start();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
     QCoreApplication::sendEvent(list, &press);
@@ -188,16 +207,23 @@ int main(int argc, char* argv[])
         const auto programList = [](QWidget* w) { return static_cast<Form2*>(w)->List1; };
         PlainRows rows(well);
         const auto makePlain = [&] {
+            // The rows' height before the model, as a plain view of many
+            // rows is set up: set after, every row is resized one by one.
             auto* view = new QTableView;
+            view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+            view->verticalHeader()->setDefaultSectionSize(QFontMetrics(listFont).height() + 2);
             view->setModel(&rows);
             view->resize(listSize);
             view->setFont(listFont);
             view->setShowGrid(false);
             view->verticalHeader()->hide();
             view->horizontalHeader()->hide();
-            view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-            view->verticalHeader()->setDefaultSectionSize(QFontMetrics(listFont).height() + 2);
-            view->horizontalHeader()->setStretchLastSection(true);
+            // Whole lines, scrolled across: the column as wide as a line of
+            // digits with two to spare, and the view's text margins.
+            view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+            view->setColumnWidth(
+                0,
+                QFontMetrics(listFont).horizontalAdvance(QString(PlainLineLength + 2, u'0')) + 8);
             return std::unique_ptr<QWidget>(view);
         };
         const auto plainList = [](QWidget* w) { return static_cast<QTableView*>(w); };

@@ -1,7 +1,10 @@
 #include "csv_output.h"
 
+#include <array>
+
 #include "engine/facts_computation.h"
 #include "engine/number_format.h"
+#include "engine/plan_texts.h"
 #include "engine/station_rates.h"
 #include "engine/station_table.h"
 #include "engine/vertical_section.h"
@@ -14,7 +17,12 @@ std::string number(double v, bool precise)
     return precise ? formatRoundTrip(v) : formatFixed2(v);
 }
 
-std::string header(const WellData& data, bool allColumns)
+bool hasPlan(const WellPlan* plan)
+{
+    return plan && !plan->empty();
+}
+
+std::string header(const WellData& data, bool allColumns, const WellPlan* plan)
 {
     const DepthUnit unit = data.facts.unit;
     const std::string base = doglegColumn(data.doglegBase); // "dogleg_25m"
@@ -30,6 +38,49 @@ std::string header(const WellData& data, bool allColumns)
             out += "," + lengthColumn("tvd_subsea", unit);
         out += ",build" + per + ",turn" + per;
     }
+    if (hasPlan(plan)) {
+        for (const std::string& name : planDeviationColumns())
+            out += "," + lengthColumn(name, unit);
+    }
+    return out;
+}
+
+// The deviation columns of a row: plan_md, to_plan, high_side, right_side;
+// empty fields for a point that has none.
+void addDeviation(std::string& out, const std::optional<PlanDeviation>& deviation, bool precise)
+{
+    if (!deviation) {
+        out += ",,,,";
+        return;
+    }
+    for (double v :
+         {deviation->plan.md, deviation->distance, deviation->highSide, deviation->rightSide}) {
+        out += ',';
+        out += number(v, precise);
+    }
+}
+
+std::optional<PlanDeviation> deviationAt(const std::vector<PlanDeviation>& deviations,
+                                         std::size_t k)
+{
+    if (k < deviations.size())
+        return deviations[k];
+    return std::nullopt;
+}
+
+// A CSV field: as it stands, or quoted with its quotes doubled when it holds
+// a comma, a double quote or a line end.
+std::string csvField(const std::string& text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
     return out;
 }
 
@@ -68,20 +119,26 @@ void addStationRow(std::string& out, const WellData& data, std::size_t k, bool p
 } // namespace
 
 std::string stationTable(const WellData& data, bool precise, std::optional<double> azimuth,
-                         bool allColumns)
+                         bool allColumns, const WellPlan* plan)
 {
-    std::string out = header(data, allColumns) + "\n";
+    std::string out = header(data, allColumns, plan) + "\n";
+    const std::vector<PlanDeviation> deviations =
+        hasPlan(plan) ? stationDeviations(data, *plan) : std::vector<PlanDeviation>();
     for (std::size_t k = 0; k < static_cast<std::size_t>(data.stationCount); ++k) {
         addStationRow(out, data, k, precise, azimuth, allColumns);
+        if (hasPlan(plan))
+            addDeviation(out, deviationAt(deviations, k), precise);
         out += '\n';
     }
     return out;
 }
 
 std::string pointTable(const WellData& data, const std::vector<WellPoint>& points, bool precise,
-                       std::optional<double> azimuth, bool allColumns)
+                       std::optional<double> azimuth, bool allColumns, const WellPlan* plan)
 {
-    std::string out = header(data, allColumns) + ",kind\n";
+    std::string out = header(data, allColumns, plan) + ",kind\n";
+    const std::vector<PlanDeviation> deviations =
+        hasPlan(plan) ? stationDeviations(data, *plan) : std::vector<PlanDeviation>();
     // A point's azimuth is the corrected one the well is computed with; the
     // azi column shows it as typed, as a station's.
     const double correction = azimuthCorrection(data.facts.north);
@@ -110,13 +167,21 @@ std::string pointTable(const WellData& data, const std::vector<WellPoint>& point
             if (allColumns)
                 addColumns(out, p.azi, pointSubseaTvd(data, p), pointRates(data, p), precise);
         }
+        if (hasPlan(plan)) {
+            addDeviation(out,
+                         p.kind == PointKind::Station
+                             ? deviationAt(deviations, static_cast<std::size_t>(p.station))
+                             : deviationFromPlan(*plan, p.tvd, p.north, p.east),
+                         precise);
+        }
         out += ',';
         out += kind;
         out += '\n';
     }
     return out;
 }
-std::string summaryLines(const WellData& data, const Readouts& readouts, bool precise)
+std::string summaryLines(const WellData& data, const Readouts& readouts, bool precise,
+                         const WellPlan* plan)
 {
     std::string out;
     const auto line = [&out](const char* key, const std::string& value) {
@@ -133,6 +198,45 @@ std::string summaryLines(const WellData& data, const Readouts& readouts, bool pr
     line("min_north", number(data.minNorth, precise));
     line("max_east", number(data.maxEast, precise));
     line("min_east", number(data.minEast, precise));
+    if (hasPlan(plan)) {
+        const std::vector<PlanDeviation> deviations = stationDeviations(data, *plan);
+        if (const std::optional<std::size_t> k = largestDeviation(deviations)) {
+            line("max_to_plan", number(deviations[*k].distance, precise));
+            line("max_to_plan_md", number(data.md[*k], precise));
+        }
+    }
+    return out;
+}
+
+std::string targetTable(const WellData& data, const std::vector<Target>& targets, bool precise)
+{
+    std::string out;
+    const auto addRow = [&out](const std::array<std::string, 8>& fields) {
+        for (std::size_t n = 0; n < fields.size(); ++n) {
+            if (n > 0)
+                out += ',';
+            out += csvField(fields[n]);
+        }
+        out += '\n';
+    };
+    addRow(targetHeadings());
+    const std::vector<TargetResult> results = evaluateTargets(data, targets);
+    for (std::size_t n = 0; n < targets.size(); ++n) {
+        const Target& t = targets[n];
+        const TargetResult& r = results[n];
+        std::array<std::string, 8> fields = targetTexts(t, r);
+        if (precise) {
+            fields[1] = formatRoundTrip(t.tvd);
+            fields[2] = formatRoundTrip(t.north);
+            fields[3] = formatRoundTrip(t.east);
+            fields[4] = formatRoundTrip(t.radius);
+            if (r.reached()) {
+                fields[5] = formatRoundTrip(r.centreDistance);
+                fields[6] = formatRoundTrip(r.centreAzimuth);
+            }
+        }
+        addRow(fields);
+    }
     return out;
 }
 

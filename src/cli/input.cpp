@@ -71,6 +71,8 @@ std::optional<SurveyInput> surveyFromBytes(std::string&& bytes, bool well, std::
         return std::nullopt;
     }
     input.facts = content->facts;
+    input.planText = std::move(content->planText);
+    input.targets = std::move(content->targets);
     input.wellNo = std::move(content->header.wellNo);
     input.surveyDate = std::move(content->header.date);
     input.operatorName = std::move(content->header.operatorName);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/targets.h"
 #include "engine/well_facts.h"
 
 namespace norvessa::cli {
@@ -32,6 +33,10 @@ struct SurveyInput {
     // A well file's line of each survey line; empty when they are the same.
     std::vector<std::uint32_t> surveyFileLines;
     WellFacts facts; // a well file's facts; none for survey text
+    // A well file's plan ("md,incl,azi" CR LF lines) and targets; none for
+    // survey text.
+    std::string planText;
+    std::vector<Target> targets;
 };
 
 // The survey of the input's bytes, which it consumes. Either input is decoded
@@ -42,8 +47,9 @@ struct SurveyInput {
 // every line end, CR LF, a lone LF or a lone CR, becomes CR LF, as in the
 // survey box. A well file (`well` true): read by the well-file rules, its
 // station lines with the same line ends, its facts record (if any) as
-// `facts`. Returns nothing and sets `error` when the encoding is not
-// recognised or it is no well file (its facts record unreadable included).
+// `facts`, its plan and target records (if any) as `planText` and `targets`. Returns nothing and
+// sets `error` when the encoding is not recognised or it is no well file (its facts record
+// unreadable included).
 std::optional<SurveyInput> surveyFromBytes(std::string&& bytes, bool well, std::string& error);
 
 } // namespace norvessa::cli

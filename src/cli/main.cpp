@@ -12,7 +12,9 @@
 #include "engine/computation.h"
 #include "engine/facts_computation.h"
 #include "engine/number_format.h"
+#include "engine/survey_line_fault.h"
 #include "engine/vertical_section.h"
+#include "engine/well_plan.h"
 #include "engine/well_query.h"
 #include "fileio/atomic_file.h"
 #include "fileio/file_identity.h"
@@ -83,7 +85,8 @@ std::string queryFailureText(QueryFailure failure, const WellData& data, bool by
 }
 
 // Why the report may not go to --pdf OUT, or nothing: OUT must be absent or
-// a regular file this user may write, and not the input itself. Checked
+// a regular file this user may write, and not the input itself nor the
+// plan file. Checked
 // before anything is read or computed; the writer checks the target again.
 std::string reportTargetProblem(const cli::Options& options)
 {
@@ -96,7 +99,68 @@ std::string reportTargetProblem(const cli::Options& options)
     if (fromStdin ? namesOpenFile(pdf, STDIN_FILENO) : namesSameFile(pdf, options.inputPath)) {
         return "--pdf " + pdf + " is the input file; the report would replace it (see --help)";
     }
+    if (!options.planPath.empty() && namesSameFile(pdf, options.planPath)) {
+        return "--pdf " + pdf + " is the plan file; the report would replace it (see --help)";
+    }
     return {};
+}
+
+// The plan's lines as read from --plan FILE (a survey or well file), and the
+// file's line of each.
+struct PlanSource {
+    std::string path; // empty for the well file's own plan
+    std::string text;
+    std::vector<std::uint32_t> fileLines; // empty when the same as the text's
+};
+
+// Reads --plan FILE as --well reads an input; nothing, with `error` set, when
+// it cannot be read or holds no station line.
+std::optional<PlanSource> readPlanFile(const std::string& path, std::string& error)
+{
+    std::optional<std::string> bytes = cli::readInput(path, error);
+    if (!bytes) {
+        error = "--plan: " + error;
+        return std::nullopt;
+    }
+    if (bytes->empty()) {
+        error = "--plan " + path + " is empty";
+        return std::nullopt;
+    }
+    std::optional<cli::SurveyInput> input = cli::surveyFromBytes(std::move(*bytes), true, error);
+    if (!input) {
+        error = "--plan " + path + ": " + error;
+        return std::nullopt;
+    }
+    return PlanSource{path, std::move(input->surveyText), std::move(input->surveyFileLines)};
+}
+
+// Computes the plan from the well's tie-on (corrected as the stations are),
+// or the wellhead. Nothing, with `error` naming the file and its line, for a
+// bad line or a plan without stations.
+std::optional<WellPlan> computedPlan(const PlanSource& source, const WellFacts& facts,
+                                     std::string& error)
+{
+    // A well file's plan is named by its own stations, a plan file by its
+    // lines in the file.
+    const std::string name =
+        source.path.empty() ? std::string("the well file's plan") : "--plan " + source.path;
+    WellPlan plan;
+    const PlanReadResult read =
+        readPlan(source.text, correctedTieOn(facts).value_or(TieOn{}), plan);
+    if (!read.ok) {
+        const std::size_t at = static_cast<std::size_t>(read.lineNo) - 1;
+        const std::uint32_t line = read.lineNo > 0 && at < source.fileLines.size()
+                                       ? source.fileLines[at]
+                                       : static_cast<std::uint32_t>(read.lineNo);
+        error = name + (source.path.empty() ? ", station " : ", line ") + std::to_string(line) +
+                ": " + surveyLineFaultReason(read.fault);
+        return std::nullopt;
+    }
+    if (plan.empty()) {
+        error = name + " holds no stations";
+        return std::nullopt;
+    }
+    return plan;
 }
 
 } // namespace
@@ -136,6 +200,19 @@ int main(int argc, char** argv)
     if (!facts) {
         return fail(UsageError, error + " (see --help)");
     }
+    // The plan of --plan FILE, else the well file's own; the targets of
+    // --target, else the well file's own.
+    std::optional<PlanSource> planSource;
+    if (!options->planPath.empty()) {
+        planSource = readPlanFile(options->planPath, error);
+        if (!planSource) {
+            return fail(UsageError, error);
+        }
+    } else if (!input->planText.empty()) {
+        planSource = PlanSource{std::string(), input->planText, {}};
+    }
+    const std::vector<Target>& targets =
+        options->targets.empty() ? input->targets : options->targets;
 
     WellData data;
     data.method = options->method;
@@ -165,13 +242,29 @@ int main(int argc, char** argv)
         return fail(EmptyInput, "the well file holds no stations");
     }
 
+    std::optional<WellPlan> plan;
+    if (planSource) {
+        plan = computedPlan(*planSource, data.facts, error);
+        if (!plan) {
+            return fail(UsageError, error);
+        }
+    }
+    const WellPlan* planOrNone = plan ? &*plan : nullptr;
+
     if (options->report != cli::ReportKind::None) {
         // The section's azimuth, unless given: the view's, the closure
         // azimuth of the last station.
         const double azimuth = options->azimuth.value_or(defaultSectionAzimuth(data));
-        const int status = cli::runReportWriter(
-            cli::reportRequest(data, reportMode(options->report), azimuth, options->pdfPath),
-            error);
+        WellDesign design;
+        if (plan) {
+            design.planText = planSource->text;
+            design.plan = *plan;
+        }
+        design.targets = targets;
+        const int status =
+            cli::runReportWriter(cli::reportRequest(data, reportMode(options->report), azimuth,
+                                                    options->pdfPath, design),
+                                 error);
         return error.empty() ? status : fail(status, error);
     }
     if (!options->atMd.empty() || !options->atTvd.empty()) {
@@ -186,10 +279,18 @@ int main(int argc, char** argv)
             }
             points.push_back(q.point);
         }
-        return writeOut(
-            cli::pointTable(data, points, options->precise, options->azimuth, options->allColumns));
+        return writeOut(cli::pointTable(data, points, options->precise, options->azimuth,
+                                        options->allColumns, planOrNone));
     }
-    return writeOut(options->summary ? cli::summaryLines(data, result.readouts, options->precise)
-                                     : cli::stationTable(data, options->precise, options->azimuth,
-                                                         options->allColumns));
+    if (cli::targetTableAlone(*options)) {
+        return writeOut(cli::targetTable(data, targets, options->precise));
+    }
+    if (options->summary) {
+        std::string out = cli::summaryLines(data, result.readouts, options->precise, planOrNone);
+        if (!targets.empty())
+            out += "\n" + cli::targetTable(data, targets, options->precise);
+        return writeOut(out);
+    }
+    return writeOut(cli::stationTable(data, options->precise, options->azimuth, options->allColumns,
+                                      planOrNone));
 }

@@ -3,6 +3,7 @@
 // Command-line options of norvessa-compute.
 
 #include "engine/survey_method.h"
+#include "engine/targets.h"
 #include "engine/well_facts.h"
 
 #include <optional>
@@ -39,11 +40,17 @@ struct Options {
     std::vector<double> atTvd;                 // --at-tvd TVD[,TVD...]
     FactFlags facts;                           // the well's facts
     bool allColumns = false;                   // --columns all: the CSV's added columns
+    std::string planPath;                      // --plan FILE: a survey or well file
+    std::vector<Target> targets;               // --target NAME,TVD,N,E,R, in the order given
     std::string inputPath;                     // FILE; empty or "-" for standard input
 };
 
 // Parses argv[1..]; on a usage error returns nothing and sets `error`.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+
+// Whether --target without --summary or --report writes the target table
+// alone, instead of the station table.
+bool targetTableAlone(const Options& o);
 
 // The facts the computation uses: the well file's (`fromFile`, default for
 // survey text) with every fact given on the command line in its place.

@@ -15,6 +15,7 @@
 
 #include "engine/computation.h"
 #include "engine/facts_computation.h"
+#include "engine/well_design.h"
 #include "fileio/atomic_file.h"
 #include "fileio/file_reading.h"
 #include "input.h"
@@ -66,6 +67,14 @@ int main(int argc, char** argv)
     }
     data.reportMode = request->reportMode;
     data.sectionAzimuth = request->sectionAzimuth;
+    // The plan from the well's tie-on, as norvessa-compute computed it.
+    WellDesign design;
+    design.planText = request->planText;
+    design.targets = request->targets;
+    if (!design.planText.empty() &&
+        !readPlan(design.planText, correctedTieOn(data.facts).value_or(TieOn{}), design.plan).ok) {
+        return fail("the report writer cannot compute the plan it received");
+    }
 
     // The target again, right before the pages are rendered (norvessa-compute
     // has checked it too): the reason in the tool's English.
@@ -89,7 +98,8 @@ int main(int argc, char** argv)
         return fail(noFonts);
     }
     QString message;
-    if (!writeReportPdf(data, QString::fromStdString(request->pdfPath), &message)) {
+    if (!writeReportPdf(data, QString::fromStdString(request->pdfPath), &message, {},
+                        design.empty() ? nullptr : &design)) {
         return fail("cannot write " + request->pdfPath +
                     (message.isEmpty() ? std::string() : ": " + message.toStdString()));
     }

@@ -1,6 +1,7 @@
 #include "report_request.h"
 
 #include <charconv>
+#include <cmath>
 #include <system_error>
 
 #include "engine/number_format.h"
@@ -51,6 +52,13 @@ std::string numberText(std::optional<double> value)
     return value ? formatRoundTrip(*value) : std::string();
 }
 
+// Whether the field at the front of `in` is called `name`.
+bool startsField(std::string_view in, std::string_view name)
+{
+    return in.size() > name.size() && in.compare(0, name.size(), name) == 0 &&
+           in[name.size()] == ' ';
+}
+
 template <typename T> bool parseWhole(std::string_view text, T& value)
 {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -60,7 +68,7 @@ template <typename T> bool parseWhole(std::string_view text, T& value)
 } // namespace
 
 ReportRequest reportRequest(const WellData& data, std::int32_t reportMode, double sectionAzimuth,
-                            const std::string& pdfPath)
+                            const std::string& pdfPath, const WellDesign& design)
 {
     ReportRequest r;
     r.reportMode = reportMode;
@@ -86,6 +94,8 @@ ReportRequest reportRequest(const WellData& data, std::int32_t reportMode, doubl
         // empty text would not be computed at all).
         r.surveyText = " ";
     }
+    r.planText = design.planText;
+    r.targets = design.targets;
     return r;
 }
 
@@ -102,15 +112,22 @@ std::string encodeReportRequest(const ReportRequest& request)
     putField(out, "date", request.surveyDate);
     putField(out, "operator", request.operatorName);
     const WellFacts& f = request.facts;
-    if (!anyFactSet(f))
-        return out; // a request without facts is as it has always been
-    putField(out, "tieon", f.tieOn ? tieOnText(*f.tieOn) : std::string());
-    putField(out, "azref", azimuthReferenceKey(f.north.survey));
-    putField(out, "declination", formatRoundTrip(f.north.declination));
-    putField(out, "convergence", formatRoundTrip(f.north.convergence));
-    putField(out, "tonorth", outputNorthKey(f.north.output));
-    putField(out, "unit", depthUnitSymbol(f.unit));
-    putField(out, "elevation", numberText(f.elevation));
+    if (anyFactSet(f)) {
+        putField(out, "tieon", f.tieOn ? tieOnText(*f.tieOn) : std::string());
+        putField(out, "azref", azimuthReferenceKey(f.north.survey));
+        putField(out, "declination", formatRoundTrip(f.north.declination));
+        putField(out, "convergence", formatRoundTrip(f.north.convergence));
+        putField(out, "tonorth", outputNorthKey(f.north.output));
+        putField(out, "unit", depthUnitSymbol(f.unit));
+        putField(out, "elevation", numberText(f.elevation));
+    }
+    if (!request.planText.empty())
+        putField(out, "plan", request.planText);
+    for (const Target& t : request.targets) {
+        putField(out, "target",
+                 formatRoundTrip(t.tvd) + ',' + formatRoundTrip(t.north) + ',' +
+                     formatRoundTrip(t.east) + ',' + formatRoundTrip(t.radius) + ',' + t.name);
+    }
     return out;
 }
 
@@ -132,7 +149,7 @@ std::optional<ReportRequest> decodeReportRequest(std::string_view in)
     const std::optional<std::string_view> operatorName =
         date ? takeField(in, "operator") : std::nullopt;
     // The facts' fields follow all together, or none of them.
-    const bool withFacts = operatorName && !in.empty();
+    const bool withFacts = operatorName && startsField(in, "tieon");
     const std::optional<std::string_view> tieOn =
         withFacts ? takeField(in, "tieon") : std::optional<std::string_view>("");
     const auto factField = [&](const std::optional<std::string_view>& before, std::string_view name,
@@ -147,10 +164,24 @@ std::optional<ReportRequest> decodeReportRequest(std::string_view in)
     const std::optional<std::string_view> toNorth = factField(convergence, "tonorth", "true");
     const std::optional<std::string_view> unit = factField(toNorth, "unit", "m");
     const std::optional<std::string_view> elevation = factField(unit, "elevation", "");
-    if (!operatorName || !elevation || !in.empty() || !parseWhole(*mode, r.reportMode) ||
-        !parseWhole(*azimuth, r.sectionAzimuth) || !(r.sectionAzimuth >= 0) ||
-        !(r.sectionAzimuth <= 360) || r.reportMode < 0 || r.reportMode > 2 || pdf->empty() ||
-        pdf->find('\0') != std::string_view::npos) {
+    // The plan and the targets, each only where set.
+    std::optional<std::string_view> plan;
+    std::vector<std::string_view> targets;
+    bool designRead = elevation.has_value();
+    if (designRead && startsField(in, "plan")) {
+        plan = takeField(in, "plan");
+        designRead = plan && !plan->empty();
+    }
+    while (designRead && startsField(in, "target")) {
+        const std::optional<std::string_view> target = takeField(in, "target");
+        designRead = target.has_value();
+        if (target)
+            targets.push_back(*target);
+    }
+    if (!operatorName || !elevation || !designRead || !in.empty() ||
+        !parseWhole(*mode, r.reportMode) || !parseWhole(*azimuth, r.sectionAzimuth) ||
+        !(r.sectionAzimuth >= 0) || !(r.sectionAzimuth <= 360) || r.reportMode < 0 ||
+        r.reportMode > 2 || pdf->empty() || pdf->find('\0') != std::string_view::npos) {
         return std::nullopt; // a NUL would end the name early: another file
     }
     const std::optional<SurveyMethod> chosenMethod = methodFromKey(*method);
@@ -197,6 +228,22 @@ std::optional<ReportRequest> decodeReportRequest(std::string_view in)
     }
     if (wellFactsFault(f))
         return std::nullopt;
+    if (plan)
+        r.planText = std::string(*plan);
+    for (std::string_view text : targets) {
+        // Four round-trip numbers, then the name, which may hold commas.
+        double v[4] = {};
+        for (double& value : v) {
+            const std::size_t comma = text.find(',');
+            if (comma == std::string_view::npos || !parseWhole(text.substr(0, comma), value) ||
+                !std::isfinite(value))
+                return std::nullopt;
+            text.remove_prefix(comma + 1);
+        }
+        if (text.empty() || !(v[3] > 0))
+            return std::nullopt;
+        r.targets.push_back(Target{std::string(text), v[0], v[1], v[2], v[3]});
+    }
     return r;
 }
 

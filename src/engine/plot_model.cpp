@@ -74,14 +74,55 @@ bool meetsAny(const PlotBox& box, const std::vector<PlotBox>& boxes)
                        [&](const PlotBox& other) { return box.intersects(other); });
 }
 
-// The path from the wellhead through every station that is a point.
-void setPath(PlotModel& model, std::vector<PlotPoint> stations)
+void keepPoints(std::vector<PlotPoint>& points)
+{
+    points.erase(
+        std::remove_if(points.begin(), points.end(), [](PlotPoint p) { return !finite(p); }),
+        points.end());
+}
+
+// The path from `start` through every station that is a point.
+void setPath(PlotModel& model, std::vector<PlotPoint> stations, PlotPoint start)
 {
     model.path = std::move(stations);
-    model.path.erase(std::remove_if(model.path.begin(), model.path.end(),
-                                    [](PlotPoint p) { return !finite(p); }),
-                     model.path.end());
-    model.path.insert(model.path.begin(), PlotPoint{0, 0});
+    keepPoints(model.path);
+    model.path.insert(model.path.begin(), start);
+}
+
+// The overlay's targets and plan, `map` taking the plot's metres to the
+// model's units and `radiusScale` a length along x. Each target gets its
+// circle (discs) or bar (bars), a centre mark of `arm` either way and its
+// name above-right of the mark, `up` the direction in which a text's top
+// lies from its foot (-1 on the screen, y down; +1 on a page).
+template <class Map>
+void addOverlay(PlotModel& model, const PlotOverlay& overlay, const Map& map, double radiusScale,
+                double arm, double gap, double textHeight, double up)
+{
+    for (const PlotTarget& target : overlay.targets) {
+        if (!finite(target.centre) || !std::isfinite(target.radius))
+            continue;
+        const PlotPoint c = map(target.centre.x, target.centre.y);
+        const auto line = [&](PlotPoint from, PlotPoint to) {
+            model.targetMarks.push_back({from, to, PlotInk::Design, {}});
+        };
+        if (overlay.targetsAsDiscs) {
+            model.targetCircles.push_back({c, target.radius * radiusScale});
+            line({c.x - arm, c.y}, {c.x + arm, c.y});
+            line({c.x, c.y - arm}, {c.x, c.y + arm});
+        } else {
+            line(map(target.centre.x - target.radius, target.centre.y),
+                 map(target.centre.x + target.radius, target.centre.y));
+            line({c.x, c.y - arm}, {c.x, c.y + arm});
+        }
+        if (!target.name.empty()) {
+            const PlotPoint topLeft{c.x + arm + gap, c.y + up * (arm + gap + textHeight)};
+            model.targetMarks.push_back({topLeft, topLeft, PlotInk::Design, target.name});
+        }
+    }
+    model.plan.reserve(overlay.plan.size());
+    for (const PlotPoint p : overlay.plan)
+        if (finite(p))
+            model.plan.push_back(map(p.x, p.y));
 }
 
 // The stretches of the vertical line x = axisX, from y = top to y = bottom
@@ -183,7 +224,7 @@ PlotScale viewPlotScale(const ProjectionWindow& w, double width, double height)
 
 PlotModel viewPlotModel(const PlotKind& kind, const ProjectionWindow& w,
                         std::vector<PlotPoint> stations, double width, double height,
-                        const PlotTextMetrics& metrics)
+                        const PlotTextMetrics& metrics, const PlotOverlay& overlay)
 {
     PlotModel model;
     model.window = w;
@@ -247,9 +288,9 @@ PlotModel viewPlotModel(const PlotKind& kind, const ProjectionWindow& w,
     // The path in pixels, each station carrying a circle of 0.0064 * plotSpan.
     for (PlotPoint& p : stations)
         p = map(p.x, p.y);
-    setPath(model, std::move(stations));
-    model.path.front() = map(0, 0);
+    setPath(model, std::move(stations), map(overlay.start.x, overlay.start.y));
     model.stationRadius = w.plotSpan * 1.6 / 25 / 10 * m.scaleX;
+    addOverlay(model, overlay, map, m.scaleX, TargetMarkPixels, 2, textHeight, -1);
 
     // The vertical axis points up (north) or down (depth); the horizontal
     // one to the right. A section's path runs down the depth axis wherever
@@ -282,7 +323,7 @@ PlotModel viewPlotModel(const PlotKind& kind, const ProjectionWindow& w,
 
 PlotModel pagePlotModel(const PlotKind& kind, const ProjectionWindow& w,
                         std::vector<PlotPoint> stations, const PlotBox& labelArea,
-                        const PlotTextMetrics& metrics)
+                        const PlotTextMetrics& metrics, const PlotOverlay& overlay)
 {
     PlotModel model;
     model.window = w;
@@ -413,7 +454,13 @@ PlotModel pagePlotModel(const PlotKind& kind, const ProjectionWindow& w,
         addText(model, horizontalNameAt, kind.horizontalName);
     }
 
-    setPath(model, std::move(stations));
+    setPath(model, std::move(stations), overlay.start);
+    addOverlay(
+        model, overlay,
+        [](double x, double y) {
+            return PlotPoint{x, y};
+        },
+        1, TargetMarkShare * w.plotSpan, 0.005 * w.plotSpan, textHeight, 1);
     return model;
 }
 

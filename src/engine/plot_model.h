@@ -20,6 +20,9 @@
 // Page: black ticks of 0.015 * plotSpan on the axes, 1..20 steps each way,
 // each followed by its label, the red axes with their arrowheads and names,
 // then the path.
+// Both: the path starts at the overlay's start (the wellhead, or a tie-on);
+// the overlay's targets and plan (PlotOverlay) lie between the axes and the
+// path, the path on top.
 //
 // A label is the grid value in the printed-number form (formatPrinted), and it
 // is kept only when it stands whole in the label area, clear of the keep-out
@@ -88,7 +91,7 @@ struct PlotKind {
     std::string horizontalName; // above the horizontal arrow tip, ending at it
 };
 
-enum class PlotInk { Grid, Black, Red };
+enum class PlotInk { Grid, Black, Red, Design };
 
 // One mark of the drawing: a line from `from` to `to`, or a text with its
 // top-left corner at `from`.
@@ -106,6 +109,31 @@ struct PlotTextMetrics {
     double height = 0;
 };
 
+// A target as a plot shows it: in plan a disc of its radius round its
+// centre, on the section a bar across its radius either side of its centre
+// (the disc seen edge on).
+struct PlotTarget {
+    std::string name; // UTF-8
+    PlotPoint centre; // in the plot's metres
+    double radius = 0;
+};
+
+// What a plot shows beside the stations, in the plot's metres (x right, y
+// up): where the path starts, the designed path as a line, and the targets.
+// A default one is the wellhead and nothing else.
+struct PlotOverlay {
+    PlotPoint start;
+    std::vector<PlotPoint> plan;
+    std::vector<PlotTarget> targets;
+    bool targetsAsDiscs = true; // plan view; false on the section: bars
+};
+
+// A circle, its radius in the model's horizontal units.
+struct PlotCircle {
+    PlotPoint centre;
+    double radius = 0;
+};
+
 struct PlotModel {
     ProjectionWindow window;
     // Grid lines or ticks with their labels, the axes, the arrowheads and the
@@ -114,18 +142,31 @@ struct PlotModel {
     // The boxes labels keep clear of, and where they must stand whole.
     std::vector<PlotBox> keepOut;
     PlotBox labelArea;
-    // The path from the wellhead through every station with finite
+    // The path from its start through every station with finite
     // coordinates.
     std::vector<PlotPoint> path;
     // Radius of the circle on each station (screen only), 0 for none.
     double stationRadius = 0;
+    // The targets: their circles (plan view), then their centre marks, bars
+    // and names (PlotInk::Design), drawn after the marks.
+    std::vector<PlotCircle> targetCircles;
+    std::vector<PlotMark> targetMarks;
+    // The plan's line (dashed in the painter), drawn before the path; empty
+    // without a plan.
+    std::vector<PlotPoint> plan;
 };
 
+// Half the length of a target's centre mark: pixels on the screen, a share
+// of the span on a page.
+constexpr double TargetMarkPixels = 3;
+constexpr double TargetMarkShare = 0.01;
+
 // The screen model of a width x height pixel picture. `stations` are in
-// metres, x to the right and y up; they become the path.
+// metres, x to the right and y up; they become the path, from the overlay's
+// start.
 PlotModel viewPlotModel(const PlotKind& kind, const ProjectionWindow& w,
                         std::vector<PlotPoint> stations, double width, double height,
-                        const PlotTextMetrics& metrics);
+                        const PlotTextMetrics& metrics, const PlotOverlay& overlay = {});
 
 // The page model, in the plot's metres; `labelArea` is where labels may stand
 // (plotLabelArea), `metrics` measure in metres. The plan page (not depthDown)
@@ -134,6 +175,6 @@ PlotModel viewPlotModel(const PlotKind& kind, const ProjectionWindow& w,
 // labels a little further from the names and arrowheads.
 PlotModel pagePlotModel(const PlotKind& kind, const ProjectionWindow& w,
                         std::vector<PlotPoint> stations, const PlotBox& labelArea,
-                        const PlotTextMetrics& metrics);
+                        const PlotTextMetrics& metrics, const PlotOverlay& overlay = {});
 
 } // namespace norvessa

@@ -18,14 +18,12 @@ double cosD(double x)
     return std::cos(x * ApproximatePi / 180);
 }
 
-bool allFinite(std::initializer_list<double> values)
+// Whether every value is finite: x * 0 is a zero exactly when x is finite
+// (NaN for an infinity or a NaN), and a sum of zeros is zero. One test for
+// the station, where a loop over the values would take one each.
+bool allFinite(double a, double b, double c, double d, double e, double f, double g)
 {
-    for (double v : values) {
-        if (!std::isfinite(v)) {
-            return false;
-        }
-    }
-    return true;
+    return a * 0 + b * 0 + c * 0 + d * 0 + e * 0 + f * 0 + g * 0 == 0;
 }
 
 struct StationResult {
@@ -214,9 +212,12 @@ void jjj(WellData& data, std::int32_t j)
     data.closureAzi[k] = closureAzimuth(data.north[k], data.east[k]);
 }
 
-std::int32_t computeStations(WellData& data, CalculationState& state)
+namespace {
+
+// Every station's position, dogleg and displacement, up to the first that
+// fails (returned; -1 when none does).
+std::int32_t computePositions(WellData& data, CalculationState& state)
 {
-    sizeResults(data);
     // A tie-on starts the first segment as a station before station 0 would.
     const std::optional<TieOn> tie = correctedTieOn(data.facts);
     StationTrig prev = tie ? stationTrig(tie->incl, tie->azi) : StationTrig{};
@@ -312,7 +313,7 @@ std::int32_t computeStations(WellData& data, CalculationState& state)
             s.east = (fromTie ? tie->east : data.east[k - 1]) + dEast;
         }
         const double displacement = std::sqrt(s.north * s.north + s.east * s.east);
-        if (!allFinite({s.tvd, s.north, s.east, s.dogleg, displacement, segLength, avgInclRad})) {
+        if (!allFinite(s.tvd, s.north, s.east, s.dogleg, displacement, segLength, avgInclRad)) {
             return j; // an overflow or an invalid operation in this station
         }
         data.tvd[k] = s.tvd;
@@ -324,12 +325,29 @@ std::int32_t computeStations(WellData& data, CalculationState& state)
             data.segLength[k] = segLength;
             data.avgInclRad[k] = avgInclRad;
         }
-        jjj(data, j);
-        data.projDisplacement[k] =
-            displacement * std::cos((0 - data.closureAzi[k]) * ApproximatePi / 180);
         prev = t;
     }
     return -1;
+}
+
+} // namespace
+
+void closeStations(WellData& data, std::int32_t count)
+{
+    for (std::int32_t j = 0; j < count; ++j) {
+        const auto k = static_cast<std::size_t>(j);
+        jjj(data, j);
+        data.projDisplacement[k] =
+            data.displacement[k] * std::cos((0 - data.closureAzi[k]) * ApproximatePi / 180);
+    }
+}
+
+std::int32_t computeStations(WellData& data, CalculationState& state)
+{
+    sizeResults(data);
+    const std::int32_t failing = computePositions(data, state);
+    closeStations(data, failing >= 0 ? failing : data.stationCount);
+    return failing;
 }
 
 } // namespace norvessa

@@ -108,6 +108,12 @@ void zzz(const WellData& data, CalculationState& state, const std::int32_t& j);
 // jjj(j): writes closureAzi(j) from north(j) and east(j).
 void jjj(WellData& data, std::int32_t j);
 
+// Stations 0 to count - 1, whose displacement is computed: their closureAzi
+// (jjj) and projDisplacement. Each method's station loop leaves these to
+// this second pass over its stations, which keeps the loop's chain of
+// divisions free of the closure's atan and cosine.
+void closeStations(WellData& data, std::int32_t count);
+
 // Computes stations 0 .. stationCount - 1 in order. Returns the index of the
 // station that failed (station MaxStations, any result outside the finite
 // range), or -1 when every station computed. A failing station writes

@@ -192,12 +192,17 @@ template <typename Method> std::int32_t computeEach(WellData& data, Method metho
             data.segLength[k] = s.l;
             data.avgInclRad[k] = (s.i2 + s.i1) * (ApproximatePi / 180) / 2;
         }
-        jjj(data, j);
-        data.projDisplacement[k] =
-            displacement * std::cos((0 - data.closureAzi[k]) * ApproximatePi / 180);
         prev = s.t2;
     }
     return -1;
+}
+
+template <typename Method>
+std::int32_t computeAndClose(WellData& data, Method method, bool directions)
+{
+    const std::int32_t failing = computeEach(data, method, directions);
+    closeStations(data, failing >= 0 ? failing : data.stationCount);
+    return failing;
 }
 
 } // namespace
@@ -242,19 +247,19 @@ double shortTurn(double a1, double a2)
 
 std::int32_t computeStationsMinimumCurvature(WellData& data)
 {
-    return computeEach(
+    return computeAndClose(
         data, [](const Segment& s) { return minimumCurvature(s); }, true);
 }
 
 std::int32_t computeStationsBalancedTangential(WellData& data)
 {
-    return computeEach(
+    return computeAndClose(
         data, [](const Segment& s) { return halfSums(s); }, true);
 }
 
 std::int32_t computeStationsAverageAngle(WellData& data)
 {
-    return computeEach(
+    return computeAndClose(
         data, [](const Segment& s) { return averageAngle(s); }, false);
 }
 

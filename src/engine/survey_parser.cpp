@@ -279,6 +279,63 @@ std::optional<double> readLenientNumber(std::string_view field)
 
 namespace {
 
+// The line at the start of `rest` when it is a station in the plain form
+// nearly every survey is typed in: three fields "ddd", "ddd.ddd", ".ddd" or
+// "ddd." (no blanks, no sign, no exponent) separated by commas, nothing
+// else, ending at CR LF or at the end of the text, at most
+// MaxSurveyLineChars long, each field of at most 15 significant digits and
+// 22 decimals. Such a line is readable and splits into exactly these fields,
+// and each value is made as readSimpleNumber makes it (the digits as an
+// exact integer, divided once by an exact power of ten), so the general
+// reading below would give the same. `length` is the line's without its
+// CR LF; `broken` whether CR LF ends it. False for any other line.
+bool readPlainLine(std::string_view rest, double (&values)[3], std::size_t& length, bool& broken)
+{
+    const char* const begin = rest.data();
+    const char* const end = begin + rest.size();
+    const char* p = begin;
+    for (int field = 0; field < 3; ++field) {
+        std::uint64_t mantissa = 0;
+        int digits = 0;   // significant ones, from the first that is not 0
+        int decimals = 0; // after the point
+        bool point = false;
+        bool anyDigit = false;
+        for (; p < end; ++p) {
+            const unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
+            if (d <= 9) {
+                if (digits > 0 || d != 0) {
+                    if (digits == 15)
+                        return false;
+                    mantissa = mantissa * 10 + d;
+                    ++digits;
+                }
+                anyDigit = true;
+                decimals += point;
+            } else if (*p == '.' && !point) {
+                point = true;
+            } else {
+                break;
+            }
+        }
+        if (!anyDigit || decimals > 22)
+            return false;
+        values[field] = mantissa == 0 ? 0.0 : static_cast<double>(mantissa) / ExactPow10[decimals];
+        if (field < 2) {
+            if (p == end || *p != ',')
+                return false;
+            ++p;
+        }
+    }
+    if (p == end)
+        broken = false;
+    else if (*p == '\r' && p + 1 < end && p[1] == '\n')
+        broken = true;
+    else
+        return false;
+    length = static_cast<std::size_t>(p - begin);
+    return length <= MaxSurveyLineChars;
+}
+
 SurveyReadResult readStations(std::string_view text, SurveyStations& stations,
                               std::optional<double> tieOnMd)
 {
@@ -293,16 +350,14 @@ SurveyReadResult readStations(std::string_view text, SurveyStations& stations,
     const auto kept = static_cast<std::size_t>(MaxStations);
     bool haveStation = false;
     double lastDepth = 0;
+    const auto depthFault = [&](double md) {
+        if (haveStation && !(md > lastDepth))
+            return SurveyLineFault::DepthNotIncreasing;
+        if (!haveStation && tieOnMd && !(md > *tieOnMd))
+            return SurveyLineFault::DepthNotBelowTieOn;
+        return SurveyLineFault::None;
+    };
     while (!rest.empty()) {
-        std::string_view line;
-        const std::size_t br = rest.find("\r\n");
-        if (br != std::string_view::npos) {
-            line = trimSpaces(rest.substr(0, br));
-            rest = trimSpaces(rest.substr(br + 2));
-        } else {
-            line = rest;
-            rest = {};
-        }
         const auto bad = [&result](SurveyLineFault fault) {
             result.fault = fault;
             return result;
@@ -312,58 +367,90 @@ SurveyReadResult readStations(std::string_view text, SurveyStations& stations,
             return bad(SurveyLineFault::TooManyStations);
         }
         ++result.lineNo;
-        if (!isReadableSurveyLine(line)) {
-            return bad(utf8CharacterCount(line) > MaxSurveyLineChars
-                           ? SurveyLineFault::LineTooLong
-                           : SurveyLineFault::ForeignCharacter);
-        }
+        double plain[3];
+        std::size_t plainLength = 0;
+        bool broken = false;
+        double md = 0;
+        double incl = 0;
+        double azi = 0;
+        if (readPlainLine(rest, plain, plainLength, broken)) {
+            // The line as typed: read in one pass, checked by the same rules
+            // in the same order.
+            rest = broken ? trimSpaces(rest.substr(plainLength + 2)) : std::string_view();
+            md = plain[0];
+            incl = plain[1];
+            azi = plain[2];
+            if (const SurveyLineFault fault = depthFault(md); fault != SurveyLineFault::None)
+                return bad(fault);
+            if (const SurveyLineFault fault = inclinationFault(incl);
+                fault != SurveyLineFault::None)
+                return bad(fault);
+            if (const SurveyLineFault fault = azimuthFault(azi); fault != SurveyLineFault::None)
+                return bad(fault);
+        } else {
+            std::string_view line;
+            const std::size_t br = rest.find("\r\n");
+            if (br != std::string_view::npos) {
+                line = trimSpaces(rest.substr(0, br));
+                rest = trimSpaces(rest.substr(br + 2));
+            } else {
+                line = rest;
+                rest = {};
+            }
+            if (!isReadableSurveyLine(line)) {
+                return bad(utf8CharacterCount(line) > MaxSurveyLineChars
+                               ? SurveyLineFault::LineTooLong
+                               : SurveyLineFault::ForeignCharacter);
+            }
 
-        const std::size_t c1 = line.find(',');
-        if (c1 == std::string_view::npos) {
-            return bad(line.find_first_not_of(" \t\r\n") == std::string_view::npos
-                           ? SurveyLineFault::EmptyLine
-                           : SurveyLineFault::NotThreeNumbers);
-        }
-        const std::size_t c2 = line.find(',', c1 + 1);
-        if (c2 == std::string_view::npos) {
-            return bad(SurveyLineFault::NotThreeNumbers);
-        }
-        const std::string_view f1 = line.substr(0, c1);
-        const std::string_view f2 = line.substr(c1 + 1, c2 - c1 - 1);
-        const std::string_view f3 = line.substr(c2 + 1);
-        if (f1.empty() || f2.empty() || f3.empty()) {
-            return bad(SurveyLineFault::NotThreeNumbers);
-        }
-        const std::optional<double> md = readLenientNumber(f1);
-        if (!md) {
-            return bad(SurveyLineFault::NumberTooLarge);
-        }
-        if (haveStation && !(*md > lastDepth)) {
-            return bad(SurveyLineFault::DepthNotIncreasing);
-        }
-        if (!haveStation && tieOnMd && !(*md > *tieOnMd)) {
-            return bad(SurveyLineFault::DepthNotBelowTieOn);
-        }
-        const std::optional<double> incl = readLenientNumber(f2);
-        if (!incl) {
-            return bad(SurveyLineFault::NumberTooLarge);
-        }
-        if (const SurveyLineFault fault = inclinationFault(*incl); fault != SurveyLineFault::None) {
-            return bad(fault);
-        }
-        const std::optional<double> azi = readLenientNumber(f3);
-        if (!azi) {
-            return bad(SurveyLineFault::NumberTooLarge);
-        }
-        if (const SurveyLineFault fault = azimuthFault(*azi); fault != SurveyLineFault::None) {
-            return bad(fault);
+            const std::size_t c1 = line.find(',');
+            if (c1 == std::string_view::npos) {
+                return bad(line.find_first_not_of(" \t\r\n") == std::string_view::npos
+                               ? SurveyLineFault::EmptyLine
+                               : SurveyLineFault::NotThreeNumbers);
+            }
+            const std::size_t c2 = line.find(',', c1 + 1);
+            if (c2 == std::string_view::npos) {
+                return bad(SurveyLineFault::NotThreeNumbers);
+            }
+            const std::string_view f1 = line.substr(0, c1);
+            const std::string_view f2 = line.substr(c1 + 1, c2 - c1 - 1);
+            const std::string_view f3 = line.substr(c2 + 1);
+            if (f1.empty() || f2.empty() || f3.empty()) {
+                return bad(SurveyLineFault::NotThreeNumbers);
+            }
+            const std::optional<double> readMd = readLenientNumber(f1);
+            if (!readMd) {
+                return bad(SurveyLineFault::NumberTooLarge);
+            }
+            md = *readMd;
+            if (const SurveyLineFault fault = depthFault(md); fault != SurveyLineFault::None) {
+                return bad(fault);
+            }
+            const std::optional<double> readIncl = readLenientNumber(f2);
+            if (!readIncl) {
+                return bad(SurveyLineFault::NumberTooLarge);
+            }
+            incl = *readIncl;
+            if (const SurveyLineFault fault = inclinationFault(incl);
+                fault != SurveyLineFault::None) {
+                return bad(fault);
+            }
+            const std::optional<double> readAzi = readLenientNumber(f3);
+            if (!readAzi) {
+                return bad(SurveyLineFault::NumberTooLarge);
+            }
+            azi = *readAzi;
+            if (const SurveyLineFault fault = azimuthFault(azi); fault != SurveyLineFault::None) {
+                return bad(fault);
+            }
         }
         haveStation = true;
-        lastDepth = *md;
+        lastDepth = md;
         if (stations.md.size() < kept) {
-            stations.md.push_back(*md);
-            stations.incl.push_back(*incl);
-            stations.azi.push_back(*azi);
+            stations.md.push_back(md);
+            stations.incl.push_back(incl);
+            stations.azi.push_back(azi);
         }
     }
     result.ok = true;

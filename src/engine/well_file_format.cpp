@@ -3,6 +3,7 @@
 #include "well_file_format.h"
 
 #include "design_texts.h"
+#include "format_characters.h"
 #include "number_format.h"
 #include "survey_parser.h"
 #include "well_facts.h"
@@ -444,7 +445,9 @@ std::optional<std::string> wellDesignFileFault(const WellDesign& design)
         return planFaultText(read.lineNo, fault);
     }
     for (const Target& target : design.targets) {
-        if (target.name.find_first_not_of(" \t") == std::string::npos)
+        // A well file is read without its format characters: a name of
+        // nothing else would read back empty.
+        if (withoutFormatCharacters(target.name).find_first_not_of(" \t") == std::string::npos)
             return std::string("靶点名称必须填");
         if (target.name.find('"') != std::string::npos)
             return std::string("靶点名称中不能含有双引号(\")");

@@ -92,7 +92,8 @@ std::string formatWellFile(const WellFileHeader& header, const WellData& data,
 // Why the design cannot be kept in a well file, UTF-8, or nothing when it
 // can: a plan text readSurvey() does not read, or of more than MaxStations
 // stations ("设计轨道第N行有错：" and the line's reason); a target whose name
-// is empty or blank ("靶点名称必须填"), holds a double quote
+// is empty or blank, format characters aside, which a file is read without
+// ("靶点名称必须填"), holds a double quote
 // ("靶点名称中不能含有双引号(\")") or a line end (CR, LF, U+2028, U+2029:
 // "靶点名称中不能含有换行"); a value that is no finite number or a radius
 // not above 0 ("靶点 A1 的数不对"); a record longer than a line of the file

@@ -35,16 +35,21 @@ QString Form3::moreRulesText()
     QString reasons;
     for (const SurveyLineFault fault :
          {SurveyLineFault::EmptyLine, SurveyLineFault::NotThreeNumbers,
-          SurveyLineFault::DepthNotIncreasing, SurveyLineFault::AzimuthAbove360,
-          SurveyLineFault::AzimuthNegative, SurveyLineFault::InclinationOutOfRange,
-          SurveyLineFault::NumberTooLarge, SurveyLineFault::TooManyStations,
-          SurveyLineFault::CannotCompute, SurveyLineFault::LineTooLong,
-          SurveyLineFault::ForeignCharacter})
+          SurveyLineFault::DepthNotIncreasing, SurveyLineFault::DepthNotBelowTieOn,
+          SurveyLineFault::AzimuthAbove360, SurveyLineFault::AzimuthNegative,
+          SurveyLineFault::InclinationOutOfRange, SurveyLineFault::NumberTooLarge,
+          SurveyLineFault::TooManyStations, SurveyLineFault::CannotCompute,
+          SurveyLineFault::LineTooLong, SurveyLineFault::ForeignCharacter})
         reasons +=
             crLf + QStringLiteral("   ") + QString::fromStdString(surveyLineFaultReason(fault));
     return QStringLiteral("4、选项菜单：“计算方法”有曲率半径法（默认）、最小曲率法、平衡正切法和"
-                          "平均角法；“狗腿基长”为25米（默认）或30米，狗腿都按所选基长显示；"
-                          "“查询…”输入井深或垂深，给出该点的井斜、方位、垂深、南北、东西、位移、"
+                          "平均角法；“狗腿基长”为25米（默认）或30米，狗腿都按所选基长显示"
+                          "（英尺井按100英尺）；“井信息…”填写本井的连接点（井深、井斜、方位、"
+                          "垂深、北坐标、东坐标，六项都不填为无连接点）、方位基准（磁北、真北或"
+                          "网格北）、磁偏角（东偏为正）、子午线收敛角、计算到（真北或网格北）、"
+                          "深度单位（米或英尺）和补心海拔，按“确定”后即按它们计算，并随井文件"
+                          "保存，“清除”清空全部；“查询…”输入井深或垂深，给出该点的井斜、方位、垂深"
+                          "、南北、东西、位移、"
                           "闭合方位和视平移。") +
            crLf.repeated(2) +
            QStringLiteral("5、打印：“数 据”预览轨迹数据表，“图 形”预览水平投影图，垂直投影窗口的"
@@ -55,7 +60,14 @@ QString Form3::moreRulesText()
            crLf + QStringLiteral("   粘贴时一行过长，提示“粘贴的第N行太长”，什么也不粘贴。") +
            crLf.repeated(2) +
            QStringLiteral("7、快捷键：Ctrl+N 新建，Ctrl+O 打开，Ctrl+S 保存，F5 计算；"
-                          "预览中 Ctrl+P 打印；Esc 关闭当前窗口。");
+                          "预览中 Ctrl+P 打印；Esc 关闭当前窗口。") +
+           crLf.repeated(2) +
+           QStringLiteral("8、选项菜单“设计轨道…”：左边填写设计轨道的测点（井深,井斜,方位，格式同"
+                          "主界面文本框，可以粘贴，或按“读入文件…”读入测斜文件或井文件的测点），"
+                          "从井口（有连接点时从连接点）按最小曲率法计算，出错时提示“设计轨道第N行"
+                          "有错：”和原因；右边的靶点表填写名称、垂深、北坐标、东坐标和靶半径，旁边"
+                          "给出靶心距、方位和中靶或未中靶（含外推1000米达不到靶点垂深时说明）。"
+                          "按“确定”后随井文件保存，“清除”清空全部，“新 建”时清除。");
 }
 
 QString Form3::examplesText()

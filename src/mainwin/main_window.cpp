@@ -46,7 +46,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
                       QStringLiteral("格式(300.23,21.23,345),中间加逗号"));
     ShowCaretPos();
     // What the window starts with (today's date included) is nothing to save.
-    m_savedBoxes = std::make_unique<WellBoxesSnapshot>(Text2, Text3, Text4, Text1);
+    m_savedBoxes = std::make_unique<WellBoxesSnapshot>(Text2, Text3, Text4, Text1, &m_facts);
     m_title =
         new FileTitle(this, {Text2, Text3, Text4}, Text1, [this] { return hasUnsavedChanges(); });
 }

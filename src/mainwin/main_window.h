@@ -13,10 +13,13 @@
 //   main_window_result_windows.cpp  the windows the commands open modally
 //   main_window_history.cpp         the history menu
 //   main_window_unsaved_changes.cpp the question before unsaved boxes are discarded, 退 出
+//   main_window_facts.cpp           the well's facts: the 井信息 dialog, what names them
+//   main_window_design.cpp          the plan and targets: computed at js, kept with the well
 
 #include "engine/computation.h"
 #include "engine/well_data.h"
 #include "engine/well_design.h"
+#include "engine/well_facts.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -41,6 +44,7 @@ class RecentFileStore;
 struct ProgramOptions;
 class SurveyTextEdit;
 class WellBoxesSnapshot;
+class WindowFoot;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -77,8 +81,13 @@ public:
     const WellData& wellData() const { return m_wellData; }
     // The plan and targets of the well shown, none by default.
     const WellDesign& wellDesign() const { return m_design; }
+    // The facts of the well shown (tie-on, north references, unit,
+    // elevation), none by default: js computes with them, 保 存 writes them,
+    // 打 开 reads them with the file, 新 建 clears them.
+    const WellFacts& wellFacts() const { return m_facts; }
 
-    // True when a box changed since the last save, open or 新 建 (or start).
+    // True when a box or the design changed since the last save, open or
+    // 新 建 (or start).
     bool hasUnsavedChanges() const;
 
 protected:
@@ -104,11 +113,22 @@ private:
     // Moves `path` to the front of the history (adding it when it is not
     // listed) and rebuilds the menu.
     void rememberRecentFile(const QString& path);
-    void showQuery(); // menu 选项, 查询…
+    void showQuery();     // menu 选项, 查询…
+    void showWellFacts(); // menu 选项, 井信息…
+    // menu 选项, 设计轨道…: the plan and targets in their window; 确定 makes
+    // them the well's and computes again.
+    void showDesignWindow();
     // Puts the method and dogleg base into the well data and the labels that
     // name them; a change while the window runs (the user's pick, or another
     // copy's found when 选项 opens) also recomputes the readouts.
     void applyOptions(const ProgramOptions& options, bool changedWhileRunning);
+
+    // The facts of the well shown become `facts`; with `recompute`, readouts
+    // on show are computed again by them (others stay empty).
+    void setWellFacts(const WellFacts& facts, bool recompute);
+    // What names the facts: the readouts' units ("米" or "英尺", the dogleg
+    // per its base), 狗腿基长 in 选项, the foot's line.
+    void showFactsLabels();
 
     void showMessage(const QString& text);
     // Where the save dialog starts: the folder of the well file last saved or
@@ -120,9 +140,35 @@ private:
     bool mayDiscardBoxes();
     // The four readouts emptied: they belong to a survey text no longer shown.
     void clearReadouts();
+    // Readouts on show computed again (after a change of what they are
+    // computed by); empty ones stay empty.
+    void recomputeReadouts();
+
+    // The point the plan is computed from: the well's tie-on as the last
+    // computation corrected it, or the vertical wellhead.
+    TieOn planTieOn() const;
+    // m_design.plan read and computed from m_design.planText (at every js);
+    // a plan that cannot be is emptied and m_planFault says why.
+    void computeDesign();
+    // The plan's text and the targets as a well file holds them, not yet computed.
+    void setDesignFromFile(std::string planText, std::vector<Target> targets);
+    bool designChangedSinceSaved() const;
+    // The foot's line of the design: the largest distance to the plan of the
+    // survey as computed, or why the plan could not be computed; none
+    // without a plan or without a computed survey.
+    void showDesignFoot();
+    void setDesignFootText(const QString& text);
 
     WellData m_wellData;
     WellDesign m_design;
+    WellFacts m_facts;
+    // The dogleg base chosen in 选项; a well in feet shows its doglegs per
+    // 100 ft instead (doglegBaseFor).
+    DoglegBase m_chosenBase = DefaultDoglegBase;
+    // The design as it stood at the last save, open or 新 建 (or start).
+    WellDesign m_savedDesign;
+    // Why the plan could not be computed at the last js; empty when it could.
+    QString m_planFault;
     CalculationState m_calculation;
     bool inputError = true;
     QString currentFile;
@@ -148,10 +194,10 @@ private:
     CaretIndicator* Label3 = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr; // 米, the unit of Text5
-    QLabel* Label7 = nullptr; // °/25m or °/30m, the unit of Text6
-    QLabel* Label8 = nullptr; // 米, the unit of Text7
-    QLabel* Label9 = nullptr; // 米, the unit of Text8
+    QLabel* Label6 = nullptr; // 米 or 英尺, the unit of Text5
+    QLabel* Label7 = nullptr; // °/25m, °/30m or °/100ft, the unit of Text6
+    QLabel* Label8 = nullptr; // 米 or 英尺, the unit of Text7
+    QLabel* Label9 = nullptr; // 米 or 英尺, the unit of Text8
     QLineEdit* Text2 = nullptr;
     QLineEdit* Text3 = nullptr;
     QLineEdit* Text4 = nullptr;
@@ -172,11 +218,17 @@ private:
     MyButton* MyButton5 = nullptr;
     MyButton* MyButton2 = nullptr;
     QLabel* MyButtonDefSkin = nullptr;
+    // The strip below the client area and its line naming the facts
+    // (wellFactsSummary), hidden while no fact is set.
+    WindowFoot* m_foot = nullptr;
+    QLabel* m_factsLine = nullptr;
+    QLabel* m_designLine = nullptr; // 最大距设计, or the plan's fault
 
     QMenu* ls = nullptr;
     QAction* l1 = nullptr;
     QAction* mLastFile[4] = {};
-    QAction* section = nullptr; // 垂直投影, the vertical section view
+    QAction* designItem = nullptr; // 选项, 设计轨道…
+    QAction* section = nullptr;    // 垂直投影, the vertical section view
     QAction* help = nullptr;
 };
 

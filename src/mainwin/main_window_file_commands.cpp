@@ -23,15 +23,6 @@ void Form1::ReadWellFile(const QString& path)
                     error);
         return;
     }
-    // The window keeps no well facts yet: computing such a well as if it
-    // started vertical at the wellhead, in metres and on the typed north,
-    // would show other positions than the file means without a word.
-    if (anyFactSet(content->facts)) {
-        showMessage(QStringLiteral("无法读取文件：") + pathForMessage(path) + QLatin1Char('\n') +
-                    QStringLiteral("这个井文件带有井信息（连接点、方位基准、深度单位或补心海拔），"
-                                   "本窗口还不能按它计算；请用 norvessa-compute --well 计算"));
-        return;
-    }
     Text2->setText(QString::fromStdString(content->header.wellNo));
     Text3->setText(QString::fromStdString(content->header.date));
     Text4->setText(QString::fromStdString(content->header.operatorName));
@@ -41,8 +32,11 @@ void Form1::ReadWellFile(const QString& path)
     if (survey.endsWith(QLatin1String("\r\n")))
         survey.chop(2);
     Text1->setSurveyText(survey);
-    clearReadouts();
+    setDesignFromFile(content->planText, content->targets);
+    // The well's facts come with it: none for a file without them.
+    setWellFacts(content->facts, false);
     m_savedBoxes->take();
+    m_savedDesign = m_design;
     m_title->setFile(path);
 }
 
@@ -53,8 +47,10 @@ void Form1::newWell()
     Text1->clear();
     Text2->clear();
     Text4->clear();
-    clearReadouts();
+    setDesignFromFile({}, {});
+    setWellFacts(WellFacts{}, false);
     m_savedBoxes->take();
+    m_savedDesign = m_design;
     m_title->setFile(QString());
     Text2->setFocus();
 }
@@ -93,6 +89,11 @@ bool Form1::saveWellFile()
         showMessage(quoteProblem);
         return false;
     }
+    const QString designProblem = designSaveProblem(m_design);
+    if (!designProblem.isEmpty()) {
+        showMessage(designProblem);
+        return false;
+    }
     js();
     if (inputError)
         return false;
@@ -101,11 +102,12 @@ bool Form1::saveWellFile()
     if (path.isEmpty())
         return false;
     QString error;
-    if (!writeWellFile(path, formatWellFile(header, m_wellData), &error)) {
+    if (!writeWellFile(path, formatWellFile(header, m_wellData, m_design), &error)) {
         showMessage(saveFailedMessage(path, error));
         return false;
     }
     m_savedBoxes->take();
+    m_savedDesign = m_design;
     // A saved file is listed like an opened one, and its folder is where the
     // next save dialog starts.
     rememberRecentFile(path);

@@ -20,6 +20,7 @@
 #include "widgets/fonts.h"
 #include "widgets/my_button.h"
 #include "widgets/twips.h"
+#include "window_foot.h"
 
 namespace norvessa {
 
@@ -195,21 +196,22 @@ void Form1::buildControls()
         setRole(box, QPalette::Base, storedColor(0xC0FFFF));
         return box;
     };
-    // Each figure is followed by its unit: metres, and the dogleg in degrees
-    // per the chosen base ("°/25m"). The depths and their boxes stand a
-    // little right of the design's places to make room for the units.
+    // Each figure is followed by its unit: metres (or feet, "英尺", which the
+    // length units have room for), and the dogleg in degrees per the chosen
+    // base ("°/25m", "°/100ft"). The depths and their boxes stand a little
+    // right of the design's places to make room for the units.
     Label1_3 = frameLabel("Label1_3", "最大位移：", twipsRect(360, 390, 975, 255));
     Text5 = readout("Text5", twipsRect(1320, 360, 855, 270));
-    Label6 = frameLabel("Label6", "米", twipsRect(2205, 390, 195, 255));
+    Label6 = frameLabel("Label6", "米", twipsRect(2205, 390, 390, 255));
     Label4 = frameLabel("Label4", "井深", twipsRect(2850, 390, 360, 255));
     Text7 = readout("Text7", twipsRect(3225, 360, 855, 270));
-    Label8 = frameLabel("Label8", "米", twipsRect(4110, 390, 225, 255));
+    Label8 = frameLabel("Label8", "米", twipsRect(4110, 390, 390, 255));
     Label1_4 = frameLabel("Label1_4", "最大狗腿：", twipsRect(120, 750, 1215, 255));
     Text6 = readout("Text6", twipsRect(1320, 720, 855, 270));
     Label7 = frameLabel("Label7", "°/25m", twipsRect(2205, 750, 630, 255));
     Label5 = frameLabel("Label5", "井深", twipsRect(2850, 750, 360, 255));
     Text8 = readout("Text8", twipsRect(3225, 720, 855, 270));
-    Label9 = frameLabel("Label9", "米", twipsRect(4110, 750, 225, 255));
+    Label9 = frameLabel("Label9", "米", twipsRect(4110, 750, 390, 255));
 
     // Assistive technology names each box after its label, without the colon;
     // the two depth readouts after the figure whose depth they give. The
@@ -237,6 +239,13 @@ void Form1::buildControls()
     setRole(Label1_5, QPalette::WindowText, storedColor(0xFF0000));
 
     MyButtonDefSkin = createDefaultSkinPicture(m_client, twipsRect(240, 6000, 2250, 315));
+
+    // Below the designed client area, shown only while it names something,
+    // so a well without facts keeps the designed window.
+    m_foot = new WindowFoot(this);
+    setStatusBar(m_foot);
+    m_factsLine = m_foot->addLine(QStringLiteral("wellFactsLine"));
+    m_designLine = m_foot->addLine(QStringLiteral("designFoot"));
 
     // A bigger window gives the survey box the room; what lies below it
     // keeps to the bottom edge, the caret column and the box's right edge to
@@ -296,7 +305,10 @@ void Form1::buildMenus()
             if (stored != m_options->checked())
                 applyOptions(stored, true);
         },
-        [this] { showQuery(); });
+        [this] { showWellFacts(); }, [this] { showQuery(); });
+    designItem = m_options->menu->addAction(QStringLiteral("设计轨道…"));
+    designItem->setObjectName(QStringLiteral("design"));
+    connect(designItem, &QAction::triggered, this, &Form1::showDesignWindow);
     section = menuBar()->addAction(QStringLiteral("垂直投影"));
     section->setObjectName(QStringLiteral("section"));
     connect(section, &QAction::triggered, this, &Form1::showSection);

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 
 #include "caret_indicator.h"
+#include "engine/depth_unit.h"
+#include "engine/facts_computation.h"
 #include "engine/survey_method.h"
 #include "options_menu.h"
 #include "survey_text_edit.h"
@@ -22,7 +24,12 @@ void Form1::js()
     // The reports print the header's date and operator as they stand now.
     m_wellData.surveyDate = Text3->text().toStdString();
     m_wellData.operatorName = Text4->text().toStdString();
-    const ComputeResult result = norvessa::js(m_wellData, m_calculation, survey, wellNo);
+    // The base the well shows: the one chosen in 选项, per 100 ft in feet
+    // (set each time, so the store never keeps another well's).
+    m_wellData.doglegBase = doglegBaseFor(m_facts.unit, m_chosenBase);
+    const ComputeResult result =
+        computeWithFacts(m_wellData, m_calculation, survey, wellNo, m_facts);
+    computeDesign();
     switch (result.outcome) {
     case Outcome::Completed:
         Text5->setText(QString::fromStdString(result.readouts.maxDisplacement));
@@ -39,6 +46,7 @@ void Form1::js()
         clearReadouts();
         break; // an empty box is passed over in silence
     }
+    showDesignFoot();
 }
 
 void Form1::ShowCaretPos()
@@ -52,24 +60,28 @@ void Form1::clearReadouts()
 {
     for (QLineEdit* readout : {Text5, Text6, Text7, Text8})
         readout->clear();
+    // The distance to the plan belongs to the same computation.
+    setDesignFootText(QString());
 }
 
 void Form1::applyOptions(const ProgramOptions& options, bool changedWhileRunning)
 {
     m_wellData.method = options.method;
-    m_wellData.doglegBase = options.doglegBase;
+    m_chosenBase = options.doglegBase;
+    m_wellData.doglegBase = doglegBaseFor(m_facts.unit, options.doglegBase);
     m_options->show(options);
-    // The readout names its unit, which its label no longer does:
-    // "最大狗腿(°/25m)".
-    const QString unit = QString::fromStdString(doglegUnit(options.doglegBase));
-    Label7->setText(unit);
-    Text6->setAccessibleName(QStringLiteral("最大狗腿(") + unit + QLatin1Char(')'));
+    showFactsLabels();
     Label1_5->setText(QStringLiteral("Norvessa 定向井轨迹计算\n") +
                       QString::fromStdString(methodName(options.method)));
     if (!changedWhileRunning)
         return;
     // Readouts on show were computed by the former choice: they are computed
     // again from the same text. Empty ones stay empty.
+    recomputeReadouts();
+}
+
+void Form1::recomputeReadouts()
+{
     if (!inputError && !Text6->text().isEmpty())
         js();
     else

@@ -40,7 +40,7 @@ void Form1::showPlanView()
     js();
     if (inputError || m_wellData.stationCount == 0)
         return;
-    execOnce(new frmZoom(m_wellData, this));
+    execOnce(new frmZoom(m_wellData, &m_design, this));
 }
 
 void Form1::showSection()
@@ -48,7 +48,7 @@ void Form1::showSection()
     js();
     if (inputError || m_wellData.stationCount == 0)
         return;
-    execOnce(new frmSection(m_wellData, this));
+    execOnce(new frmSection(m_wellData, &m_design, this));
 }
 
 void Form1::showReport(int mode)
@@ -58,7 +58,7 @@ void Form1::showReport(int mode)
     js();
     if (inputError)
         return;
-    execOnce(new yl(m_wellData, this));
+    execOnce(new yl(m_wellData, this, &m_design));
 }
 
 void Form1::showHelp()

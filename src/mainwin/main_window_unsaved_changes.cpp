@@ -29,7 +29,7 @@ void Form1::closeEvent(QCloseEvent* event)
 
 bool Form1::hasUnsavedChanges() const
 {
-    return m_savedBoxes && m_savedBoxes->hasChanges();
+    return (m_savedBoxes && m_savedBoxes->hasChanges()) || designChangedSinceSaved();
 }
 
 bool Form1::mayDiscardBoxes()

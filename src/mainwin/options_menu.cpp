@@ -57,7 +57,7 @@ ProgramOptions ProgramOptionsStore::change(OptionKey key, const ProgramOptions& 
 }
 
 OptionsMenu::OptionsMenu(QMenuBar* bar, Chosen chosen, std::function<void()> opening,
-                         std::function<void()> query)
+                         std::function<void()> facts, std::function<void()> query)
     : QObject(bar), m_chosen(std::move(chosen))
 {
     menu = bar->addMenu(QStringLiteral("选项"));
@@ -87,8 +87,17 @@ OptionsMenu::OptionsMenu(QMenuBar* bar, Chosen chosen, std::function<void()> ope
         bases->addAction(item);
         baseItems[n] = item;
     }
+    // Not in the group: it is no choice, only what a well in feet shows.
+    feetBaseItem = baseMenu->addAction(QStringLiteral("100英尺"));
+    feetBaseItem->setObjectName(QStringLiteral("base100ft"));
+    feetBaseItem->setCheckable(true);
+    feetBaseItem->setChecked(true);
+    feetBaseItem->setEnabled(false);
+    feetBaseItem->setVisible(false);
 
     menu->addSeparator();
+    factsItem = menu->addAction(QStringLiteral("井信息…"));
+    factsItem->setObjectName(QStringLiteral("wellFacts"));
     queryItem = menu->addAction(QStringLiteral("查询…"));
     queryItem->setObjectName(QStringLiteral("query"));
 
@@ -101,6 +110,7 @@ OptionsMenu::OptionsMenu(QMenuBar* bar, Chosen chosen, std::function<void()> ope
         connect(item, &QAction::triggered, this,
                 [this] { m_chosen(checked(), OptionKey::DoglegBase); });
     connect(menu, &QMenu::aboutToShow, this, std::move(opening));
+    connect(factsItem, &QAction::triggered, this, std::move(facts));
     connect(queryItem, &QAction::triggered, this, std::move(query));
 }
 
@@ -108,8 +118,24 @@ void OptionsMenu::show(const ProgramOptions& options)
 {
     for (std::size_t n = 0; n < methodItems.size(); ++n)
         methodItems[n]->setChecked(AllSurveyMethods[n] == options.method);
-    baseItems[0]->setChecked(options.doglegBase == DoglegBase::Per25m);
-    baseItems[1]->setChecked(options.doglegBase == DoglegBase::Per30m);
+    m_shownBase = options.doglegBase;
+    showBase();
+}
+
+void OptionsMenu::showUnit(DepthUnit unit)
+{
+    m_unit = unit;
+    showBase();
+}
+
+void OptionsMenu::showBase()
+{
+    const bool feet = m_unit == DepthUnit::Feet;
+    baseItems[0]->setChecked(!feet && m_shownBase == DoglegBase::Per25m);
+    baseItems[1]->setChecked(!feet && m_shownBase == DoglegBase::Per30m);
+    for (QAction* item : baseItems)
+        item->setEnabled(!feet);
+    feetBaseItem->setVisible(feet);
 }
 
 ProgramOptions OptionsMenu::checked() const
@@ -119,7 +145,10 @@ ProgramOptions OptionsMenu::checked() const
         if (methodItems[n]->isChecked())
             options.method = AllSurveyMethods[n];
     }
-    options.doglegBase = baseItems[1]->isChecked() ? DoglegBase::Per30m : DoglegBase::Per25m;
+    if (m_unit == DepthUnit::Feet)
+        options.doglegBase = m_shownBase;
+    else
+        options.doglegBase = baseItems[1]->isChecked() ? DoglegBase::Per30m : DoglegBase::Per25m;
     return options;
 }
 

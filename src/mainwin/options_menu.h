@@ -1,7 +1,10 @@
 #pragma once
 
 // The "选项" menu of the main window: "计算方法" with the four methods as
-// radio items, "狗腿基长" with "25米" and "30米", and "查询…". The choices are
+// radio items, "狗腿基长" with "25米" and "30米", "井信息…" and "查询…". A
+// well in feet shows its doglegs per 100 ft: while one is shown, "狗腿基长"
+// shows "100英尺" checked and the two lengths in metres disabled (the choice
+// among them stays for the wells in metres). The choices are
 // kept in the settings store, section "Options" of the program's own
 // application, keys "Method" (roc, mcm, tangential, average) and
 // "DoglegBase" (25, 30); a value that is none of these reads as the default.
@@ -9,6 +12,7 @@
 // and takes the other from the store, and the menu shows the stored choices
 // each time it opens, so no copy undoes another's choice.
 
+#include "engine/depth_unit.h"
 #include "engine/survey_method.h"
 
 #include <QObject>
@@ -63,13 +67,17 @@ class OptionsMenu final : public QObject {
 public:
     // Adds the menu to the end of `bar`. `chosen` runs after the user picked
     // another method or base (the items already show it), with the key the
-    // pick changed; `opening` just before the menu shows; `query` on 查询….
+    // pick changed; `opening` just before the menu shows; `facts` on
+    // 井信息…; `query` on 查询….
     using Chosen = std::function<void(const ProgramOptions&, OptionKey)>;
     OptionsMenu(QMenuBar* bar, Chosen chosen, std::function<void()> opening,
-                std::function<void()> query);
+                std::function<void()> facts, std::function<void()> query);
 
     // Checks the items of `options` without telling anyone.
     void show(const ProgramOptions& options);
+    // The depth unit of the well shown: in feet the base is 100 ft.
+    void showUnit(DepthUnit unit);
+    // The choices as the items show them; in feet the base last shown.
     ProgramOptions checked() const;
 
     QMenu* menu = nullptr;       // 选项
@@ -77,10 +85,16 @@ public:
     QMenu* baseMenu = nullptr;   // 狗腿基长
     std::array<QAction*, 4> methodItems{};
     std::array<QAction*, 2> baseItems{};
-    QAction* queryItem = nullptr; // 查询…
+    QAction* feetBaseItem = nullptr; // 100英尺, shown in feet only
+    QAction* factsItem = nullptr;    // 井信息…
+    QAction* queryItem = nullptr;    // 查询…
 
 private:
+    void showBase();
+
     Chosen m_chosen;
+    DoglegBase m_shownBase = DefaultDoglegBase;
+    DepthUnit m_unit = DepthUnit::Metres;
 };
 
 } // namespace norvessa

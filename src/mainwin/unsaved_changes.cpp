@@ -12,8 +12,9 @@
 namespace norvessa {
 
 WellBoxesSnapshot::WellBoxesSnapshot(const QLineEdit* wellNo, const QLineEdit* date,
-                                     const QLineEdit* operatorName, const QPlainTextEdit* survey)
-    : m_wellNo(wellNo), m_date(date), m_operator(operatorName), m_survey(survey)
+                                     const QLineEdit* operatorName, const QPlainTextEdit* survey,
+                                     const WellFacts* facts)
+    : m_wellNo(wellNo), m_date(date), m_operator(operatorName), m_survey(survey), m_facts(facts)
 {
     take();
 }
@@ -25,15 +26,30 @@ void WellBoxesSnapshot::take()
     m_savedOperator = m_operator->text();
     m_savedSurvey = m_survey->toPlainText();
     m_savedSurveyChars = m_survey->document()->characterCount();
+    m_savedFacts = *m_facts;
 }
 
 bool WellBoxesSnapshot::hasChanges() const
 {
     // The short header boxes first: the survey text is the only long one.
-    return m_wellNo->text() != m_savedWellNo || m_date->text() != m_savedDate ||
-           m_operator->text() != m_savedOperator ||
+    return *m_facts != m_savedFacts || m_wellNo->text() != m_savedWellNo ||
+           m_date->text() != m_savedDate || m_operator->text() != m_savedOperator ||
            m_survey->document()->characterCount() != m_savedSurveyChars ||
            m_survey->toPlainText() != m_savedSurvey;
+}
+
+bool sameDesignEntries(const WellDesign& a, const WellDesign& b)
+{
+    if (a.planText != b.planText || a.targets.size() != b.targets.size())
+        return false;
+    for (std::size_t k = 0; k < a.targets.size(); ++k) {
+        const Target& s = a.targets[k];
+        const Target& t = b.targets[k];
+        if (s.name != t.name || s.tvd != t.tvd || s.north != t.north || s.east != t.east ||
+            s.radius != t.radius)
+            return false;
+    }
+    return true;
 }
 
 QString unsavedChangesQuestion(const QString& wellNo)

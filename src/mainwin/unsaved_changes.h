@@ -4,9 +4,13 @@
 // asked before a command discards it.
 //
 // WellBoxesSnapshot keeps the texts of the four boxes a user types a well into
-// (井号, 时间, 操作员 and the survey) as they stood at the last save, open or
-// 新 建 (or at start). The boxes hold changes while any text differs from
-// that snapshot, so typing a character and deleting it again is no change.
+// (井号, 时间, 操作员 and the survey), and the well's facts, as they stood at
+// the last save, open or 新 建 (or at start). The boxes hold changes while
+// any text or fact differs from that snapshot, so typing a character and
+// deleting it again is no change.
+
+#include "engine/well_design.h"
+#include "engine/well_facts.h"
 
 #include <QString>
 
@@ -19,7 +23,7 @@ namespace norvessa {
 class WellBoxesSnapshot {
 public:
     WellBoxesSnapshot(const QLineEdit* wellNo, const QLineEdit* date, const QLineEdit* operatorName,
-                      const QPlainTextEdit* survey);
+                      const QPlainTextEdit* survey, const WellFacts* facts);
 
     // The boxes as they are now become the saved state.
     void take();
@@ -31,6 +35,7 @@ private:
     const QLineEdit* m_date;
     const QLineEdit* m_operator;
     const QPlainTextEdit* m_survey;
+    const WellFacts* m_facts;
     QString m_savedWellNo;
     QString m_savedDate;
     QString m_savedOperator;
@@ -38,7 +43,13 @@ private:
     // The survey's length in the document: a different length is a change
     // found without copying a long text.
     int m_savedSurveyChars = 0;
+    WellFacts m_savedFacts;
 };
+
+// Whether two designs hold the same plan text and the same targets (names
+// and values alike): what a well file keeps of them. The computed plan is
+// not compared; it follows from the text.
+bool sameDesignEntries(const WellDesign& a, const WellDesign& b);
 
 enum class UnsavedChangesAnswer { Save, Discard, Cancel };
 

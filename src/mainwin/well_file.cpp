@@ -162,8 +162,12 @@ std::optional<WellFileContent> readWellFile(const QString& path, QString* error)
     if (const std::size_t tooLong = firstOverlongLine(text))
         return fail(QStringLiteral("第%1行太长").arg(tooLong));
 
+    bool badFacts = false;
     bool badDesign = false;
-    std::optional<WellFileContent> content = readWellOrSurveyFile(text, nullptr, &badDesign);
+    std::optional<WellFileContent> content = readWellOrSurveyFile(text, &badFacts, &badDesign);
+    if (!content && badFacts)
+        return fail(
+            QStringLiteral("文件的井信息一行（连接点、方位基准、深度单位或补心海拔）无法读取"));
     if (!content && badDesign)
         return fail(QStringLiteral("文件中的设计轨道或靶点无法读取"));
     if (!content)

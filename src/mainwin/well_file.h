@@ -62,6 +62,7 @@ bool writeWellFile(const QString& path, const std::string& text, QString* error)
 // large to be a well file, is UTF-16 without a mark or holds a NUL ("文件的编码
 // 无法识别（UTF-16 或含有空字符）"), has a line of more than
 // MaxSurveyLineChars characters ("第N行太长", N counted from 1 in the file),
+// has a facts record that cannot be read ("文件的井信息一行…无法读取"),
 // holds a design that cannot be read ("文件中的设计轨道或靶点无法读取"), or
 // ends inside a triple; `error` then says why.
 std::optional<WellFileContent> readWellFile(const QString& path, QString* error);

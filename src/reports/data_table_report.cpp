@@ -7,7 +7,9 @@
 
 #include "engine/date_text.h"
 #include "engine/dogleg_unit.h"
+#include "engine/facts_computation.h"
 #include "engine/number_format.h"
+#include "engine/survey_facts_text.h"
 #include "fitted_text.h"
 
 namespace norvessa {
@@ -48,6 +50,11 @@ constexpr double Heading2Y = 4.0;
 constexpr double FactDateX = 12.3;
 constexpr double FactOperatorX = 15.2;
 constexpr double FactGap = 0.2;
+
+// The survey facts on page 1: from below the place of the 40 rows (20.4 cm)
+// down to the foot of the printable page, cm.
+constexpr double SurveyFactsY = 20.8;
+constexpr double SurveyFactsBottom = 27.6;
 
 // Least gap between a heading and the rule beside it, cm.
 constexpr double RuleClearance = 0.05;
@@ -160,7 +167,7 @@ QString reportPrintDate()
 }
 
 void sj(ReportSurface& dest, double& hj, std::int32_t& i, const WellData& data,
-        std::int32_t pageCount)
+        std::int32_t pageCount, const WellDesign* design)
 {
     const double zoom = hj / 567;
 
@@ -189,6 +196,9 @@ void sj(ReportSurface& dest, double& hj, std::int32_t& i, const WellData& data,
         if (!operatorName.trimmed().isEmpty())
             drawFact(dest, hj, FactOperatorX * hj, 3.1 * hj, RuleRight * hj,
                      QStringLiteral("操作员: "), operatorName);
+        // The well's facts, plan and targets below the place of the 40 rows.
+        drawFactLines(dest, hj, surveyFactLines(data, design ? *design : WellDesign{}), RuleLeft,
+                      SurveyFactsY, RuleRight, SurveyFactsBottom);
     }
 
     // 3. The rule that closes the heading band.
@@ -206,10 +216,21 @@ void sj(ReportSurface& dest, double& hj, std::int32_t& i, const WellData& data,
     if (rows > 0) {
         // The dogleg's unit line names the base it is shown per.
         const std::string doglegUnitText = doglegUnit(data.doglegBase);
+        // In feet a length's unit line says so: "(英尺)", "位移(英尺)".
+        std::array<std::string, DataTableColumns.size()> unitLines;
         for (std::size_t c = 0; c < DataTableColumns.size(); ++c) {
             DataTableColumn column = DataTableColumns[c];
             if (c + 1 == DataTableColumns.size())
                 column.heading2 = doglegUnitText.c_str();
+            if (data.facts.unit == DepthUnit::Feet) {
+                std::string& line = unitLines[c];
+                line = column.heading2;
+                const std::size_t metres = line.find("米");
+                if (metres != std::string::npos) {
+                    line.replace(metres, std::string("米").size(), depthUnitName(DepthUnit::Feet));
+                    column.heading2 = line.c_str();
+                }
+            }
             writeHeadings(dest, hj, c, column);
         }
     }
@@ -231,7 +252,9 @@ void sj(ReportSurface& dest, double& hj, std::int32_t& i, const WellData& data,
         writeOnBaseline(dest, runningRight - dest.textWidth(QLatin1Char(' ') + digits), y,
                         10 * zoom, bodyAscent, digits, true, k + 1);
 
-        const double segment = k == 0 ? data.md[0] : data.segLength[idx];
+        // The first segment from the tie-on where one is set, else from the
+        // wellhead: its own depth.
+        const double segment = stationSegmentLength(data, idx);
         const double values[11] = {
             data.md[idx],
             data.incl[idx],

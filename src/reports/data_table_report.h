@@ -10,10 +10,19 @@
 // (a depth past 10,000 m) is drawn in a smaller size, still right-aligned, and
 // a heading that would touch a rule moves just inside it; the title is
 // centred over the table, smaller when it would be wider than the table.
+//
+// The well's facts: in feet the length headings say "(英尺)"; the 方位 column
+// shows the azimuth the well is computed with (corrected to the output
+// north: the table keeps its twelve columns, and the survey facts name the
+// correction); the first segment runs from the tie-on where one is set. On
+// page 1, below the 40 rows' place (from 20.8 cm), the survey facts
+// (survey_facts_text.h) of the well's facts, plan and targets, one line
+// each: none for a well without them.
 
 #include "report_surface.h"
 
 #include "engine/well_data.h"
+#include "engine/well_design.h"
 
 #include <QString>
 
@@ -53,6 +62,6 @@ QString reportPrintDate();
 // Draws page `i` of the table; `pageCount` is the page count of the run (the
 // last page closes its rules after its own rows).
 void sj(ReportSurface& dest, double& hj, std::int32_t& i, const WellData& data,
-        std::int32_t pageCount);
+        std::int32_t pageCount, const WellDesign* design = nullptr);
 
 } // namespace norvessa

@@ -74,4 +74,20 @@ void drawFact(ReportSurface& dest, double hj, double x, double y, double right,
     dest.setFontSize(10 * zoom);
 }
 
+void drawFactLines(ReportSurface& dest, double hj, const std::vector<std::string>& lines,
+                   double left, double top, double right, double bottom)
+{
+    constexpr double LineStep = 0.45;
+    if (lines.empty() || bottom < top)
+        return;
+    const std::size_t room = static_cast<std::size_t>((bottom - top) / LineStep) + 1;
+    for (std::size_t n = 0; n < lines.size() && n < room; ++n) {
+        QString text = QString::fromStdString(lines[n]);
+        if (lines.size() > room && n + 1 == room)
+            text = QStringLiteral("……另有 %1 行未印出").arg(lines.size() - n);
+        drawFact(dest, hj, left * hj, (top + LineStep * static_cast<double>(n)) * hj, right * hj,
+                 QString(), text);
+    }
+}
+
 } // namespace norvessa

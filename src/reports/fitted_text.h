@@ -11,6 +11,9 @@
 
 #include <QString>
 
+#include <string>
+#include <vector>
+
 namespace norvessa {
 
 // The largest font size, at most `points`, at which `text` in the surface's
@@ -32,5 +35,14 @@ double drawFittedTitle(ReportSurface& dest, const QString& text, double points, 
 // what still does not fit loses its end to "…". Leaves the font at 10 pt.
 void drawFact(ReportSurface& dest, double hj, double x, double y, double right,
               const QString& label, const QString& value);
+
+// Lines of facts (UTF-8), each drawn as drawFact draws a value in the band
+// from `left` to `right`, 0.45 cm apart from `top` down, as many as have
+// their top at `bottom` or above (all positions cm). When there are more,
+// the last place says how many are left out: "……另有 N 行未印出". Draws
+// nothing and leaves the surface as it was when there are no lines; else
+// leaves the font at 10 pt.
+void drawFactLines(ReportSurface& dest, double hj, const std::vector<std::string>& lines,
+                   double left, double top, double right, double bottom);
 
 } // namespace norvessa

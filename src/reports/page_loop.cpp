@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data_table_report.h"
+#include "plot_page.h"
 #include "projection_report.h"
 #include "section_report.h"
 
@@ -49,7 +50,7 @@ namespace {
 bool runPages(ReportSurface& dest, float scale, const WellData& data, const PageMargins& margins,
               const PageMetrics& printerMetrics, std::int32_t pageCount, std::int32_t first,
               std::int32_t last, const PageSink& keepPage, QString* error,
-              const PageProgress& progress)
+              const PageProgress& progress, const WellDesign* design)
 {
     const bool preview = !dest.isPrinter();
     double hj = static_cast<double>(scale) * 567;
@@ -94,11 +95,15 @@ bool runPages(ReportSurface& dest, float scale, const WellData& data, const Page
         std::int32_t page = i;
         std::int32_t count = pageCount;
         if (data.reportMode == 1)
-            sp(dest, hj, page, data);
+            sp(dest, hj, page, data, design);
         else if (data.reportMode == 2)
-            sv(dest, hj, page, data);
+            sv(dest, hj, page, data, design);
         else
-            sj(dest, hj, page, data, count);
+            sj(dest, hj, page, data, count, design);
+        // Both plots name the well's facts, plan and targets below their
+        // frame alike (nothing for a well without them).
+        if (data.reportMode == 1 || data.reportMode == 2)
+            drawPlotSurveyFacts(dest, hj, data, design);
 
         if (preview) {
             if (keepPage)
@@ -117,7 +122,8 @@ bool runPages(ReportSurface& dest, float scale, const WellData& data, const Page
 
 bool PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd, const WellData& data,
                  const PageMargins& margins, const PageMetrics& printerMetrics,
-                 const PageSink& keepPage, QString* error, const PageProgress& progress)
+                 const PageSink& keepPage, QString* error, const PageProgress& progress,
+                 const WellDesign* design)
 {
     const bool preview = !dest.isPrinter();
     const float scale = preview ? previewScale(zoom) : 1.0f;
@@ -127,7 +133,7 @@ bool PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd, con
     if (!preview && !dest.beginDocument(error))
         return false;
     if (!runPages(dest, scale, data, margins, printerMetrics, pageCount, 1, pageCount, keepPage,
-                  error, progress)) {
+                  error, progress, design)) {
         dest.endDocument(nullptr);
         return false;
     }
@@ -138,7 +144,8 @@ bool PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd, con
 
 void renderPreviewPages(ReportSurface& dest, std::int32_t zoom, const WellData& data,
                         const PageMargins& margins, const PageMetrics& printerMetrics,
-                        std::int32_t first, std::int32_t last, const PageSink& keepPage)
+                        std::int32_t first, std::int32_t last, const PageSink& keepPage,
+                        const WellDesign* design)
 {
     const std::int32_t pageCount = reportPageCount(data);
     first = std::max<std::int32_t>(first, 1);
@@ -146,7 +153,7 @@ void renderPreviewPages(ReportSurface& dest, std::int32_t zoom, const WellData& 
     if (dest.isPrinter() || first > last)
         return;
     runPages(dest, previewScale(zoom), data, margins, printerMetrics, pageCount, first, last,
-             keepPage, nullptr, {});
+             keepPage, nullptr, {}, design);
 }
 
 } // namespace norvessa

@@ -18,6 +18,7 @@
 #include "report_surface.h"
 
 #include "engine/well_data.h"
+#include "engine/well_design.h"
 
 #include <QImage>
 #include <QString>
@@ -64,11 +65,13 @@ using PageProgress = std::function<void(std::int32_t page, std::int32_t pageCoun
 // data table reads as the page count. `printerMetrics` are the page metrics
 // of the printer (the preview offsets its margin frame by half the printer's
 // unprintable border). Returns false with a reason when a paged device fails.
-// `progress` hears of every page drawn onto a paged device.
+// `progress` hears of every page drawn onto a paged device. `design`, when
+// given, is the well's plan and targets, which the pages' survey facts name
+// and the two plot pages draw.
 bool PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd, const WellData& data,
                  const PageMargins& margins, const PageMetrics& printerMetrics,
                  const PageSink& keepPage, QString* error = nullptr,
-                 const PageProgress& progress = {});
+                 const PageProgress& progress = {}, const WellDesign* design = nullptr);
 
 // The page loop onto the preview picture `dest` for pages `first` to `last`
 // only (from 1, clamped to the report's pages), each drawn exactly as
@@ -76,6 +79,7 @@ bool PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd, con
 // pages it shows, not the whole report.
 void renderPreviewPages(ReportSurface& dest, std::int32_t zoom, const WellData& data,
                         const PageMargins& margins, const PageMetrics& printerMetrics,
-                        std::int32_t first, std::int32_t last, const PageSink& keepPage);
+                        std::int32_t first, std::int32_t last, const PageSink& keepPage,
+                        const WellDesign* design = nullptr);
 
 } // namespace norvessa

@@ -3,6 +3,7 @@
 #include "fitted_text.h"
 
 #include "engine/number_format.h"
+#include "engine/survey_facts_text.h"
 
 namespace norvessa {
 
@@ -15,6 +16,11 @@ constexpr double TitleFrameClearance = 0.1;
 // between a label and it.
 constexpr double FactsY = 21.2;
 constexpr double FactsClearance = 0.3;
+
+// The survey facts below the double frame (which ends at 22.05 cm): from
+// 22.5 cm down to the foot of the printable page, cm.
+constexpr double SurveyFactsY = 22.5;
+constexpr double SurveyFactsBottom = 27.6;
 
 } // namespace
 
@@ -77,6 +83,17 @@ void drawPlotFacts(ReportSurface& dest, double hj, const QString& date, const QS
     if (!operatorName.trimmed().isEmpty())
         drawFact(dest, hj, 11 * hj, FactsY * hj, (18.5 - TitleFrameClearance) * hj,
                  QStringLiteral("操作员: "), operatorName);
+}
+
+void drawPlotSurveyFacts(ReportSurface& dest, double hj, const WellData& data,
+                         const WellDesign* design)
+{
+    const std::vector<std::string> lines = surveyFactLines(data, design ? *design : WellDesign{});
+    if (lines.empty())
+        return;
+    const double points = dest.fontSize();
+    drawFactLines(dest, hj, lines, 3.8, SurveyFactsY, 18.5, SurveyFactsBottom);
+    dest.setFontSize(points);
 }
 
 } // namespace norvessa

@@ -7,6 +7,8 @@
 #include "report_surface.h"
 
 #include "engine/projection_window.h"
+#include "engine/well_data.h"
+#include "engine/well_design.h"
 
 #include <QColor>
 #include <QRectF>
@@ -50,5 +52,13 @@ QRectF plotLabelArea(const ProjectionWindow& w, double cmLen);
 // band. In twips; leaves the font at 10 pt.
 void drawPlotFacts(ReportSurface& dest, double hj, const QString& date,
                    const QString& operatorName);
+
+// The survey facts of the well (survey_facts_text.h: its facts, the largest
+// distance from the plan, each target), one line each below the double
+// frame, from 22.5 cm down, across the frame's width (drawFactLines). A well
+// without facts, plan and targets gets nothing, and the surface is left as
+// it was; else its font size is set back to what it was. In twips.
+void drawPlotSurveyFacts(ReportSurface& dest, double hj, const WellData& data,
+                         const WellDesign* design);
 
 } // namespace norvessa

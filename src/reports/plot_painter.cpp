@@ -1,6 +1,7 @@
 // The painter of the plot model.
 #include "plot_painter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QImage>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QString>
 
+#include "engine/plot_design.h"
 #include "plot_page.h"
 #include "report_surface.h"
 
@@ -83,7 +85,105 @@ QRectF lineBounds(const QPointF& a, const QPointF& b)
     return QRectF(a, b).normalized();
 }
 
+// The plan as one dashed line: in the pen's own style, or, with `dashes`
+// (lengths in pen widths, on and off by turns), cut here into its dashes,
+// each stroked solid. A picture drawn in parts needs the latter: its dashes
+// are the same lines in every part, and one across a part's edge is drawn
+// whole through `part`, so the parts put together are the picture drawn at
+// once. Only the stretches of the line that reach the part are cut.
+void paintPlan(QPainter& painter, PartPainter& part, const std::vector<PlotPoint>& plan,
+               const PlotScale& scale, const QPen& pen, const QVector<qreal>& dashes,
+               const QRectF& shown)
+{
+    if (plan.size() < 2)
+        return;
+    QPolygonF points;
+    points.reserve(static_cast<int>(plan.size()));
+    for (const PlotPoint p : plan)
+        points.push_back(QPointF(scale.x(p.x), scale.y(p.y)));
+    double period = 0;
+    for (const qreal d : dashes)
+        period += d;
+    if (dashes.isEmpty() || !(period > 0)) {
+        painter.setPen(pen);
+        painter.drawPolyline(points);
+        return;
+    }
+    const double unit = pen.widthF() > 0 ? pen.widthF() : 1;
+    period *= unit;
+
+    QPolygonF dash; // the dash being cut, while the pattern is on
+    const auto strokeDash = [&] {
+        if (dash.size() >= 2)
+            part.draw(dash.boundingRect(), pen, [&](QPainter& p) { p.drawPolyline(dash); });
+        dash.clear();
+    };
+    double phase = 0;   // how far into the pattern the current point is
+    int index = 0;      // the pattern's entry there
+    double skipped = 0; // length of the line out of sight not yet gone past
+    // Moves the pattern on by `distance` without drawing.
+    const auto advance = [&](double distance) {
+        double rest = std::fmod(distance, period);
+        while (rest > 0) {
+            const double left = dashes[index] * unit - phase;
+            if (rest < left) {
+                phase += rest;
+                return;
+            }
+            rest -= left;
+            phase = 0;
+            index = (index + 1) % dashes.size();
+        }
+    };
+    for (int i = 1; i < points.size(); ++i) {
+        const QPointF a = points[i - 1];
+        const QPointF b = points[i];
+        const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
+        if (!shown.isEmpty() && !lineBounds(a, b).adjusted(-2, -2, 2, 2).intersects(shown)) {
+            // Out of sight: only the pattern moves on, once the line comes
+            // back.
+            strokeDash();
+            skipped += length;
+            continue;
+        }
+        if (skipped > 0) {
+            advance(skipped);
+            skipped = 0;
+            // A dash under way goes on from here.
+            if (index % 2 == 0 && phase > 0)
+                dash = QPolygonF{a};
+        }
+        double s = 0;
+        while (s < length) {
+            const double left = dashes[index] * unit - phase;
+            const bool on = index % 2 == 0;
+            if (on && dash.isEmpty())
+                dash << a + (b - a) * (s / length);
+            if (s + left > length) {
+                phase += length - s;
+                if (on)
+                    dash << b;
+                break;
+            }
+            s += left;
+            phase = 0;
+            if (on) {
+                dash << a + (b - a) * (s / length);
+                strokeDash();
+            }
+            index = (index + 1) % dashes.size();
+        }
+    }
+    strokeDash();
+}
+
 } // namespace
+
+QPen dashedPlanPen(QPen pen)
+{
+    pen.setDashPattern(PlanDashPattern);
+    return pen;
+}
 
 void paintPlotModel(QPainter& painter, const PlotModel& model, const PlotScale& scale,
                     const PlotPens& pens, const QRectF& shown)
@@ -108,6 +208,26 @@ void paintPlotModel(QPainter& painter, const PlotModel& model, const PlotScale& 
                              QString::fromStdString(mark.text));
         }
     }
+
+    for (const PlotCircle& circle : model.targetCircles) {
+        const QPointF c = device(circle.centre);
+        const double r = std::abs(circle.radius * scale.scaleX * scale.pixels);
+        part.draw(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), pens.design,
+                  [&](QPainter& p) { p.drawEllipse(c, r, r); });
+    }
+    for (const PlotMark& mark : model.targetMarks) {
+        const QPointF from = device(mark.from);
+        if (mark.text.empty()) {
+            const QPointF to = device(mark.to);
+            part.draw(lineBounds(from, to), pens.design,
+                      [&](QPainter& p) { p.drawLine(from, to); });
+        } else {
+            painter.setPen(pens.design.color());
+            painter.drawText(QPointF(from.x(), from.y() + pens.ascent),
+                             QString::fromStdString(mark.text));
+        }
+    }
+    paintPlan(painter, part, model.plan, scale, pens.plan, pens.planDashes, shown);
 
     if (model.path.size() < 2)
         return;
@@ -150,7 +270,7 @@ QPen pagePen(const ReportSurface& dest, const QColor& colour)
 } // namespace
 
 void paintPagePlot(ReportSurface& dest, const PlotKind& kind, const ProjectionWindow& w,
-                   std::vector<PlotPoint> stations, double cmLen)
+                   std::vector<PlotPoint> stations, double cmLen, const PlotOverlay& overlay)
 {
     const QRectF area = plotLabelArea(w, cmLen);
     const PlotTextMetrics metrics{
@@ -158,7 +278,7 @@ void paintPagePlot(ReportSurface& dest, const PlotKind& kind, const ProjectionWi
         dest.textHeight()};
     const PlotModel model =
         pagePlotModel(kind, w, std::move(stations),
-                      PlotBox{area.x(), area.y(), area.width(), area.height()}, metrics);
+                      PlotBox{area.x(), area.y(), area.width(), area.height()}, metrics, overlay);
 
     dest.setLineWidth(1);
     PlotPens pens;
@@ -166,11 +286,45 @@ void paintPagePlot(ReportSurface& dest, const PlotKind& kind, const ProjectionWi
     pens.red = pagePen(dest, PlotRed);
     pens.grid = pens.black;
     pens.text = QPen(Qt::black);
+    pens.design = pagePen(dest, PlotDesignColour);
     pens.ascent = dest.deviceAscent();
     dest.setLineWidth(2);
     dest.setPrintedLineWidth(PrintedPathWidth);
     pens.path = pagePen(dest, PlotBlack);
+    pens.plan = dashedPlanPen(pagePen(dest, PlotDesignColour));
     paintPlotModel(dest.fontPainter(), model, dest.deviceScale(), pens);
+}
+
+void drawPlotLegend(ReportSurface& dest, double hj)
+{
+    const auto cm = [hj](double v) { return v * hj; };
+    // Text top at 20.4 cm; each sample 0.8 cm long at the text's middle,
+    // 0.15 cm before its name, the second entry 0.6 cm after the first name.
+    constexpr double Top = 20.4;
+    constexpr double Sample = 0.8;
+    constexpr double Before = 0.15;
+    constexpr double Between = 0.6;
+    const QString actual = QString::fromUtf8(ActualPathName);
+    const QString plan = QString::fromUtf8(PlanPathName);
+    const double middle = cm(Top) + dest.textHeight() / 2;
+
+    double x = cm(4);
+    dest.setLineWidth(2);
+    dest.setPrintedLineWidth(PrintedPathWidth);
+    dest.line(x, middle, x + cm(Sample), middle, PlotBlack);
+    const QPen planPen = dashedPlanPen(pagePen(dest, PlotDesignColour));
+    x += cm(Sample + Before);
+    dest.setTextPosition(x, cm(Top));
+    dest.writeText(actual);
+    x += dest.textWidth(actual) + cm(Between);
+    const PlotScale scale = dest.deviceScale();
+    QPainter& painter = dest.fontPainter();
+    painter.setPen(planPen);
+    painter.drawLine(QPointF(scale.x(x), scale.y(middle)),
+                     QPointF(scale.x(x + cm(Sample)), scale.y(middle)));
+    x += cm(Sample + Before);
+    dest.setTextPosition(x, cm(Top));
+    dest.writeText(plan);
 }
 
 } // namespace norvessa

@@ -91,8 +91,8 @@ void yl::setStateStore(PreviewStateStore store)
     stateStore() = std::move(store);
 }
 
-yl::yl(WellData& wellData, QWidget* parent)
-    : QDialog(parent), m_data(wellData), picPrint(devicePixelRatioF())
+yl::yl(WellData& wellData, QWidget* parent, const WellDesign* design)
+    : QDialog(parent), m_data(wellData), m_design(design), picPrint(devicePixelRatioF())
 {
     setObjectName(QStringLiteral("yl"));
     setWindowTitle(QStringLiteral("预览"));
@@ -264,22 +264,25 @@ void yl::showPagesInView()
 {
     if (m_imgView.empty())
         return;
-    // Pages far from the view are dropped; those in view or a view's height
-    // from it are drawn, so the next step of scrolling finds them ready.
-    const auto [keepFirst, keepLast] = pagesNearView(3);
+    // Only the pages in view are drawn, each as it comes into view (a page
+    // image of "100%" holds 2.3 MB); those more than a view's height from it
+    // are dropped, so scrolling back a step finds its pages still drawn.
+    const auto [keepFirst, keepLast] = pagesNearView(1);
     for (std::int32_t n = 1; n <= mlngImageCount; ++n)
         if ((n < keepFirst || n > keepLast) && m_imgView[static_cast<std::size_t>(n - 1)])
             dropPageImage(n);
-    const auto [first, last] = pagesNearView(1);
+    const auto [first, last] = pagesNearView(0);
     const PageMargins margins{glngLeftMargin, glngTopMargin, glngRightMargin, glngBottomMargin};
     for (std::int32_t n = first; n <= last; ++n) {
         if (m_imgView[static_cast<std::size_t>(n - 1)])
             continue;
         createPageImage(n);
-        renderPreviewPages(picPrint, mlngRenderZoom, m_data, margins, m_printerMetrics, n, n,
-                           [this](std::int32_t page, std::int32_t count, const QImage& image) {
-                               keepPage(page, count, image);
-                           });
+        renderPreviewPages(
+            picPrint, mlngRenderZoom, m_data, margins, m_printerMetrics, n, n,
+            [this](std::int32_t page, std::int32_t count, const QImage& image) {
+                keepPage(page, count, image);
+            },
+            m_design);
     }
 }
 
@@ -292,7 +295,7 @@ bool yl::PrintResult(ReportSurface& dest, std::int32_t& zoom, std::int32_t& ddd,
         [this](std::int32_t page, std::int32_t count, const QImage& image) {
             keepPage(page, count, image);
         },
-        error, progress);
+        error, progress, m_design);
 }
 
 void yl::keepPage(std::int32_t page, std::int32_t /*pageCount*/, const QImage& image)
@@ -306,12 +309,12 @@ void yl::keepPage(std::int32_t page, std::int32_t /*pageCount*/, const QImage& i
 
 void yl::sj(ReportSurface& dest, double& hj, std::int32_t& i)
 {
-    norvessa::sj(dest, hj, i, m_data, mlngPageCount);
+    norvessa::sj(dest, hj, i, m_data, mlngPageCount, m_design);
 }
 
 void yl::sp(ReportSurface& dest, double& hj, std::int32_t& i)
 {
-    norvessa::sp(dest, hj, i, m_data);
+    norvessa::sp(dest, hj, i, m_data, m_design);
 }
 
 void yl::tupian()
@@ -605,7 +608,7 @@ void yl::savePdf()
     QString error;
     std::unique_ptr<QProgressDialog> dialog;
     const PageProgress progress = progressShown(dialog, QStringLiteral("正在存为PDF："));
-    const bool written = writeReportPdf(m_data, path, &error, progress);
+    const bool written = writeReportPdf(m_data, path, &error, progress, m_design);
     dialog.reset();
     if (!written)
         showMessage(saveFailedMessage(path, error));

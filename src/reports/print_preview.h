@@ -29,6 +29,7 @@
 #include "report_surface.h"
 
 #include "engine/well_data.h"
+#include "engine/well_design.h"
 
 #include <QDialog>
 #include <QRectF>
@@ -61,7 +62,9 @@ struct PreviewStateStore {
 class yl : public QDialog {
     Q_OBJECT
 public:
-    explicit yl(WellData& wellData, QWidget* parent = nullptr);
+    // `design`: the well's plan and targets, which the pages' survey facts
+    // name; it must outlive the window.
+    explicit yl(WellData& wellData, QWidget* parent = nullptr, const WellDesign* design = nullptr);
     ~yl() override;
 
     // The store every later preview reads and keeps its maximised state in.
@@ -166,6 +169,7 @@ private:
     PageProgress progressShown(std::unique_ptr<QProgressDialog>& dialog, const QString& doing);
 
     WellData& m_data;
+    const WellDesign* m_design = nullptr;
 
     QMenuBar* m_menuBar = nullptr;
     QAction* k75 = nullptr;

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/plot_design.h"
 #include "engine/projection_window.h"
 #include "plot_page.h"
 #include "plot_painter.h"
@@ -14,11 +15,14 @@ QString projectionReportTitle(const WellData& data)
     return QString::fromStdString(data.wellNo) + QStringLiteral("水平投影图");
 }
 
-void sp(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, const WellData& data)
+void sp(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, const WellData& data,
+        const WellDesign* design)
 {
     // 1. The projection window (a nominal span when the path never leaves
-    // the wellhead) and the surface's scale.
-    const ProjectionWindow w = projectionWindow(data);
+    // the wellhead), taking in the tie-on, the plan and the targets, and the
+    // surface's scale.
+    const PlotOverlay overlay = planViewOverlay(data, design);
+    const ProjectionWindow w = planViewWindow(data, overlay);
     const double zoom = hj / 567;
 
     // 2. Double frame and title (a long one drawn smaller, inside the frame).
@@ -58,16 +62,19 @@ void sp(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, con
     // both axes: 4 to 18 cm across, 6 to 20 cm down.
     const double cmLen = setPlotScale(dest, hj, w);
 
-    // 7. Ticks, labels, axes with "N" and "E", and the path from the
-    // wellhead through every station.
+    // 7. Ticks, labels, axes with "N" and "E", the targets, the plan, and
+    // the path from the wellhead (or the tie-on) through every station.
     std::vector<PlotPoint> path;
     path.reserve(last + 2);
     for (std::size_t s = 0; s <= last; ++s)
         path.push_back({data.east[s], data.north[s]});
-    paintPagePlot(dest, PlotKind{false, "N", "E"}, w, std::move(path), cmLen);
+    paintPagePlot(dest, PlotKind{false, "N", "E"}, w, std::move(path), cmLen, overlay);
 
-    // 8. Back to twips, and the survey's date and operator at the foot.
+    // 8. Back to twips, the legend under the plot when there is a plan, and
+    // the survey's date and operator at the foot.
     dest.setTwipsScale();
+    if (showsPlan(design))
+        drawPlotLegend(dest, hj);
     drawPlotFacts(dest, hj, QString::fromStdString(data.surveyDate),
                   QString::fromStdString(data.operatorName));
     dest.setFontSize(8 * zoom);

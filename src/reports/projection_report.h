@@ -16,6 +16,7 @@
 #include "report_surface.h"
 
 #include "engine/well_data.h"
+#include "engine/well_design.h"
 
 #include <QString>
 
@@ -26,6 +27,11 @@ namespace norvessa {
 // The title: wellNo followed directly by "水平投影图".
 QString projectionReportTitle(const WellData& data);
 
-void sp(ReportSurface& dest, double& hj, std::int32_t& i, const WellData& data);
+// With a design (may be null) its targets (circles of their radius, a
+// centre mark and the name) and its plan (dashed, with the legend below the
+// plot) are drawn beside the path, and the window takes them in. With a
+// tie-on the path starts there.
+void sp(ReportSurface& dest, double& hj, std::int32_t& i, const WellData& data,
+        const WellDesign* design = nullptr);
 
 } // namespace norvessa

@@ -23,7 +23,7 @@
 namespace norvessa {
 
 bool writeReportPdf(const WellData& data, const QString& pdfPath, QString* errorMessage,
-                    const PageProgress& progress)
+                    const PageProgress& progress, const WellDesign* design)
 {
     const auto fail = [&](const QString& reason) {
         if (errorMessage)
@@ -53,7 +53,8 @@ bool writeReportPdf(const WellData& data, const QString& pdfPath, QString* error
         ReportSurface surface(&writer, metrics);
         std::int32_t zoom = 100;
         std::int32_t pages = 0;
-        ok = PrintResult(surface, zoom, pages, data, PageMargins{}, metrics, {}, &error, progress);
+        ok = PrintResult(surface, zoom, pages, data, PageMargins{}, metrics, {}, &error, progress,
+                         design);
     }
     buffer.close();
     if (!ok)

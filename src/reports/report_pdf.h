@@ -14,8 +14,10 @@ namespace norvessa {
 
 // False when it fails, with the reason in `errorMessage`: the system's words
 // ("No space left on device") or the writer's refusal; the caller names the
-// file in its own language. `progress` hears of every page drawn.
+// file in its own language. `progress` hears of every page drawn. `design`:
+// the well's plan and targets, when it has them, which the pages' survey
+// facts name and the plot reports draw (PrintResult).
 bool writeReportPdf(const WellData& data, const QString& pdfPath, QString* errorMessage,
-                    const PageProgress& progress = {});
+                    const PageProgress& progress = {}, const WellDesign* design = nullptr);
 
 } // namespace norvessa

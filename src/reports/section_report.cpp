@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/number_format.h"
+#include "engine/plot_design.h"
 #include "engine/vertical_section.h"
 #include "plot_page.h"
 #include "plot_painter.h"
@@ -16,10 +17,12 @@ QString sectionReportTitle(const WellData& data)
     return QString::fromStdString(data.wellNo) + QStringLiteral("垂直投影图");
 }
 
-void sv(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, const WellData& data)
+void sv(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, const WellData& data,
+        const WellDesign* design)
 {
     const double theta = data.sectionAzimuth;
-    const ProjectionWindow w = sectionWindow(data, theta);
+    const PlotOverlay overlay = sectionOverlay(data, theta, design);
+    const ProjectionWindow w = sectionViewWindow(data, theta, overlay);
     const double zoom = hj / 567;
 
     drawPlotFrameAndTitle(dest, hj, sectionReportTitle(data));
@@ -56,15 +59,18 @@ void sv(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, con
     // width, cmLen metres a centimetre on both axes; VS to the right, -tvd up.
     const double cmLen = setPlotScale(dest, hj, w);
 
-    // Ticks, labels, axes with "垂深" and "视平移", and the path from the
-    // wellhead through every station.
+    // Ticks, labels, axes with "垂深" and "视平移", the targets' bars, the
+    // plan, and the path from the wellhead (or the tie-on) through every
+    // station.
     std::vector<PlotPoint> path;
     path.reserve(static_cast<std::size_t>(stations) + 1);
     for (std::int32_t k = 0; k < stations; ++k)
         path.push_back({verticalSection(data, k, theta), -data.tvd[static_cast<std::size_t>(k)]});
-    paintPagePlot(dest, PlotKind{true, "垂深", "视平移"}, w, std::move(path), cmLen);
+    paintPagePlot(dest, PlotKind{true, "垂深", "视平移"}, w, std::move(path), cmLen, overlay);
 
     dest.setTwipsScale();
+    if (showsPlan(design))
+        drawPlotLegend(dest, hj);
     drawPlotFacts(dest, hj, QString::fromStdString(data.surveyDate),
                   QString::fromStdString(data.operatorName));
     dest.setFontSize(labelPoints);

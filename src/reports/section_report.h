@@ -19,6 +19,7 @@
 #include "report_surface.h"
 
 #include "engine/well_data.h"
+#include "engine/well_design.h"
 
 #include <QString>
 
@@ -29,6 +30,11 @@ namespace norvessa {
 // The title: wellNo followed directly by "垂直投影图".
 QString sectionReportTitle(const WellData& data);
 
-void sv(ReportSurface& dest, double& hj, std::int32_t& i, const WellData& data);
+// With a design (may be null) each target is a bar across its radius at its
+// depth and VS with a centre mark and its name, and the plan is drawn
+// dashed with the legend below the plot; the window takes them in. With a
+// tie-on the path starts there.
+void sv(ReportSurface& dest, double& hj, std::int32_t& i, const WellData& data,
+        const WellDesign* design = nullptr);
 
 } // namespace norvessa

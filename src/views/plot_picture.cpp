@@ -19,7 +19,7 @@ void paintPlot(QPainter& painter, const QSizeF& size, PlotFigure figure, const Q
                                       },
                                       metrics.height()};
     const PlotModel model = viewPlotModel(figure.kind, figure.window, std::move(figure.stations),
-                                          size.width(), size.height(), textMetrics);
+                                          size.width(), size.height(), textMetrics, figure.overlay);
     PlotPens pens;
     pens.grid = QPen(QColor(192, 192, 192), 1);
     pens.black = QPen(QColor(0, 0, 0), 1);
@@ -27,6 +27,11 @@ void paintPlot(QPainter& painter, const QSizeF& size, PlotFigure figure, const Q
     pens.text = QPen(labelColor);
     pens.path = QPen(QColor(0, 0, 0), 1);
     pens.circle = QPen(QColor(0, 0, 255), 1);
+    pens.design = QPen(PlotDesignColour, 1);
+    // Cut into dashes by the painter, so that they run on across the parts
+    // the picture is drawn in.
+    pens.plan = QPen(PlotDesignColour, 1);
+    pens.planDashes = PlanDashPattern;
     pens.ascent = metrics.ascent();
 
     painter.save();
@@ -50,6 +55,8 @@ void PlotPicture::clearPicture()
 
 void PlotPicture::drawPlot()
 {
+    if (m_figure)
+        m_drawn = m_figure();
     render(true);
     update();
 }
@@ -77,7 +84,7 @@ void PlotPicture::render(bool withPlot)
         QPainter painter(&m_image);
         painter.setFont(font());
         painter.translate(-m_imageRect.topLeft());
-        paintPlot(painter, QSizeF(size()), m_figure(), palette().color(QPalette::WindowText),
+        paintPlot(painter, QSizeF(size()), m_drawn, palette().color(QPalette::WindowText),
                   QRectF(m_imageRect));
     }
 }

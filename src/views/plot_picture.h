@@ -33,14 +33,17 @@ struct PlotFigure {
     // Whether the vertical axis measures depth, and the names written at the
     // arrow tips ("N" and "E" in plan), or none.
     PlotKind kind;
+    // Where the path starts, the plan and the targets (plot_design.h).
+    PlotOverlay overlay;
 };
 
 // Draws `figure` onto `painter`, whose picture is `size` logical pixels with
 // the window's top-left corner (plotLeft, plotTop) at 0,0 and its
 // bottom-right corner at size, in the painter's font: the screen's plot
 // model (viewPlotModel) with the grid in silver, the axes in red, the labels
-// and names in `labelColor`, the path in black and its station circles in
-// blue, all one pixel wide. The caller fills the background. A non-empty
+// and names in `labelColor`, the targets and the dashed plan in
+// PlotDesignColour, the path in black and its station circles in blue, all
+// one pixel wide. The caller fills the background. A non-empty
 // `shown` (in the same coordinates) is the part that is wanted: what lies
 // wholly outside it may be left out.
 void paintPlot(QPainter& painter, const QSizeF& size, PlotFigure figure, const QColor& labelColor,
@@ -49,7 +52,8 @@ void paintPlot(QPainter& painter, const QSizeF& size, PlotFigure figure, const Q
 class PlotPicture : public QWidget {
     Q_OBJECT
 public:
-    // `figure` is asked for what to draw each time the plot is drawn.
+    // `figure` is asked for what to draw each time drawPlot draws the plot;
+    // the parts that scrolling brings into sight are drawn from that figure.
     PlotPicture(std::function<PlotFigure()> figure, QWidget* parent);
 
     // Empties the picture to its background colour.
@@ -71,6 +75,7 @@ private:
     void render(bool withPlot);
 
     std::function<PlotFigure()> m_figure;
+    PlotFigure m_drawn; // the figure of the last drawPlot
     QImage m_image;
     QRect m_imageRect;
     QSize m_pictureSize;

@@ -3,12 +3,15 @@
 
 #include <algorithm>
 
+#include "engine/plot_design.h"
+
 namespace norvessa {
 
-PlotFigure projectionFigure(const WellData& well)
+PlotFigure projectionFigure(const WellData& well, const WellDesign* design)
 {
     PlotFigure figure;
-    figure.window = projectionWindow(well);
+    figure.overlay = planViewOverlay(well, design);
+    figure.window = planViewWindow(well, figure.overlay);
     figure.kind = PlotKind{false, "N", "E"};
     const int count = std::clamp(well.stationCount, 0, MaxStations);
     figure.stations.reserve(static_cast<std::size_t>(count) + 1);
@@ -18,13 +21,14 @@ PlotFigure projectionFigure(const WellData& well)
 }
 
 void paintProjection(QPainter& painter, const QSizeF& size, const WellData& well,
-                     const QColor& labelColor)
+                     const QColor& labelColor, const WellDesign* design)
 {
-    paintPlot(painter, size, projectionFigure(well), labelColor);
+    paintPlot(painter, size, projectionFigure(well, design), labelColor);
 }
 
-ProjectionPicture::ProjectionPicture(const WellData& well, QWidget* parent)
-    : PlotPicture([&well] { return projectionFigure(well); }, parent)
+ProjectionPicture::ProjectionPicture(const WellData& well, QWidget* parent,
+                                     const WellDesign* design)
+    : PlotPicture([&well, design] { return projectionFigure(well, design); }, parent)
 {}
 
 } // namespace norvessa

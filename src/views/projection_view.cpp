@@ -2,14 +2,20 @@
 
 #include <QComboBox>
 
+#include "engine/plot_design.h"
 #include "reports/print_preview.h"
+#include "views/plot_legend.h"
 #include "views/projection_picture.h"
 #include "widgets/assets.h"
+#include "widgets/edge_anchors.h"
 #include "widgets/twips.h"
 
 namespace norvessa {
 
-frmZoom::frmZoom(WellData& wellData, QWidget* parent) : QDialog(parent), m_data(wellData)
+frmZoom::frmZoom(WellData& wellData, QWidget* parent) : frmZoom(wellData, nullptr, parent) {}
+
+frmZoom::frmZoom(WellData& wellData, const WellDesign* design, QWidget* parent)
+    : QDialog(parent), m_data(wellData), m_design(design)
 {
     setObjectName(QStringLiteral("frmZoom"));
     setFont(QFont(QStringLiteral("宋体"), 9));
@@ -17,20 +23,21 @@ frmZoom::frmZoom(WellData& wellData, QWidget* parent) : QDialog(parent), m_data(
 
     m_plot = new PlotViewport(this);
     takeViewportControls(*this, *m_plot);
-    PicZoom = new ProjectionPicture(m_data, m_plot->viewport());
+    PicZoom = new ProjectionPicture(m_data, m_plot->viewport(), m_design);
     PicZoom->setObjectName(QStringLiteral("PicZoom"));
     m_plot->setPicture(PicZoom);
     // Only a pick from the list redraws; typed text waits for the next
     // activation or pick.
     connect(Combo1, &QComboBox::activated, this, &frmZoom::refresh);
 
-    addPlotWindowButtons(
+    EdgeAnchors* anchors = addPlotWindowButtons(
         this, m_plot, MyButton5, MyButton1, [this] { printReport(); },
         [this] {
             hScrollOn = m_plot->hScrollOn;
             vScrollOn = m_plot->vScrollOn;
             DrawProjection();
         });
+    Legend = addPlotLegend(this, *anchors, showsPlan(m_design));
 }
 
 frmZoom::~frmZoom()
@@ -70,7 +77,7 @@ void frmZoom::printReport()
 {
     m_data.reportMode = 1;
     {
-        yl preview(m_data, this);
+        yl preview(m_data, this, m_design);
         preview.exec();
     }
     // The window shows the store afresh when the preview has closed. An

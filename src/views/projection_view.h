@@ -6,6 +6,7 @@
 // Combo1 picks one of four zoom levels.
 
 #include "engine/well_data.h"
+#include "engine/well_design.h"
 #include "views/plot_viewport.h"
 #include "views/view_window.h"
 
@@ -19,12 +20,17 @@ class QScrollBar;
 namespace norvessa {
 
 class MyButton;
+class PlotLegend;
 class ProjectionPicture;
 
 class frmZoom : public QDialog {
     Q_OBJECT
 public:
     explicit frmZoom(WellData& wellData, QWidget* parent = nullptr);
+    // With the well's design (may be null): its plan and targets are drawn,
+    // and printed by "打印", and the legend names the two paths when there
+    // is a plan. The design must outlive the window.
+    frmZoom(WellData& wellData, const WellDesign* design, QWidget* parent = nullptr);
     ~frmZoom() override;
 
     // Lays out the picture for the combo's zoom level and sets the scroll bars.
@@ -40,6 +46,7 @@ public:
     QComboBox* Combo1 = nullptr;
     MyButton* MyButton5 = nullptr; // "打印"
     MyButton* MyButton1 = nullptr; // "退出"
+    PlotLegend* Legend = nullptr;  // names the paths; shown with a plan
 
     bool hScrollOn = false; // the picture is wider than the viewport
     bool vScrollOn = false; // the picture is taller than the viewport
@@ -52,6 +59,7 @@ private:
     void printReport();
 
     WellData& m_data;
+    const WellDesign* m_design = nullptr;
     PlotViewport* m_plot = nullptr;
     ActivationTracker m_activation;
 };

@@ -1,14 +1,16 @@
 // The plot of the vertical section view.
 #include "section_picture.h"
 
+#include "engine/plot_design.h"
 #include "engine/vertical_section.h"
 
 namespace norvessa {
 
-PlotFigure sectionFigure(const WellData& well, double azimuthDeg)
+PlotFigure sectionFigure(const WellData& well, double azimuthDeg, const WellDesign* design)
 {
     PlotFigure figure;
-    figure.window = sectionWindow(well, azimuthDeg);
+    figure.overlay = sectionOverlay(well, azimuthDeg, design);
+    figure.window = sectionViewWindow(well, azimuthDeg, figure.overlay);
     figure.kind.depthDown = true;
     const std::int32_t count = sectionStationCount(well);
     figure.stations.reserve(static_cast<std::size_t>(count) + 1);
@@ -18,8 +20,10 @@ PlotFigure sectionFigure(const WellData& well, double azimuthDeg)
     return figure;
 }
 
-SectionPicture::SectionPicture(const WellData& well, const double& azimuthDeg, QWidget* parent)
-    : PlotPicture([&well, &azimuthDeg] { return sectionFigure(well, azimuthDeg); }, parent)
+SectionPicture::SectionPicture(const WellData& well, const double& azimuthDeg, QWidget* parent,
+                               const WellDesign* design)
+    : PlotPicture([&well, &azimuthDeg, design] { return sectionFigure(well, azimuthDeg, design); },
+                  parent)
 {}
 
 } // namespace norvessa

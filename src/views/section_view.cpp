@@ -5,9 +5,11 @@
 #include <QLineEdit>
 
 #include "engine/number_format.h"
+#include "engine/plot_design.h"
 #include "engine/survey_text_normalise.h"
 #include "engine/vertical_section.h"
 #include "reports/print_preview.h"
+#include "views/plot_legend.h"
 #include "views/section_picture.h"
 #include "widgets/assets.h"
 #include "widgets/edge_anchors.h"
@@ -27,7 +29,11 @@ QString asciiDigits(const QString& text)
 
 } // namespace
 
-frmSection::frmSection(WellData& wellData, QWidget* parent) : QDialog(parent), m_data(wellData)
+frmSection::frmSection(WellData& wellData, QWidget* parent) : frmSection(wellData, nullptr, parent)
+{}
+
+frmSection::frmSection(WellData& wellData, const WellDesign* design, QWidget* parent)
+    : QDialog(parent), m_data(wellData), m_design(design)
 {
     setObjectName(QStringLiteral("frmSection"));
     setFont(QFont(QStringLiteral("宋体"), 9));
@@ -38,7 +44,7 @@ frmSection::frmSection(WellData& wellData, QWidget* parent) : QDialog(parent), m
 
     m_plot = new PlotViewport(this);
     takeViewportControls(*this, *m_plot);
-    PicSection = new SectionPicture(m_data, m_azimuth, m_plot->viewport());
+    PicSection = new SectionPicture(m_data, m_azimuth, m_plot->viewport(), m_design);
     PicSection->setObjectName(QStringLiteral("PicSection"));
     m_plot->setPicture(PicSection);
     connect(Combo1, &QComboBox::activated, this, &frmSection::refresh);
@@ -73,6 +79,7 @@ frmSection::frmSection(WellData& wellData, QWidget* parent) : QDialog(parent), m
         });
     anchors->add(Label2, EdgeAnchors::FollowRight);
     anchors->add(Text1, EdgeAnchors::FollowRight);
+    Legend = addPlotLegend(this, *anchors, showsPlan(m_design));
 }
 
 frmSection::~frmSection()
@@ -147,7 +154,7 @@ void frmSection::printReport()
     m_data.reportMode = 2;
     m_data.sectionAzimuth = m_azimuth;
     {
-        yl preview(m_data, this);
+        yl preview(m_data, this, m_design);
         preview.exec();
     }
     m_activation.markFresh();

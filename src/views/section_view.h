@@ -10,6 +10,7 @@
 // is refused with a message and the box shows theta again.
 
 #include "engine/well_data.h"
+#include "engine/well_design.h"
 #include "views/plot_viewport.h"
 #include "views/view_window.h"
 
@@ -24,6 +25,7 @@ class QScrollBar;
 namespace norvessa {
 
 class MyButton;
+class PlotLegend;
 class SectionPicture;
 
 // The refusal of a typed projection azimuth.
@@ -33,6 +35,10 @@ class frmSection : public QDialog {
     Q_OBJECT
 public:
     explicit frmSection(WellData& wellData, QWidget* parent = nullptr);
+    // With the well's design (may be null): its plan and targets are drawn,
+    // and printed by "打印", and the legend names the two paths when there
+    // is a plan. The design must outlive the window.
+    frmSection(WellData& wellData, const WellDesign* design, QWidget* parent = nullptr);
     ~frmSection() override;
 
     // Lays out the picture for the combo's zoom level and sets the scroll bars.
@@ -53,6 +59,7 @@ public:
     QLineEdit* Text1 = nullptr;    // the projection azimuth
     MyButton* MyButton5 = nullptr; // "打印"
     MyButton* MyButton1 = nullptr; // "退出"
+    PlotLegend* Legend = nullptr;  // names the paths; shown with a plan
 
     bool hScrollOn = false; // the picture is wider than the viewport
     bool vScrollOn = false; // the picture is taller than the viewport
@@ -68,6 +75,7 @@ private:
     void printReport();
 
     WellData& m_data;
+    const WellDesign* m_design = nullptr;
     double m_azimuth = 0;
     bool m_takingAzimuth = false;
     PlotViewport* m_plot = nullptr;

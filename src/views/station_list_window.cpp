@@ -44,12 +44,22 @@ QString fittedHeader(const QFont& font, const StationListLayout& layout)
 {
     const QFontMetricsF metrics(font);
     const double digit = metrics.horizontalAdvance(QLatin1Char('0'));
+    const double blank = metrics.horizontalAdvance(QLatin1Char(' '));
     QString header;
     for (std::size_t k = 0; k < layout.fields.size(); ++k) {
         const QString title = QString::fromStdString(layout.fields[k].title);
         const double end = digit * double(layout.fields[k].end);
-        int blanks = 0;
-        while (metrics.horizontalAdvance(header + QString(blanks + 1, u' ') + title) <= end)
+        // The most blanks after which the title still ends by `end`: guessed
+        // from the advances, then settled by measuring the whole line, which
+        // grows with every blank.
+        const auto fits = [&](int blanks) {
+            return metrics.horizontalAdvance(header + QString(blanks, u' ') + title) <= end;
+        };
+        const double room = end - metrics.horizontalAdvance(header + title);
+        int blanks = blank > 0 && room > 0 ? int(room / blank) : 0;
+        while (blanks > 0 && !fits(blanks))
+            --blanks;
+        while (fits(blanks + 1))
             ++blanks;
         header += QString(std::max(blanks, k == 0 ? 0 : 1), u' ') + title;
     }
@@ -99,6 +109,11 @@ Form2::Form2(WellData& wellData, const WellDesign& design, QWidget* parent)
     List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(twipsRect(240, 720, 8055, 5250));
     List1->setFont(listFont());
+    // The rows' height is set before the model brings its rows: set after,
+    // it would resize every row one by one.
+    List1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    List1->verticalHeader()->setMinimumSectionSize(1);
+    List1->verticalHeader()->setDefaultSectionSize(QFontMetrics(List1->font()).height() + 2);
     List1->setModel(stationModel);
     List1->setShowGrid(false);
     List1->setWordWrap(false);
@@ -108,9 +123,6 @@ Form2::Form2(WellData& wellData, const WellDesign& design, QWidget* parent)
     List1->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     List1->verticalHeader()->hide();
     List1->horizontalHeader()->hide();
-    List1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    List1->verticalHeader()->setMinimumSectionSize(1);
-    List1->verticalHeader()->setDefaultSectionSize(QFontMetrics(List1->font()).height() + 2);
     // The line's column is sized to the well's fields at every rebuild.
     List1->horizontalHeader()->setStretchLastSection(true);
     // The header's titles stay over their fields when the list scrolls across.
@@ -159,6 +171,12 @@ Form2::Form2(WellData& wellData, const WellDesign& design, QWidget* parent)
     anchors->add(MyButton2, EdgeAnchors::FollowBottom);
     anchors->add(MyButton3, EdgeAnchors::FollowBottom);
     anchors->add(grip, EdgeAnchors::FollowRight | EdgeAnchors::FollowBottom);
+
+    // The header and the line's width are set before the window first shows:
+    // the list's column then keeps its width when the window comes up, and
+    // its first frame is drawn once. Showing finds the window fresh.
+    rebuild();
+    m_activation.markFresh();
 }
 
 bool Form2::event(QEvent* e)
@@ -208,26 +226,30 @@ bool Form2::eventFilter(QObject* watched, QEvent* e)
 }
 
 // The line's column at least as wide as a whole line of the well's fields.
-void Form2::fitListWidth()
+void Form2::fitListWidth(const QString& header)
 {
     const StationListLayout& layout = stationModel->layout();
     const QFontMetrics metrics(List1->font());
     const int textMargin =
         List1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List1) + 1;
-    const int lineWidth = metrics.horizontalAdvance(fittedHeader(List1->font(), layout));
+    const int lineWidth = metrics.horizontalAdvance(
+        List1->font() == Text10->font() ? header : fittedHeader(List1->font(), layout));
     // Two characters to spare: the item view lays a line out with fractional
     // advances and would cut the last value with an ellipsis at the bare width.
     List1->horizontalHeader()->setMinimumSectionSize(
         std::max(lineWidth, metrics.horizontalAdvance(QString(int(layout.width()) + 2, u'0'))) +
         2 * textMargin);
+    // The scroll bars follow the new width before the list is next drawn.
+    List1->doItemsLayout();
 }
 
 void Form2::rebuild()
 {
     stationModel->reset();
-    Text10->setText(fittedHeader(Text10->font(), stationModel->layout()));
+    const QString header = fittedHeader(Text10->font(), stationModel->layout());
+    Text10->setText(header);
     Text10->setCursorPosition(0);
-    fitListWidth();
+    fitListWidth(header);
 }
 
 void Form2::copySelectedRows()

@@ -59,7 +59,7 @@ private:
     void copyChosenRows();
     void showListMenu(const QPoint& pos);
     void exportCsv();
-    void fitListWidth();
+    void fitListWidth(const QString& header);
 
     WellData& m_data;
     ActivationTracker m_activation;

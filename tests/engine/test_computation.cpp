@@ -225,9 +225,14 @@ void TestComputation::calculationFailureKeepsNewSurvey()
     QCOMPARE(d.stationCount, 3);
     QCOMPARE(d.md, (std::vector<double>{100, 1.7e308, 1.75e308}));
     QCOMPARE(f2(d.tvd[0]), QString("99.87")); // station 0 recomputed
-    QCOMPARE(d.tvd[1], before.tvd[1]);        // the failing station writes nothing
+    // with its closure and projection: due 10 degrees, 4.36 m out
+    QCOMPARE(f2(d.closureAzi[0]), QString("10.00"));
+    QCOMPARE(f2(d.projDisplacement[0]), QString("4.29"));
+    QCOMPARE(d.tvd[1], before.tvd[1]); // the failing station writes nothing
     QCOMPARE(d.north[1], before.north[1]);
     QCOMPARE(d.segLength[1], before.segLength[1]);
+    QCOMPARE(d.closureAzi[1], before.closureAzi[1]);
+    QCOMPARE(d.projDisplacement[1], before.projDisplacement[1]);
     QCOMPARE(d.tvd[2], before.tvd[2]);
     QCOMPARE(d.maxDisplacement, before.maxDisplacement);
     QCOMPARE(d.maxDogleg, before.maxDogleg);

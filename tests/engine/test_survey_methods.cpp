@@ -242,22 +242,27 @@ void TestSurveyMethods::refusesOppositeDirections_data()
 {
     QTest::addColumn<QByteArray>("survey");
     QTest::addColumn<int>("line"); // 0: computes by every method
-    QTest::newRow("horizontal, north then south") << QByteArray("1000,90,0\r\n1100,90,180") << 2;
+    // The closure azimuth of the station before the bad line, which keeps
+    // its results ("": no station before it).
+    QTest::addColumn<QString>("closureBefore");
+    QTest::newRow("horizontal, north then south")
+        << QByteArray("1000,90,0\r\n1100,90,180") << 2 << "0.00";
     QTest::newRow("east then west, later")
-        << QByteArray("900,90,90\r\n1000,90,90\r\n1100,90,270\r\n1200,90,270") << 3;
+        << QByteArray("900,90,90\r\n1000,90,90\r\n1100,90,270\r\n1200,90,270") << 3 << "90.00";
     QTest::newRow("30 down then 30 up, turned round")
-        << QByteArray("1000,30,45\r\n1100,150,225") << 2;
-    QTest::newRow("straight up from the wellhead") << QByteArray("100,180,0") << 1;
-    QTest::newRow("down then up") << QByteArray("100,0,0\r\n200,180,0") << 2;
-    QTest::newRow("179.9 degrees computes") << QByteArray("1000,90,0\r\n1100,90,179.9") << 0;
+        << QByteArray("1000,30,45\r\n1100,150,225") << 2 << "45.00";
+    QTest::newRow("straight up from the wellhead") << QByteArray("100,180,0") << 1 << "";
+    QTest::newRow("down then up") << QByteArray("100,0,0\r\n200,180,0") << 2 << "0.00";
+    QTest::newRow("179.9 degrees computes") << QByteArray("1000,90,0\r\n1100,90,179.9") << 0 << "";
     QTest::newRow("a hair from opposite computes")
-        << QByteArray("1000,90,0\r\n1100,89.9999,180") << 0;
+        << QByteArray("1000,90,0\r\n1100,89.9999,180") << 0 << "";
 }
 
 void TestSurveyMethods::refusesOppositeDirections()
 {
     QFETCH(QByteArray, survey);
     QFETCH(int, line);
+    QFETCH(QString, closureBefore);
     for (SurveyMethod method : {SurveyMethod::MinimumCurvature, SurveyMethod::BalancedTangential,
                                 SurveyMethod::AverageAngle}) {
         WellData d;
@@ -271,6 +276,9 @@ void TestSurveyMethods::refusesOppositeDirections()
         QCOMPARE(r.outcome, Outcome::Failed);
         QCOMPARE(r.lineNo, line);
         QCOMPARE(r.message, "输入错误：第" + std::to_string(line) + "行有错\n无法计算这一段");
+        if (line > 1)
+            QCOMPARE(QString::fromStdString(formatFixed2(d.closureAzi[std::size_t(line) - 2])),
+                     closureBefore);
     }
     WellData d;
     CalculationState s;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <QtTest>
 
@@ -22,6 +23,7 @@ private slots:
     void lines_data();
     void lines();
     void fieldsAsRead();
+    void typedLinesAgreeWithFromChars();
     void longTextReadsEveryLine();
 };
 
@@ -253,6 +255,80 @@ void TestSurveyParser::fieldsAsRead()
     QCOMPARE(s.md, (std::vector<double>{300, 4001}));
     QCOMPARE(s.incl, (std::vector<double>{1.5, 10}));
     QCOMPARE(s.azi, (std::vector<double>{345, 3}));
+}
+
+void TestSurveyParser::typedLinesAgreeWithFromChars()
+{
+    // Lines as surveys are typed ("1110.25,1.5,210.") take a reading of their
+    // own; every field must be the correctly rounded value std::from_chars
+    // gives, to the bit, around the bounds of that reading too: 15 and more
+    // significant digits, 22 and more decimals, a point first or last.
+    QRandomGenerator rng(20270105);
+    const auto digitsOf = [&rng](int count) {
+        std::string d;
+        for (int i = 0; i < count; ++i)
+            d += char('0' + rng.bounded(10));
+        return d;
+    };
+    // `whole` before the point; then, at random, no point, a point alone or
+    // a point and 1 to 25 decimals.
+    const auto field = [&](const std::string& whole) {
+        switch (rng.bounded(4)) {
+        case 0:
+            return whole;
+        case 1:
+            return whole + ".";
+        default:
+            return whole + "." + digitsOf(1 + int(rng.bounded(25)));
+        }
+    };
+    std::string text;
+    std::vector<std::string> fields;
+    const int lines = 20000;
+    for (int k = 0; k < lines; ++k) {
+        const std::string md = field(std::to_string(k + 1));
+        const std::string incl = rng.bounded(8) == 0 ? "." + digitsOf(1 + int(rng.bounded(20)))
+                                                     : field(std::to_string(rng.bounded(180)));
+        const std::string azi = field(std::to_string(rng.bounded(360)));
+        text += md + "," + incl + "," + azi;
+        if (k + 1 < lines)
+            text += "\r\n";
+        fields.insert(fields.end(), {md, incl, azi});
+    }
+    // The bounds themselves, as inclinations.
+    const char* const edges[] = {"0.0000000000000000000001",             // 22 decimals
+                                 "0.00000000000000000000001",            // 23
+                                 "0.0000000000000000000012345",          // 25, 5 digits
+                                 "0.000000000000000000000000",           // zero, 24 decimals
+                                 "123.456789012345",                     // 15 digits
+                                 "123.4567890123456",                    // 16
+                                 "0.1000000000000000055511151231257827", // 0.1's double
+                                 "179.99999999999999",                   // rounds to 180
+                                 "000000000000000000000001.5"};
+    for (const char* edge : edges) {
+        const std::string md = std::to_string(fields.size() / 3 + 1);
+        text += "\r\n" + md + "," + edge + ",1";
+        fields.insert(fields.end(), {md, edge, "1"});
+    }
+    SurveyStations s;
+    const SurveyReadResult r = readSurvey(text, s);
+    QVERIFY(r.ok);
+    QCOMPARE(r.lineNo, int(fields.size() / 3));
+    QCOMPARE(s.md.size(), fields.size() / 3);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::string& f = fields[i];
+        // from_chars takes no point-first or point-last form: "0" goes
+        // before a leading point and after a trailing one.
+        std::string number = f.front() == '.' ? "0" + f : f;
+        if (number.back() == '.')
+            number += '0';
+        double expected = -1;
+        const auto res = std::from_chars(number.data(), number.data() + number.size(), expected);
+        QVERIFY(res.ec == std::errc());
+        const std::vector<double>& column = i % 3 == 0 ? s.md : i % 3 == 1 ? s.incl : s.azi;
+        QVERIFY2(column[i / 3] == expected, f.c_str());
+        QVERIFY(!std::signbit(column[i / 3]));
+    }
 }
 
 void TestSurveyParser::longTextReadsEveryLine()

@@ -258,6 +258,9 @@ void TestWellFileDesign::designFault_data()
                                   << QStringLiteral("设计轨道第1行有错：方位不能大于360");
     QTest::newRow("empty name") << one({"", 1, 0, 0, 1}) << QStringLiteral("靶点名称必须填");
     QTest::newRow("blank name") << one({" \t", 1, 0, 0, 1}) << QStringLiteral("靶点名称必须填");
+    // A file is read without its format characters: this name would read back empty.
+    QTest::newRow("format characters only")
+        << one({"\u200B\uFEFF", 1, 0, 0, 1}) << QStringLiteral("靶点名称必须填");
     QTest::newRow("quote") << one({"A\"1", 1, 0, 0, 1})
                            << QStringLiteral("靶点名称中不能含有双引号(\")");
     QTest::newRow("CR LF") << one({"A\r\nB", 1, 0, 0, 1})

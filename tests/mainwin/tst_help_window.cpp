@@ -48,19 +48,29 @@ void HelpWindowTest::textsAreSetOnEveryLoad()
         "行输入有误\n\n\n"
         "3、历史记录菜单中记录了最近四条打开或保存过的井号名单.\n\n"
         "4、选项菜单：“计算方法”有曲率半径法（默认）、最小曲率法、平衡正切法和平均角法；"
-        "“狗腿基长”为25米（默认）或30米，狗腿都按所选基长显示；“查询…”输入井深或垂深，"
+        "“狗腿基长”为25米（默认）或30米，狗腿都按所选基长显示（英尺井按100英尺）；"
+        "“井信息…”填写本井的连接点（井深、井斜、方位、垂深、北坐标、东坐标，六项都不填为无"
+        "连接点）、方位基准（磁北、真北或网格北）、磁偏角（东偏为正）、子午线收敛角、计算到"
+        "（真北或网格北）、深度单位（米或英尺）和补心海拔，按“确定”后即按它们计算，并随井文件"
+        "保存，“清除”清空全部；“查询…”输入井深或垂深，"
         "给出该点的井斜、方位、垂深、南北、东西、位移、闭合方位和视平移。\n\n"
         "5、打印：“数 据”预览轨迹数据表，“图 形”预览水平投影图，垂直投影窗口的“打印”"
         "预览垂直投影图。预览中的“打印”把各页送到默认打印机（在系统的打印机设置中选择），"
         "“存为PDF”把同样的页面存为PDF文件。\n\n"
         "6、输入有错时提示“输入错误：第N行有错”，第二行说明原因：\n"
         "   空行\n   需要三个数，用逗号隔开\n   井深必须大于上一行的井深\n"
+        "   井深必须大于连接点井深\n"
         "   方位不能大于360\n   方位不能小于0\n   井斜必须在0到180之间\n   数字太大\n"
         "   测点超过100000个\n   无法计算这一段\n   一行不能超过1000个字符\n"
         "   含有无法识别的字符\n"
         "   粘贴时一行过长，提示“粘贴的第N行太长”，什么也不粘贴。\n\n"
         "7、快捷键：Ctrl+N 新建，Ctrl+O 打开，Ctrl+S 保存，F5 计算；预览中 Ctrl+P 打印；"
-        "Esc 关闭当前窗口。");
+        "Esc 关闭当前窗口。\n\n"
+        "8、选项菜单“设计轨道…”：左边填写设计轨道的测点（井深,井斜,方位，格式同主界面文本框，"
+        "可以粘贴，或按“读入文件…”读入测斜文件或井文件的测点），从井口（有连接点时从连接点）"
+        "按最小曲率法计算，出错时提示“设计轨道第N行有错：”和原因；右边的靶点表填写名称、垂深、"
+        "北坐标、东坐标和靶半径，旁边给出靶心距、方位和中靶或未中靶（含外推1000米达不到靶点"
+        "垂深时说明）。按“确定”后随井文件保存，“清除”清空全部，“新 建”时清除。");
     const QString examples =
         QStringLiteral("300,1.5,345.56\n400,4.5,245.56\n800,10.67,123\n1300,16.5,89\n");
 
@@ -210,9 +220,9 @@ void HelpWindowTest::examplesScrollWithTheRules()
              gap);
     QVERIFY(inWindow(examples, &window).top() < 64);
     bar->setValue(bar->maximum());
-    // Rule 7 shows, and no example covers it.
+    // The last rule shows, and no example covers it.
     const QTextBlock last = rules->document()->lastBlock();
-    QVERIFY(last.text().startsWith(QStringLiteral("7、")));
+    QVERIFY(last.text().startsWith(QStringLiteral("8、")));
     const QRect lastLine = rules->cursorRect(QTextCursor(last));
     QVERIFY(rules->viewport()->rect().contains(lastLine));
     QVERIFY(!examples->geometry().intersects(lastLine));

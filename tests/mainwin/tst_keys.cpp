@@ -152,6 +152,8 @@ void KeysTest::escapeClosesEachWindow_data()
                           << "帮助";
     QTest::newRow("query") << "查询…"
                            << "查询";
+    QTest::newRow("well facts") << "井信息…"
+                                << "井信息";
 }
 
 void KeysTest::escapeClosesEachWindow()

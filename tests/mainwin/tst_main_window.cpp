@@ -166,18 +166,18 @@ void MainWindowTest::layoutAndLook_data()
     row("Frame1", {360, 4440, 4575, 1215}, "重要数据");
     row("Label1_3", {360, 390, 975, 255}, "最大位移："); // inside Frame1
     row("Text5", {1320, 360, 855, 270}, "");
-    // Each figure with its unit; the depths a little right of the design's
-    // places to make room for them.
-    row("Label6", {2205, 390, 195, 255}, "米");
+    // Each figure with its unit (room for "英尺"); the depths a little right
+    // of the design's places to make room for them.
+    row("Label6", {2205, 390, 390, 255}, "米");
     row("Label4", {2850, 390, 360, 255}, "井深");
     row("Text7", {3225, 360, 855, 270}, "");
-    row("Label8", {4110, 390, 225, 255}, "米");
+    row("Label8", {4110, 390, 390, 255}, "米");
     row("Label1_4", {120, 750, 1215, 255}, "最大狗腿：");
     row("Text6", {1320, 720, 855, 270}, "");
     row("Label7", {2205, 750, 630, 255}, "°/25m");
     row("Label5", {2850, 750, 360, 255}, "井深");
     row("Text8", {3225, 720, 855, 270}, "");
-    row("Label9", {4110, 750, 225, 255}, "米");
+    row("Label9", {4110, 750, 390, 255}, "米");
     row("Label1_5", {1200, 5760, 2655, 495}, nullptr);
 }
 

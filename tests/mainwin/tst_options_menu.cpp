@@ -85,12 +85,14 @@ void OptionsMenuTest::items()
     auto* options = child<QMenu>("options");
     QCOMPARE(options->title(), QStringLiteral("选项"));
     const QList<QAction*> top = options->actions();
-    QCOMPARE(top.size(), 4);
+    QCOMPARE(top.size(), 6);
     QCOMPARE(top[0]->menu(), child<QMenu>("methodMenu"));
     QCOMPARE(top[0]->text(), QStringLiteral("计算方法"));
     QCOMPARE(top[1]->text(), QStringLiteral("狗腿基长"));
     QVERIFY(top[2]->isSeparator());
-    QCOMPARE(top[3]->text(), QStringLiteral("查询…"));
+    QCOMPARE(top[3]->text(), QStringLiteral("井信息…"));
+    QCOMPARE(top[4]->text(), QStringLiteral("查询…"));
+    QCOMPARE(top[5]->text(), QStringLiteral("设计轨道…"));
 
     QStringList names;
     for (QAction* a : child<QMenu>("methodMenu")->actions()) {
@@ -100,8 +102,10 @@ void OptionsMenuTest::items()
     }
     QCOMPARE(names, (QStringList{"曲率半径法*", "最小曲率法", "平衡正切法", "平均角法"}));
     names.clear();
-    for (QAction* a : child<QMenu>("baseMenu")->actions())
-        names << a->text() + (a->isChecked() ? QStringLiteral("*") : QString());
+    for (QAction* a : child<QMenu>("baseMenu")->actions()) {
+        if (a->isVisible()) // "100英尺" shows for a well in feet only
+            names << a->text() + (a->isChecked() ? QStringLiteral("*") : QString());
+    }
     QCOMPARE(names, (QStringList{"25米*", "30米"}));
 
     // The defaults show as they always have.

@@ -79,7 +79,7 @@ private slots:
 
     void typingAfterOpening();
     void saveProposesTheWellInTheLastFolder();
-    void fileWithFactsIsRefused();
+    void fileWithFactsIsRead();
 
 private:
     QString title() const { return m_window->windowHandle()->title(); }
@@ -127,24 +127,41 @@ void WellDocumentTest::typingAfterOpening()
     QCOMPARE(m_window->wellData().md[4], 1400.0);
 }
 
-void WellDocumentTest::fileWithFactsIsRefused()
+void WellDocumentTest::fileWithFactsIsRead()
 {
-    // A file whose facts record sets a tie-on: the window cannot compute it
-    // as the file means, so it says so and keeps its boxes.
+    // A file whose facts record sets a tie-on fills the boxes and gives the
+    // window its facts; one whose facts record cannot be read is named in a
+    // message and changes nothing.
     const QString path = m_dir.filePath(QStringLiteral("facts.txt"));
     QVERIFY(writeBytes(path, "\"X-2\",\"d\",\"o\"\r\n\"facts\",\"tie-on=1000,10,45,990,60,60\","
                              "\"azimuth-ref=true\",\"declination=0\",\"convergence=0\","
                              "\"to-north=true\",\"unit=m\",\"elevation=\"\r\n1100,12,50\r\n"));
     fill(QStringLiteral("X-1"), QStringLiteral("d"), QStringLiteral("o"),
          QStringLiteral("300,1.5,345.56"));
+    {
+        ModalAnswers none;
+        m_window->ReadWellFile(path);
+        QCOMPARE(none.seen(), 0);
+    }
+    QCOMPARE(box("Text2")->text(), QStringLiteral("X-2"));
+    QCOMPARE(survey()->toPlainText(), QStringLiteral("1100,12,50"));
+    QVERIFY(m_window->wellFacts().tieOn.has_value());
+    QCOMPARE(m_window->wellFacts().tieOn->tvd, 990.0);
+    QCOMPARE(m_window->wellFacts().tieOn->north, 60.0);
+
+    const QString bad = m_dir.filePath(QStringLiteral("bad-facts.txt"));
+    QVERIFY(writeBytes(bad, "\"X-3\",\"d\",\"o\"\r\n\"facts\",\"tie-on=\",\"azimuth-ref=true\","
+                            "\"declination=0\",\"convergence=0\",\"to-north=true\",\"unit=yd\","
+                            "\"elevation=\"\r\n1100,12,50\r\n"));
     ModalAnswers answers;
     norvessa::test::MessageSeen message;
     answers.expect(norvessa::test::readAndAnswerMessage(&message));
-    m_window->ReadWellFile(path);
+    m_window->ReadWellFile(bad);
     QCOMPARE(answers.seen(), 1);
-    QVERIFY2(message.text.contains(QStringLiteral("带有井信息")), qPrintable(message.text));
-    QCOMPARE(survey()->toPlainText(), QStringLiteral("300,1.5,345.56"));
-    QCOMPARE(box("Text2")->text(), QStringLiteral("X-1"));
+    QVERIFY2(message.text.contains(QStringLiteral("井信息一行")), qPrintable(message.text));
+    QCOMPARE(box("Text2")->text(), QStringLiteral("X-2"));
+    QCOMPARE(survey()->toPlainText(), QStringLiteral("1100,12,50"));
+    QCOMPARE(m_window->wellFacts().tieOn->md, 1000.0);
 }
 
 void WellDocumentTest::saveProposesTheWellInTheLastFolder()

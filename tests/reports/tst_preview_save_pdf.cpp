@@ -25,6 +25,7 @@
 #include "../support/computed_well.h"
 #include "../support/modal_answers.h"
 #include "engine/computation.h"
+#include "engine/well_design.h"
 #include "preview_test_support.h"
 #include "report_test_support.h"
 #include "reports/print_preview.h"
@@ -197,6 +198,68 @@ private slots:
                 QVERIFY(std::abs(saved[p].words[i].xMin - cli[p].words[i].xMin) < 0.01);
                 QVERIFY(std::abs(saved[p].words[i].yMin - cli[p].words[i].yMin) < 0.01);
             }
+        }
+    }
+
+    // The well's plan and targets, handed to the preview, are on its pages
+    // as on the command-line tool's: the same words at the same places.
+    void designAsTheTool_data()
+    {
+        QTest::addColumn<int>("reportMode");
+        QTest::newRow("table") << 0;
+        QTest::newRow("plot") << 1;
+    }
+    void designAsTheTool()
+    {
+        QFETCH(int, reportMode);
+        const QByteArray survey = "100,0,0\r\n200,0,0\r\n";
+        WellData data = test::computedWell(survey, "", reportMode);
+        WellDesign design;
+        design.planText = "0,0,0\r\n50,0,0";
+        QVERIFY(readPlan(design.planText, TieOn{}, design.plan).ok);
+        design.targets = {Target{"T1", 150, 3, 4, 5}};
+        auto w = std::make_unique<yl>(data, nullptr, &design);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+
+        const QString path =
+            m_dir.filePath(QStringLiteral("design-%1.pdf").arg(QTest::currentDataTag()));
+        ModalAnswers answers;
+        chooseInDialog(answers, path);
+        w->findChild<QAction*>(QStringLiteral("savePdf"))->trigger();
+        QCOMPARE(answers.seen(), 1);
+        const QVector<PdfPage> saved = readPdf(path);
+        QCOMPARE(saved.size(), 1);
+        // The vertical well's last station, at 200 m, is 150 m below the
+        // plan's end at 50 m; at 150 m the well is 5 m from the target's
+        // centre at N 3, E 4.
+        const QString text = saved[0].text();
+        QVERIFY2(text.contains(QStringLiteral("最大距设计: 150.00 m (井深 200.00 m)")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("靶点 T1: 靶心距 5.00 m, 靶半径 5.00 m, 中靶")),
+                 qPrintable(text));
+
+        const QString planPath = m_dir.filePath(QStringLiteral("design-plan.txt"));
+        QFile plan(planPath);
+        QVERIFY(plan.open(QIODevice::WriteOnly));
+        plan.write("0,0,0\r\n50,0,0\r\n");
+        plan.close();
+        const QString cliPath =
+            m_dir.filePath(QStringLiteral("design-cli-%1.pdf").arg(QTest::currentDataTag()));
+        const RunResult r =
+            runCompute({QStringLiteral("--report"),
+                        reportMode == 1 ? QStringLiteral("plot") : QStringLiteral("table"),
+                        QStringLiteral("--plan"), planPath, QStringLiteral("--target"),
+                        QStringLiteral("T1,150,3,4,5"), QStringLiteral("--pdf"), cliPath},
+                       survey);
+        QCOMPARE(r.exitCode, 0);
+        const QVector<PdfPage> cli = readPdf(cliPath);
+        QCOMPARE(cli.size(), 1);
+        QCOMPARE(cli[0].words.size(), saved[0].words.size());
+        for (int i = 0; i < cli[0].words.size(); ++i) {
+            QCOMPARE(saved[0].words[i].text, cli[0].words[i].text);
+            QVERIFY(std::abs(saved[0].words[i].xMin - cli[0].words[i].xMin) < 0.01);
+            QVERIFY(std::abs(saved[0].words[i].yMin - cli[0].words[i].yMin) < 0.01);
         }
     }
 
