@@ -41,13 +41,13 @@ void sp(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, con
     const auto last = static_cast<std::size_t>(stations - 1);
 
     // 4. Summary lines ("0.00"); the dogleg is stored per 100 m and shown
-    // per the chosen base, which it names ("1.51度/25m"); lengths in the
+    // per the chosen base, which it names ("1.51度/25m", "度/100ft" in feet); lengths in the
     // well's unit ("米", "英尺").
     const QString unit = QString::fromStdString(depthUnitName(data.facts.unit));
     dest.setTextPosition(cm(6), cm(4.5));
     dest.writeText(QStringLiteral("最大狗腿角: ") +
                    summaryNumber(doglegPerBase(data.maxDogleg, data.doglegBase)) +
-                   QStringLiteral("度/%1m").arg(doglegBaseMetres(data.doglegBase)));
+                   QStringLiteral("度/") + QString::fromStdString(doglegBaseText(data.doglegBase)));
     dest.setTextPosition(cm(11), cm(4.5));
     dest.writeText(QStringLiteral("最大水平位移: ") + summaryNumber(data.maxDisplacement) + unit);
     dest.setTextPosition(cm(6), cm(5));

@@ -314,6 +314,11 @@ private slots:
                                       : QStringLiteral("闭合距: 123.99英尺");
             QVERIFY2(text.contains(third), qPrintable(text));
             QVERIFY2(!text.contains(QStringLiteral("米")), qPrintable(text));
+            // A well in feet has its doglegs per 100 ft, and the page says so.
+            if (kind == QStringLiteral("plot")) {
+                QVERIFY2(text.contains(QStringLiteral("度/100ft")), qPrintable(text));
+                QVERIFY2(!text.contains(QStringLiteral("/25m")), qPrintable(text));
+            }
         }
     }
 
