@@ -130,6 +130,14 @@ std::string formatFixed2(double value)
     return fixed2Text(d.negative, hundredths(d));
 }
 
+std::string formatFixed2Minus(double value)
+{
+    std::string text = formatFixed2(value);
+    if (!text.empty() && text[0] == '-')
+        text = "\xE2\x88\x92" + text.substr(1);
+    return text;
+}
+
 std::string formatReport(double value)
 {
     // "####0.00" differs from "0.00" only in the optional digit places, which

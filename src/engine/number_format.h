@@ -16,6 +16,10 @@ namespace norvessa {
 // Pattern "0.00": at least one integer digit, exactly two decimals, no grouping.
 std::string formatFixed2(double value);
 
+// "0.00" with the minus sign U+2212 for a negative value, as the texts that
+// name the well's facts print it ("−4.00").
+std::string formatFixed2Minus(double value);
+
 // Pattern "####0.00" of the data table report (same digits as "0.00").
 std::string formatReport(double value);
 

@@ -8,15 +8,6 @@
 namespace norvessa {
 namespace {
 
-// "0.00" with U+2212 for a negative value.
-std::string signedNumber(double value)
-{
-    std::string text = formatFixed2(value);
-    if (!text.empty() && text[0] == '-')
-        text = "\xE2\x88\x92" + text.substr(1);
-    return text;
-}
-
 std::string northLine(const NorthReference& n)
 {
     const bool gridSurvey = n.survey == AzimuthReference::Grid;
@@ -25,9 +16,9 @@ std::string northLine(const NorthReference& n)
         return {};
     std::string line = "方位基准: " + azimuthReferenceName(n.survey);
     if (n.survey == AzimuthReference::Magnetic)
-        line += ", 磁偏角 " + signedNumber(n.declination) + "°";
+        line += ", 磁偏角 " + formatFixed2Minus(n.declination) + "°";
     if (gridSurvey != gridOutput)
-        line += ", 收敛角 " + signedNumber(n.convergence) + "°";
+        line += ", 收敛角 " + formatFixed2Minus(n.convergence) + "°";
     if (azimuthCorrection(n) != 0)
         line += ", 方位已修正到" + outputNorthName(n.output);
     else
@@ -42,12 +33,12 @@ std::vector<std::string> surveyFactLines(const WellData& data, const WellDesign&
     std::vector<std::string> lines;
     const WellFacts& facts = data.facts;
     const std::string unit = " " + depthUnitSymbol(facts.unit);
-    const auto length = [&unit](double v) { return signedNumber(v) + unit; };
+    const auto length = [&unit](double v) { return formatFixed2Minus(v) + unit; };
     if (facts.tieOn) {
         const TieOn& t = *facts.tieOn;
-        lines.push_back("连接点: 井深 " + length(t.md) + ", 井斜 " + signedNumber(t.incl) +
-                        "°, 方位 " + signedNumber(t.azi) + "°, 垂深 " + length(t.tvd) + ", 北 " +
-                        length(t.north) + ", 东 " + length(t.east));
+        lines.push_back("连接点: 井深 " + length(t.md) + ", 井斜 " + formatFixed2Minus(t.incl) +
+                        "°, 方位 " + formatFixed2Minus(t.azi) + "°, 垂深 " + length(t.tvd) +
+                        ", 北 " + length(t.north) + ", 东 " + length(t.east));
     }
     const std::string north = northLine(facts.north);
     if (!north.empty())

@@ -50,19 +50,6 @@ double subseaTvd(double elevation, double tvd)
     return elevation - tvd;
 }
 
-namespace {
-
-// "0.00" with U+2212 for a negative value.
-std::string signedNumber(double value)
-{
-    std::string text = formatFixed2(value);
-    if (!text.empty() && text[0] == '-')
-        text = "\xE2\x88\x92" + text.substr(1);
-    return text;
-}
-
-} // namespace
-
 std::string wellFactsSummary(const WellFacts& facts)
 {
     std::string out;
@@ -73,19 +60,19 @@ std::string wellFactsSummary(const WellFacts& facts)
     };
     const std::string unit = depthUnitSymbol(facts.unit);
     if (facts.tieOn)
-        add("连接点 " + signedNumber(facts.tieOn->md) + " " + unit);
+        add("连接点 " + formatFixed2Minus(facts.tieOn->md) + " " + unit);
     const NorthReference& n = facts.north;
     const bool gridOutput = n.output == OutputNorth::Grid;
     if (n.survey == AzimuthReference::Magnetic)
-        add("磁偏角 " + signedNumber(n.declination) + "°");
+        add("磁偏角 " + formatFixed2Minus(n.declination) + "°");
     if ((n.survey == AzimuthReference::Grid) != gridOutput)
-        add("收敛角 " + signedNumber(n.convergence) + "°");
+        add("收敛角 " + formatFixed2Minus(n.convergence) + "°");
     if (gridOutput)
         add(outputNorthName(n.output));
     if (facts.unit == DepthUnit::Feet)
         add(depthUnitName(facts.unit));
     if (facts.elevation)
-        add("补心海拔 " + signedNumber(*facts.elevation) + " " + unit);
+        add("补心海拔 " + formatFixed2Minus(*facts.elevation) + " " + unit);
     return out;
 }
 
