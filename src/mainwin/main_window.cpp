@@ -9,6 +9,7 @@
 #include "options_menu.h"
 #include "preview_state_store.h"
 #include "recent_files.h"
+#include "settings_failure_message.h"
 #include "survey_text_edit.h"
 #include "unsaved_changes.h"
 #include "well_file.h"
@@ -27,11 +28,14 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent)
 
     settingsApp = QStringLiteral("Demo3");
     settingsSection = QStringLiteral("RFile3");
-    m_recentStore = openRecentFileStore(settingsApp, settingsSection);
+    const SettingsWriteFailed settingsFailed = [this](const SettingsWriteFailure& failure) {
+        showSettingsWriteFailure(this, failure);
+    };
+    m_recentStore = openRecentFileStore(settingsApp, settingsSection, settingsFailed);
     LoadRecentFiles();
-    m_optionsStore = std::make_shared<ProgramOptionsStore>(settingsApp);
+    m_optionsStore = std::make_shared<ProgramOptionsStore>(settingsApp, settingsFailed);
     applyOptions(m_optionsStore->read(), false);
-    installPreviewStateStore(settingsApp);
+    installPreviewStateStore(settingsApp, settingsFailed);
     new WellFileDropFilter(this, [this](const QString& path) {
         if (mayDiscardBoxes())
             openWellFileAt(path);

@@ -12,8 +12,9 @@
 
 namespace norvessa {
 
-ProgramOptionsStore::ProgramOptionsStore(QString application)
-    : m_application(std::move(application)), m_fileName(settingsFilePath(m_application))
+ProgramOptionsStore::ProgramOptionsStore(QString application, SettingsWriteFailed failed)
+    : m_application(std::move(application)), m_fileName(settingsFilePath(m_application)),
+      m_failed(std::move(failed))
 {}
 
 ProgramOptions ProgramOptionsStore::read() const
@@ -29,6 +30,8 @@ ProgramOptions ProgramOptionsStore::read() const
     ProgramOptions options;
     options.method = methodFromKey(text(MethodKey)).value_or(DefaultSurveyMethod);
     options.doglegBase = doglegBaseFromKey(text(DoglegBaseKey)).value_or(DefaultDoglegBase);
+    options.method = m_unsavedMethod.value_or(options.method);
+    options.doglegBase = m_unsavedBase.value_or(options.doglegBase);
     m_last = options;
     return options;
 }
@@ -43,16 +46,24 @@ ProgramOptions ProgramOptionsStore::change(OptionKey key, const ProgramOptions& 
     m_last = options;
     if (!settingsFileProblem(m_fileName).isEmpty())
         return options;
-    // Only the key set here is written: QSettings merges it into the file as
-    // it stands now, with the other copies' keys.
+    // Only the key set here (and one whose earlier write was not taken) is
+    // written: QSettings merges it into the file as it stands now, with the
+    // other copies' keys.
+    if (key == OptionKey::Method)
+        m_unsavedMethod = options.method;
+    else
+        m_unsavedBase = options.doglegBase;
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_application);
     settings.beginGroup(OptionsSection);
-    if (key == OptionKey::Method)
-        settings.setValue(MethodKey, QString::fromStdString(methodKey(options.method)));
-    else
-        settings.setValue(DoglegBaseKey, QString::number(doglegBaseMetres(options.doglegBase)));
+    if (m_unsavedMethod)
+        settings.setValue(MethodKey, QString::fromStdString(methodKey(*m_unsavedMethod)));
+    if (m_unsavedBase)
+        settings.setValue(DoglegBaseKey, QString::number(doglegBaseMetres(*m_unsavedBase)));
     settings.endGroup();
-    settings.sync();
+    if (syncSettings(settings, m_failed)) {
+        m_unsavedMethod.reset();
+        m_unsavedBase.reset();
+    }
     return options;
 }
 

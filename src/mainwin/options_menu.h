@@ -14,12 +14,14 @@
 
 #include "engine/depth_unit.h"
 #include "engine/survey_method.h"
+#include "settings_write.h"
 
 #include <QObject>
 #include <QString>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -48,9 +50,11 @@ enum class OptionKey { Method, DoglegBase };
 // organisation `application`, group OptionsSection). The settings file is
 // checked before each access as the history's is (settingsFileProblem):
 // while it is no usable settings file the choices live on in memory only.
+// A choice the store does not take is told to `failed` and stays in effect:
+// reads give it (and the other key as stored) until a later write is taken.
 class ProgramOptionsStore {
 public:
-    explicit ProgramOptionsStore(QString application);
+    explicit ProgramOptionsStore(QString application, SettingsWriteFailed failed = {});
     ProgramOptions read() const;
     // The stored choices with `key` taken from `chosen`; writes that key
     // alone, so another copy's choice of the other key stays.
@@ -59,7 +63,11 @@ public:
 private:
     QString m_application;
     QString m_fileName;
+    SettingsWriteFailed m_failed;
     mutable ProgramOptions m_last;
+    // The choices of writes the store did not take.
+    std::optional<SurveyMethod> m_unsavedMethod;
+    std::optional<DoglegBase> m_unsavedBase;
 };
 
 class OptionsMenu final : public QObject {

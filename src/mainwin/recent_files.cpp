@@ -1,6 +1,7 @@
 #include "recent_files.h"
 
 #include "file_name_bytes.h"
+#include "recent_file_names.h"
 
 #include <cmath>
 #include <limits>
@@ -46,41 +47,6 @@ void layOut(RecentRing& ring, int first, const QStringList& entries)
     }
 }
 
-#ifndef Q_OS_WIN
-// Whether `path` holds a lone surrogate: a byte of a name that is no UTF-8
-// (file_name_bytes.h), which no settings text can carry.
-bool holdsLoneSurrogate(const QString& path)
-{
-    for (qsizetype i = 0; i < path.size(); ++i) {
-        const QChar c = path.at(i);
-        if (c.isHighSurrogate() && i + 1 < path.size() && path.at(i + 1).isLowSurrogate())
-            ++i;
-        else if (c.isSurrogate())
-            return true;
-    }
-    return false;
-}
-#endif
-
-// A path as the settings keep it: as text, unless it holds bytes that are no
-// UTF-8; then as the name's own bytes, which QSettings keeps as
-// "@ByteArray(...)", byte for byte. (Windows names are UTF-16, and the
-// registry keeps any UTF-16 text as it is.)
-QVariant storedPath(const QString& path)
-{
-#ifndef Q_OS_WIN
-    // Only a name that its bytes give back: lone surrogates that a settings
-    // file spelled out itself (not bytes of a file name) stay text, which
-    // QSettings keeps as they are.
-    if (holdsLoneSurrogate(path)) {
-        QByteArray bytes = fileNameBytes(path);
-        if (fileNameFromBytes(bytes) == path)
-            return bytes;
-    }
-#endif
-    return path;
-}
-
 // A stored value as text, or nothing when it is no path: missing, not text
 // (a list or group written by hand), or longer than any path can be (a menu
 // entry of megabytes would stall the window). A path kept as bytes
@@ -104,14 +70,15 @@ std::optional<QString> storedText(const QSettings& settings, const QString& key)
 
 } // namespace
 
-SettingsRecentFileStore::SettingsRecentFileStore(QString application, QString section)
+SettingsRecentFileStore::SettingsRecentFileStore(QString application, QString section,
+                                                 SettingsWriteFailed failed)
     : m_application(std::move(application)), m_section(std::move(section)),
-      m_fileName(settingsFilePath(m_application))
+      m_fileName(settingsFilePath(m_application)), m_failed(std::move(failed))
 {}
 
 RecentRing SettingsRecentFileStore::readRing() const
 {
-    if (!settingsFileProblem(m_fileName).isEmpty())
+    if (m_unsaved || !settingsFileProblem(m_fileName).isEmpty())
         return m_lastRing;
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, m_application);
     settings.beginGroup(m_section);
@@ -141,9 +108,9 @@ void SettingsRecentFileStore::writeRing(const RecentRing& ring)
         if (ring.files[slot].isEmpty())
             settings.remove(slotKey(slot));
         else
-            settings.setValue(slotKey(slot), storedPath(ring.files[slot]));
+            settings.setValue(slotKey(slot), storedRecentPath(ring.files[slot]));
     }
-    settings.sync();
+    m_unsaved = !syncSettings(settings, m_failed);
 }
 
 QString settingsFilePath(const QString& application)
@@ -170,10 +137,11 @@ QString settingsFileProblem(const QString& path)
     return {};
 }
 
-std::unique_ptr<RecentFileStore> openRecentFileStore(const QString& application,
-                                                     const QString& section)
+std::unique_ptr<RecentFileStore>
+openRecentFileStore(const QString& application, const QString& section, SettingsWriteFailed failed)
 {
-    auto settings = std::make_unique<SettingsRecentFileStore>(application, section);
+    auto settings =
+        std::make_unique<SettingsRecentFileStore>(application, section, std::move(failed));
     if (settingsFileProblem(settings->fileName()).isEmpty())
         return settings;
     return std::make_unique<MemoryRecentFileStore>();

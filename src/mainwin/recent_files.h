@@ -11,6 +11,8 @@
 // whole, so a second running instance sharing the settings file loses none of
 // its entries and gets none duplicated or reordered.
 
+#include "settings_write.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -59,10 +61,12 @@ public:
 // ("@ByteArray(bad\xff\xfe...)"), so that the entry names the same file. Before each access the
 // file is checked again (settingsFileProblem); while it is not a usable settings file (replaced by
 // a FIFO while the program runs, say) it is left alone and the ring last read or written lives on
-// in memory: reads give it, writes change only it.
+// in memory: reads give it, writes change only it. A write that the store does not take is told to
+// `failed`; until a later write is taken, reads give the ring of that write, so the history of
+// this run stays as the user made it.
 class SettingsRecentFileStore final : public RecentFileStore {
 public:
-    SettingsRecentFileStore(QString application, QString section);
+    SettingsRecentFileStore(QString application, QString section, SettingsWriteFailed failed = {});
     RecentRing readRing() const override;
     void writeRing(const RecentRing& ring) override;
 
@@ -73,7 +77,9 @@ private:
     QString m_application;
     QString m_section;
     QString m_fileName;
+    SettingsWriteFailed m_failed;
     mutable RecentRing m_lastRing;
+    bool m_unsaved = false;
 };
 
 // A store that lives only for this run: the history of a run whose settings
@@ -99,9 +105,11 @@ QString settingsFileProblem(const QString& path);
 
 // The store for the window's history: the settings store, or, when its file
 // cannot be used (settingsFileProblem), a store in memory that starts empty
-// and leaves the file alone for the rest of the run.
+// and leaves the file alone for the rest of the run. `failed` is told of each
+// write the settings store does not take.
 std::unique_ptr<RecentFileStore> openRecentFileStore(const QString& application,
-                                                     const QString& section);
+                                                     const QString& section,
+                                                     SettingsWriteFailed failed = {});
 
 // The leading number of a text as a whole number: blanks skipped, optional
 // sign, digits, optional "." and digits, optional exponent; no number reads 0.

@@ -3,18 +3,16 @@
 #include "well_facts_dialog.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScreen>
 
 #include <utility>
 
 #include "engine/depth_unit.h"
 #include "widgets/assets.h"
-#include "widgets/mic_title_bar.h"
+#include "widgets/dialog_frame.h"
 #include "widgets/my_button.h"
 #include "widgets/program_dialogs.h"
 #include "widgets/twips.h"
@@ -79,21 +77,8 @@ WellFactsDialog::WellFactsDialog(const WellFacts& facts, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmWellFacts"));
     setFont(QFont(QStringLiteral("宋体"), 9));
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    setWindowTitle(QStringLiteral("井信息"));
-    setWindowIcon(listWindowIcon());
-    resize(twipsToPixels(WidthTwips), twipsToPixels(HeightTwips));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 255, 255));
-    setPalette(pal);
-    setAutoFillBackground(true);
-    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
-    new MicTitleBar(this);
+    setUpDialogFrame(this, QStringLiteral("井信息"), listWindowIcon(), WidthTwips, HeightTwips,
+                     QColor(192, 255, 255));
 
     const auto numberBox = [this](QWidget* holder, FactsBox which, const QRect& labelAt,
                                   const QRect& boxAt) {

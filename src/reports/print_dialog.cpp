@@ -2,18 +2,16 @@
 // the page range, in the style of the program's other small windows.
 #include "print_dialog.h"
 
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSpinBox>
 #include <QTreeWidget>
 
 #include "widgets/assets.h"
-#include "widgets/mic_title_bar.h"
+#include "widgets/dialog_frame.h"
 #include "widgets/my_button.h"
 #include "widgets/program_dialogs.h"
 #include "widgets/twips.h"
@@ -52,21 +50,8 @@ PrintChoiceDialog::PrintChoiceDialog(const std::vector<PrinterEntry>& printers,
 {
     setObjectName(QStringLiteral("frmPrint"));
     setFont(QFont(QStringLiteral("宋体"), 9));
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    setWindowTitle(QStringLiteral("打印"));
-    setWindowIcon(listWindowIcon());
-    resize(twipsToPixels(WidthTwips), twipsToPixels(HeightTwips));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 255, 255));
-    setPalette(pal);
-    setAutoFillBackground(true);
-    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
-    new MicTitleBar(this);
+    setUpDialogFrame(this, QStringLiteral("打印"), listWindowIcon(), WidthTwips, HeightTwips,
+                     QColor(192, 255, 255));
 
     auto* printerLabel = label(this, QStringLiteral("打印机："), twipsRect(240, 480, 1335, 255));
     printerList = new QTreeWidget(this);

@@ -2,39 +2,16 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QPalette>
-#include <QScreen>
 
-#include "widgets/mic_title_bar.h"
-#include "widgets/twips.h"
+#include "widgets/dialog_frame.h"
 
 namespace norvessa {
 
 void setUpViewWindow(QDialog* window, const QString& caption, const QIcon& icon, int widthTwips,
                      int heightTwips, const QColor& background)
 {
-    // Qt::Tool keeps the window out of the task bar; exec() keeps it modal.
-    // The hints give the title bar its minimise and maximise buttons.
-    window->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint |
-                           Qt::WindowMaximizeButtonHint);
-    window->setWindowTitle(caption);
-    window->setWindowIcon(icon);
-    window->resize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
-
-    QPalette pal = window->palette();
-    pal.setColor(QPalette::Window, background);
-    window->setPalette(pal);
-    window->setAutoFillBackground(true);
-
-    const QWidget* opener = window->parentWidget();
-    const QScreen* screen = opener ? opener->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        QRect frame(QPoint(), window->size());
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
-
-    new MicTitleBar(window);
+    setUpDialogFrame(window, caption, icon, widthTwips, heightTwips, background,
+                     Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
 }
 
 bool ActivationTracker::rebuildOn(const QDialog* window, QEvent::Type type)

@@ -3,7 +3,7 @@
 // files between this window's changes, whose entries must be neither lost,
 // duplicated nor reordered; a settings file replaced by a FIFO, a folder or an
 // oversized file, with the history kept in memory and the file left alone;
-// and a settings file on a full disk.
+// and a settings file on a full disk (tst_settings_failure has its messages).
 
 #include "../support/modal_answers.h"
 #include "../support/small_tmpfs.h"
@@ -253,14 +253,25 @@ void SharedHistoryTest::settingsDiskFull()
     const QByteArray stored = readBytes(conf);
     QVERIFY(stored.contains("a.txt"));
 
-    // No byte left for the settings: the history goes on in memory, and the
-    // file keeps what it had, with nothing left beside it.
+    // No byte left for the settings: each change says so (one message each),
+    // the history goes on in memory, and the file keeps what it had, with
+    // nothing left beside it.
     disk.fill();
-    m_window->openWellFileAt(b);
+    {
+        ModalAnswers answers;
+        answers.expect(ModalAnswers::dismiss);
+        m_window->openWellFileAt(b);
+        QTRY_COMPARE(answers.seen(), 1);
+    }
     QCOMPARE(menuPaths(), (QStringList{b, a}));
     showHistoryMenu();
     QCOMPARE(menuPaths(), (QStringList{b, a}));
-    entry(1)->trigger();
+    {
+        ModalAnswers answers;
+        answers.expect(ModalAnswers::dismiss);
+        entry(1)->trigger();
+        QTRY_COMPARE(answers.seen(), 1);
+    }
     QCOMPARE(menuPaths(), (QStringList{a, b}));
     QCOMPARE(readBytes(conf), stored);
     QCOMPARE(disk.entries(), QStringList{QStringLiteral("Demo3.conf")});
