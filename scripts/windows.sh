@@ -111,6 +111,8 @@ for folder in "$prefix"/drive_c/users/*/*; do
     if [ -L "$folder" ]; then rm "$folder" && mkdir "$folder"; fi
 done
 wineserver -p 2>/dev/null || true # one may be running already
+# Tests that end the prefix's Wine processes start it again (wine_display.sh).
+export NORVESSA_WINESERVER_PERSISTENT=1
 trap 'wineserver -k 2>/dev/null || true' EXIT
 wine cmd /c exit >/dev/null 2>&1 || true
 

@@ -21,6 +21,10 @@
 //
 //   bench_reports [--series S] [--repeats R] [--check] [--program-only N [--at200]]
 //
+// The window asks the default printer through norvessa-printer-query beside
+// the benchmark, as the program does beside itself (no server answers: A4
+// without margins), and draws in the program's style and default font.
+//
 // --check compares the pages and runs one short series, prints no goal and
 // fails only when the pages differ (the test suite runs it).
 
@@ -28,6 +32,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 
@@ -40,8 +45,10 @@
 
 #include "engine/computation.h"
 #include "reports/page_image_view.h"
+#include "reports/print_job.h"
 #include "reports/print_preview.h"
 #include "widgets/fonts.h"
+#include "widgets/program_style.h"
 
 #include "../support/plain_table_pages.h"
 
@@ -318,8 +325,15 @@ int main(int argc, char** argv)
         seriesCount = 1;
         repeats = 2;
     }
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
+    // The program's style and default font, as the program sets them up.
+    QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
     installFontSubstitutions();
+    QApplication::setFont(QFont(windowFontFamily(), 9));
+    // The default printer is asked for as the program asks once its main
+    // window is drawn (through the helper beside this benchmark).
+    askDefaultPrinterInBackground();
 
     std::vector<std::pair<int, double>> openings;
     for (const int stations : sizes) {

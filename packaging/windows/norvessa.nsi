@@ -46,6 +46,9 @@ VIAddVersionKey /LANG=2052 "LegalCopyright" "${PRODUCT}"
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_RUN "$INSTDIR\norvessa.exe"
 !insertmacro MUI_PAGE_FINISH
+; The language's own texts of this page put a space before "。".
+!define MUI_PAGE_HEADER_SUBTEXT "从本机卸载 $(^NameDA)。"
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "此向导将从本机卸载 $(^NameDA)。 $_CLICK"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "SimpChinese"

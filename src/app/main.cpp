@@ -6,6 +6,7 @@
 #include "font_preload.h"
 #include "mainwin/file_name_bytes.h"
 #include "mainwin/main_window.h"
+#include "reports/print_job.h"
 #include "widgets/assets.h"
 #include "widgets/fonts.h"
 #include "widgets/menu_accessibility.h"
@@ -93,9 +94,12 @@ int main(int argc, char* argv[])
     // The window icon is for the window manager's frame and task list, not
     // the window's picture: decoding its sizes and handing them to the window
     // system waits until the first frame is drawn.
+    // So is the question for the default printer, whose answer the first
+    // print preview would otherwise wait for.
     norvessa::afterFirstFrame(&window, [&window] {
         QApplication::setWindowIcon(norvessa::programIcon());
         window.setWindowIcon(norvessa::programIcon());
+        norvessa::askDefaultPrinterInBackground();
     });
     window.show();
     // `norvessa FILE` (a file manager's "Open with") opens the file as 打 开

@@ -224,7 +224,7 @@ std::string targetTable(const WellData& data, const std::vector<Target>& targets
     for (std::size_t n = 0; n < targets.size(); ++n) {
         const Target& t = targets[n];
         const TargetResult& r = results[n];
-        std::array<std::string, 8> fields = targetTexts(t, r);
+        std::array<std::string, 8> fields = targetTexts(t, r, data.facts.unit);
         if (precise) {
             fields[1] = formatRoundTrip(t.tvd);
             fields[2] = formatRoundTrip(t.north);

@@ -64,10 +64,15 @@ std::optional<SurveyInput> surveyFromBytes(std::string&& bytes, bool well, std::
         return input;
     }
     bool badFacts = false;
-    std::optional<WellFileContent> content = readWellOrSurveyFile(text, &badFacts);
+    bool badDesign = false;
+    std::optional<WellFileContent> content = readWellOrSurveyFile(text, &badFacts, &badDesign);
     if (!content) {
-        error = badFacts ? "not a well file: the well's facts after its header cannot be read"
-                         : "not a well file: the text ends inside a record";
+        if (badFacts)
+            error = "not a well file: the well's facts after its header cannot be read";
+        else if (badDesign)
+            error = "not a well file: the well's plan or targets cannot be read";
+        else
+            error = "not a well file: the text ends inside a record";
         return std::nullopt;
     }
     input.facts = content->facts;

@@ -601,9 +601,10 @@ well file's own are used, and each option given takes the place of the
 file's fact):
 )" + optionsHelp(Group::Facts) +
            R"(
-The plan and targets (the reports show them in their survey facts; with
---well the well file's own plan and targets are used, and --plan takes the
-place of the file's plan, --target of all the file's targets):
+The plan and targets (the reports show them in their survey facts, and the
+plot reports draw them too; with --well the well file's own plan and targets
+are used, and --plan takes the place of the file's plan, --target of all the
+file's targets):
 )" + optionsHelp(Group::Design) +
            R"(
 Output on standard output:
@@ -627,7 +628,8 @@ Exit status:
   2  usage error (an --azimuth outside 0 to 360 or not a number included,
      a refused --at or --at-tvd depth, a fact option's bad value, a
      --declination or --convergence that corrects nothing, a bad --target,
-     an empty FILE name), a well file whose facts cannot be read, a --plan
+     an empty FILE name), a well file whose facts, plan or targets cannot be
+     read, a --plan
      file that cannot be read or holds a bad line (named by its line),
      unreadable input file, input larger than 64 MiB, an input whose text
      encoding is not recognised, a file that is no well file, a PDF or

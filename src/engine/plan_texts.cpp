@@ -27,7 +27,8 @@ std::array<std::string, 8> targetHeadings()
     return {"靶点", "垂深", "南北", "东西", "靶半径", "靶心距", "方位", "结果"};
 }
 
-std::array<std::string, 8> targetTexts(const Target& target, const TargetResult& result)
+std::array<std::string, 8> targetTexts(const Target& target, const TargetResult& result,
+                                       DepthUnit unit)
 {
     std::array<std::string, 8> texts{target.name,
                                      formatFixed2(target.tvd),
@@ -36,7 +37,7 @@ std::array<std::string, 8> targetTexts(const Target& target, const TargetResult&
                                      formatFixed2(target.radius),
                                      {},
                                      {},
-                                     targetStatusText(result.status)};
+                                     targetStatusText(result.status, unit)};
     if (result.reached()) {
         texts[5] = formatFixed2(result.centreDistance);
         texts[6] = formatAzimuth(result.centreAzimuth);

@@ -26,7 +26,10 @@ std::array<std::string, 4> planDeviationColumns();
 std::array<std::string, 4> planDeviationTexts(const PlanDeviation& deviation);
 
 std::array<std::string, 8> targetHeadings();
-std::array<std::string, 8> targetTexts(const Target& target, const TargetResult& result);
+// The target's row; `unit` the well's depth unit, which the not-reached text
+// names.
+std::array<std::string, 8> targetTexts(const Target& target, const TargetResult& result,
+                                       DepthUnit unit);
 
 // An azimuth in degrees as "0.00", 360.00 shown as 0.00.
 std::string formatAzimuth(double degrees);

@@ -71,7 +71,7 @@ std::vector<std::string> surveyFactLines(const WellData& data, const WellDesign&
         if (r.reached())
             line +=
                 "靶心距 " + length(r.centreDistance) + ", 靶半径 " + length(target.radius) + ", ";
-        line += targetStatusText(r.status);
+        line += targetStatusText(r.status, facts.unit);
         lines.push_back(line);
     }
     return lines;

@@ -55,15 +55,10 @@ int doglegBaseMetres(DoglegBase base)
     return 25;
 }
 
-namespace {
-
-// "25m", "30m", "100ft": the base as the texts name it.
-std::string baseText(DoglegBase base)
+std::string doglegBaseText(DoglegBase base)
 {
     return std::to_string(doglegBaseMetres(base)) + (base == DoglegBase::Per100ft ? "ft" : "m");
 }
-
-} // namespace
 
 std::optional<DoglegBase> doglegBaseFromKey(std::string_view key)
 {
@@ -95,17 +90,17 @@ std::string maxDoglegLabel(DoglegBase base)
 
 std::string doglegUnit(DoglegBase base)
 {
-    return "°/" + baseText(base);
+    return "°/" + doglegBaseText(base);
 }
 
 std::string doglegHeading(DoglegBase base)
 {
-    return "狗腿(度/" + baseText(base) + ")";
+    return "狗腿(度/" + doglegBaseText(base) + ")";
 }
 
 std::string doglegColumn(DoglegBase base)
 {
-    return "dogleg_" + baseText(base);
+    return "dogleg_" + doglegBaseText(base);
 }
 
 } // namespace norvessa

@@ -41,6 +41,9 @@ std::optional<SurveyMethod> methodFromKey(std::string_view key);
 
 // 25 or 30; 100 for Per100ft, whose length is feet.
 int doglegBaseMetres(DoglegBase base);
+
+// "25m", "30m", "100ft": the base as the texts name it.
+std::string doglegBaseText(DoglegBase base);
 // "25" gives Per25m, "30" Per30m; anything else nothing.
 std::optional<DoglegBase> doglegBaseFromKey(std::string_view key);
 

@@ -55,7 +55,7 @@ std::vector<TargetResult> evaluateTargets(const WellData& data, const std::vecto
     return out;
 }
 
-std::string targetStatusText(TargetStatus status)
+std::string targetStatusText(TargetStatus status, DepthUnit unit)
 {
     switch (status) {
     case TargetStatus::Hit:
@@ -63,7 +63,7 @@ std::string targetStatusText(TargetStatus status)
     case TargetStatus::Missed:
         return "未中靶";
     case TargetStatus::NotReached:
-        return "井眼轨迹（含外推1000米）达不到靶点垂深";
+        return "井眼轨迹（含外推1000" + depthUnitName(unit) + "）达不到靶点垂深";
     case TargetStatus::NoStations:
         return "没有测点";
     case TargetStatus::NotComputed:

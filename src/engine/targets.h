@@ -20,6 +20,7 @@
 // A hole that does not reach the depth, its projection included, reaches
 // no target there.
 
+#include "depth_unit.h"
 #include "well_data.h"
 #include "well_query.h"
 
@@ -63,8 +64,9 @@ TargetResult evaluateTarget(const WellData& data, const Target& target);
 std::vector<TargetResult> evaluateTargets(const WellData& data, const std::vector<Target>& targets);
 
 // The status in words, UTF-8: "中靶", "未中靶",
-// "井眼轨迹（含外推1000米）达不到靶点垂深", "没有测点", "无法计算".
-std::string targetStatusText(TargetStatus status);
+// "井眼轨迹（含外推1000米）达不到靶点垂深" ("1000英尺" for a well in feet, whose
+// projection is 1000 of its own unit), "没有测点", "无法计算".
+std::string targetStatusText(TargetStatus status, DepthUnit unit);
 
 // A target written as "NAME,TVD,N,E,R": the name trimmed of blanks and not
 // empty, then four plain decimal numbers (parseDepth of well_query.h), the

@@ -115,7 +115,7 @@ void TargetTable::showResults(int row)
     const TargetEntryRead read = readTargetEntry(entry(row));
     std::array<std::string, 8> texts{};
     if (read.target)
-        texts = targetTexts(*read.target, evaluateTarget(m_data, *read.target));
+        texts = targetTexts(*read.target, evaluateTarget(m_data, *read.target), m_data.facts.unit);
     m_filling = true;
     for (int c = EntryColumns; c < ColumnCount; ++c)
         setItem(row, c, resultItem(QString::fromStdString(texts[static_cast<std::size_t>(c)])));

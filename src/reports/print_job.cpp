@@ -11,6 +11,7 @@
 
 #include "cups_printer.h"
 #include "printer_query.h"
+#include "printer_query_cache.h"
 
 namespace norvessa {
 
@@ -31,8 +32,9 @@ QPageLayout jobLayout(const CupsMedia& media)
 
 bool defaultPrinterMetrics(PageMetrics* metrics, QString* printerName)
 {
-    // Asked in the helper process where it is installed; here otherwise.
-    const PrinterQueryResult asked = queryDefaultPrinter(printerQueryHelper());
+    // Asked in the helper process where it is installed (in the background,
+    // see printer_query_cache.h); here otherwise.
+    const PrinterQueryResult asked = PrinterQueryCache::program().answerForOpening();
     if (asked.answer == PrinterQueryAnswer::NoPrinter)
         return false;
     if (asked.answer == PrinterQueryAnswer::Printer) {
@@ -53,6 +55,11 @@ bool defaultPrinterMetrics(PageMetrics* metrics, QString* printerName)
     if (printerName)
         *printerName = QString::fromStdString(printer.name());
     return true;
+}
+
+void askDefaultPrinterInBackground()
+{
+    PrinterQueryCache::program().refresh();
 }
 
 bool printOnDefaultPrinter(const QString& title, const RenderPages& render, QString* failure)

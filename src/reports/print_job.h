@@ -16,7 +16,15 @@ namespace norvessa {
 
 // The default printer's page metrics (A4, portrait) and its name; false
 // when there is no default printer or no server answers.
+// Where a helper process asks the print server, the answer is that of the
+// newest question asked by askDefaultPrinterInBackground; the first call
+// waits for one.
 bool defaultPrinterMetrics(PageMetrics* metrics, QString* printerName = nullptr);
+
+// Asks for the default printer in the background now, for the next preview
+// (where asking takes a process of its own; nothing where the system answers
+// at once).
+void askDefaultPrinterInBackground();
 
 // Draws the pages onto `surface` (a paged device); false with the reason.
 using RenderPages = std::function<bool(ReportSurface& surface, QString* error)>;

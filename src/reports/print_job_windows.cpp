@@ -94,6 +94,11 @@ bool defaultPrinterMetrics(PageMetrics* metrics, QString* printerName)
     return true;
 }
 
+void askDefaultPrinterInBackground()
+{
+    // The system answers each preview at once.
+}
+
 bool printOnDefaultPrinter(const QString& title, const RenderPages& render, QString* failure)
 {
     return printReport(title, PrintChoice(), render, failure);

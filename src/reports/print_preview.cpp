@@ -173,7 +173,11 @@ yl::yl(WellData& wellData, QWidget* parent, const WellDesign* design)
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-yl::~yl() = default;
+yl::~yl()
+{
+    // The next preview opens with the default printer as it is now.
+    askDefaultPrinterInBackground();
+}
 
 void yl::layOutWindow()
 {

@@ -12,10 +12,6 @@ namespace {
 
 constexpr const char* HelperName = "norvessa-printer-query";
 
-// The helper's steps each wait at most CupsPrinter's timeout: connecting,
-// the destination, its state, its media information and its A4 media.
-constexpr int HelperWaitMs = 5 * CupsPrinter::DefaultTimeoutMs + 2000;
-
 } // namespace
 
 std::string printerQueryHelper()
@@ -58,19 +54,10 @@ bool parsePrinterQueryOutput(const std::string& output, PrinterQueryResult* resu
     return true;
 }
 
-PrinterQueryResult queryDefaultPrinter(const std::string& helper)
+PrinterQueryResult printerQueryOutcome(QProcess& process, bool finishedInTime)
 {
     PrinterQueryResult result;
-    if (helper.empty())
-        return result;
-    QProcess process;
-    process.setProgram(QString::fromStdString(helper));
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    process.start(QIODevice::ReadOnly);
-    if (!process.waitForStarted(HelperWaitMs))
-        return result;
-    if (!process.waitForFinished(HelperWaitMs)) {
+    if (!finishedInTime) {
         // A server that keeps the helper waiting beyond every step's
         // timeout: no printer, as the same wait here would have said.
         process.kill();
@@ -88,6 +75,25 @@ PrinterQueryResult queryDefaultPrinter(const std::string& helper)
         !parsePrinterQueryOutput(process.readAllStandardOutput().toStdString(), &result))
         result = PrinterQueryResult();
     return result;
+}
+
+void startPrinterQuery(QProcess& process, const std::string& helper)
+{
+    process.setProgram(QString::fromStdString(helper));
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(QIODevice::ReadOnly);
+}
+
+PrinterQueryResult queryDefaultPrinter(const std::string& helper)
+{
+    if (helper.empty())
+        return {};
+    QProcess process;
+    startPrinterQuery(process, helper);
+    if (!process.waitForStarted(PrinterQueryWaitMs))
+        return {};
+    return printerQueryOutcome(process, process.waitForFinished(PrinterQueryWaitMs));
 }
 
 } // namespace norvessa

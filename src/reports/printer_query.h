@@ -8,7 +8,13 @@
 
 #include <string>
 
+class QProcess;
+
 namespace norvessa {
+
+// The helper's steps each wait at most CupsPrinter's timeout: connecting,
+// the destination, its state, its media information and its A4 media.
+constexpr int PrinterQueryWaitMs = 5 * CupsPrinter::DefaultTimeoutMs + 2000;
 
 enum class PrinterQueryAnswer {
     Printer,     // `name` and, when `mediaGiven`, `media` are the printer's
@@ -28,7 +34,16 @@ struct PrinterQueryResult {
 // neither is there.
 std::string printerQueryHelper();
 
+// Runs `helper` and waits for its answer (at most PrinterQueryWaitMs for each
+// of starting and ending).
 PrinterQueryResult queryDefaultPrinter(const std::string& helper);
+
+// The two halves of queryDefaultPrinter for a question asked in the
+// background: starts `helper` in `process`, and reads the answer of a process
+// that has ended (`finishedInTime`) or is still waiting (it is then killed:
+// no printer).
+void startPrinterQuery(QProcess& process, const std::string& helper);
+PrinterQueryResult printerQueryOutcome(QProcess& process, bool finishedInTime);
 
 // Reads the helper's standard output; false when it is not in its form.
 bool parsePrinterQueryOutput(const std::string& output, PrinterQueryResult* result);

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/depth_unit.h"
 #include "engine/plot_design.h"
 #include "engine/projection_window.h"
 #include "plot_page.h"
@@ -40,20 +41,19 @@ void sp(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, con
     const auto last = static_cast<std::size_t>(stations - 1);
 
     // 4. Summary lines ("0.00"); the dogleg is stored per 100 m and shown
-    // per the chosen base, which it names ("1.51度/25m").
+    // per the chosen base, which it names ("1.51度/25m", "度/100ft" in feet); lengths in the
+    // well's unit ("米", "英尺").
+    const QString unit = QString::fromStdString(depthUnitName(data.facts.unit));
     dest.setTextPosition(cm(6), cm(4.5));
     dest.writeText(QStringLiteral("最大狗腿角: ") +
                    summaryNumber(doglegPerBase(data.maxDogleg, data.doglegBase)) +
-                   QStringLiteral("度/%1m").arg(doglegBaseMetres(data.doglegBase)));
+                   QStringLiteral("度/") + QString::fromStdString(doglegBaseText(data.doglegBase)));
     dest.setTextPosition(cm(11), cm(4.5));
-    dest.writeText(QStringLiteral("最大水平位移: ") + summaryNumber(data.maxDisplacement) +
-                   QStringLiteral("米"));
+    dest.writeText(QStringLiteral("最大水平位移: ") + summaryNumber(data.maxDisplacement) + unit);
     dest.setTextPosition(cm(6), cm(5));
-    dest.writeText(QStringLiteral("完钻垂深: ") + summaryNumber(data.tvd[last]) +
-                   QStringLiteral("米"));
+    dest.writeText(QStringLiteral("完钻垂深: ") + summaryNumber(data.tvd[last]) + unit);
     dest.setTextPosition(cm(11), cm(5));
-    dest.writeText(QStringLiteral("完钻斜深: ") + summaryNumber(data.md[last]) +
-                   QStringLiteral("米"));
+    dest.writeText(QStringLiteral("完钻斜深: ") + summaryNumber(data.md[last]) + unit);
 
     // 5. Every later text is 8 pt.
     dest.setFontSize(8 * zoom);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/depth_unit.h"
 #include "engine/number_format.h"
 #include "engine/plot_design.h"
 #include "engine/vertical_section.h"
@@ -37,13 +38,15 @@ void sv(ReportSurface& dest, double& hj, std::int32_t& /*i: one page only*/, con
     }
     const auto last = static_cast<std::size_t>(stations - 1);
 
-    // Summary lines ("0.00"), two columns as in the projection report.
+    // Summary lines ("0.00"), two columns as in the projection report;
+    // lengths in the well's unit ("米", "英尺").
+    const QString unit = QString::fromStdString(depthUnitName(data.facts.unit));
     const QString lines[] = {
         QStringLiteral("投影方位: ") + summaryNumber(theta) + QStringLiteral("度"),
         QStringLiteral("最大井斜: ") + summaryNumber(maxInclination(data)) + QStringLiteral("度"),
-        QStringLiteral("完钻垂深: ") + summaryNumber(data.tvd[last]) + QStringLiteral("米"),
-        QStringLiteral("完钻斜深: ") + summaryNumber(data.md[last]) + QStringLiteral("米"),
-        QStringLiteral("闭合距: ") + summaryNumber(data.displacement[last]) + QStringLiteral("米"),
+        QStringLiteral("完钻垂深: ") + summaryNumber(data.tvd[last]) + unit,
+        QStringLiteral("完钻斜深: ") + summaryNumber(data.md[last]) + unit,
+        QStringLiteral("闭合距: ") + summaryNumber(data.displacement[last]) + unit,
         QStringLiteral("闭合方位: ") + summaryNumber(data.closureAzi[last]) + QStringLiteral("度"),
     };
     for (int n = 0; n < 6; ++n) {

@@ -86,7 +86,7 @@ void setColors(QWidget* widget, const QColor& base, const QColor& text)
 Form2::Form2(WellData& wellData, QWidget* parent) : Form2(wellData, noDesign(), parent) {}
 
 Form2::Form2(WellData& wellData, const WellDesign& design, QWidget* parent)
-    : QDialog(parent), m_data(wellData)
+    : QDialog(parent), m_data(wellData), m_design(design)
 {
     setObjectName(QStringLiteral("Form2"));
     setUpViewWindow(this, QStringLiteral("显示数据"), listWindowIcon(), 8685, 6555,
@@ -296,7 +296,7 @@ void Form2::printReport()
 {
     m_data.reportMode = 0;
     {
-        yl preview(m_data, this);
+        yl preview(m_data, this, &m_design);
         preview.exec();
     }
     // The window shows the store afresh when the preview has closed. An

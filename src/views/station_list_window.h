@@ -62,6 +62,7 @@ private:
     void fitListWidth(const QString& header);
 
     WellData& m_data;
+    const WellDesign& m_design; // the plan and targets 打印 reports
     ActivationTracker m_activation;
 };
 

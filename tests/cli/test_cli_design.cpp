@@ -511,6 +511,19 @@ void TestCliDesign::wellFileDesign()
     QCOMPARE(r.exitCode, 0);
     QVERIFY2(r.out.endsWith(ending), r.out.constData());
 
+    // A target that cannot be read refuses the file, naming the design.
+    const QString badTarget =
+        writeTestFile(m_dir, QStringLiteral("bad-target.txt"),
+                      "\"W1\",\"\",\"\"\r\n"
+                      "\"plan\",\"0,0,0\r\n50,0,0\"\r\n"
+                      "\"target\",\"name=T1\",\"tvd=50\",\"north=0\",\"east=0\",\"radius=0\"\r\n" +
+                          stations);
+    const CliRun refused = runCompute(Average + args + QStringList{"--well", badTarget});
+    QCOMPARE(refused.exitCode, 2);
+    QVERIFY(refused.out.isEmpty());
+    QVERIFY2(refused.err.contains("the well's plan or targets cannot be read"),
+             refused.err.constData());
+
     // The reports get the file's plan and targets too.
     if (!args.isEmpty() || !havePdfToText())
         return;

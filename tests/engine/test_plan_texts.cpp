@@ -43,16 +43,21 @@ void TestPlanTexts::targetRows()
     CalculationState state;
     QCOMPARE(js(data, state, "1000,0,0\r\n2000,0,0", "").outcome, Outcome::Completed);
     const Target hit{"A1", 1500, 3, 4, 5};
-    const std::array<std::string, 8> a = targetTexts(hit, evaluateTarget(data, hit));
+    const std::array<std::string, 8> a =
+        targetTexts(hit, evaluateTarget(data, hit), DepthUnit::Metres);
     const std::array<std::string, 8> expected{"A1",   "1500.00", "3.00",  "4.00",
                                               "5.00", "5.00",    "53.13", "中靶"};
     QCOMPARE(a, expected);
 
     const Target deep{"B", 3500, 0, -2.5, 10};
-    const std::array<std::string, 8> b = targetTexts(deep, evaluateTarget(data, deep));
-    const std::array<std::string, 8> notReached{
+    const std::array<std::string, 8> b =
+        targetTexts(deep, evaluateTarget(data, deep), DepthUnit::Metres);
+    std::array<std::string, 8> notReached{
         "B", "3500.00", "0.00", "-2.50", "10.00", "", "", "井眼轨迹（含外推1000米）达不到靶点垂深"};
     QCOMPARE(b, notReached);
+    // The same well in feet: its projection is 1000 ft.
+    notReached[7] = "井眼轨迹（含外推1000英尺）达不到靶点垂深";
+    QCOMPARE(targetTexts(deep, evaluateTarget(data, deep), DepthUnit::Feet), notReached);
     QCOMPARE(targetHeadings()[5], std::string("靶心距"));
 }
 

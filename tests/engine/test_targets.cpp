@@ -127,8 +127,8 @@ void TestTargets::crossingOnAnInclinedSegment()
         QVERIFY(near(t.centreDistance, 300 - east, 1e-8));
         QVERIFY(near(t.centreAzimuth, 90, 1e-9));
     }
-    QCOMPARE(targetStatusText(r[0].status), std::string("中靶"));
-    QCOMPARE(targetStatusText(r[1].status), std::string("未中靶"));
+    QCOMPARE(targetStatusText(r[0].status, DepthUnit::Metres), std::string("中靶"));
+    QCOMPARE(targetStatusText(r[1].status, DepthUnit::Metres), std::string("未中靶"));
 }
 
 // Built to horizontal over 1000 m by minimum curvature: the deepest point is
@@ -138,7 +138,11 @@ void TestTargets::holeThatStaysAbove()
     const WellData data = computed("1000,90,0", SurveyMethod::MinimumCurvature);
     TargetResult r = evaluateTarget(data, {"deep", 700, 600, 0, 50});
     QCOMPARE(r.status, TargetStatus::NotReached);
-    QCOMPARE(targetStatusText(r.status), std::string("井眼轨迹（含外推1000米）达不到靶点垂深"));
+    QCOMPARE(targetStatusText(r.status, DepthUnit::Metres),
+             std::string("井眼轨迹（含外推1000米）达不到靶点垂深"));
+    // A well in feet is projected 1000 ft, and the text says so.
+    QCOMPARE(targetStatusText(r.status, DepthUnit::Feet),
+             std::string("井眼轨迹（含外推1000英尺）达不到靶点垂深"));
     r = evaluateTarget(data, {"shallow", 600, 600, 0, 50});
     QVERIFY(r.reached());
 }

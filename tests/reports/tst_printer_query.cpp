@@ -1,13 +1,15 @@
 // The default printer asked through norvessa-printer-query in its own
 // process: its answers read back, the same printer and media as asking
 // libcups here, no printer when the server is gone, and a helper that is not
-// there or not in its form leaves the asking to the program.
+// there or not in its form leaves the asking to the program. The answer kept
+// between previews is that of the newest question asked in the background.
 #include <QProcess>
 #include <QTest>
 
 #include "cups_test_support.h"
 #include "reports/cups_printer.h"
 #include "reports/printer_query.h"
+#include "reports/printer_query_cache.h"
 
 using namespace norvessa;
 
@@ -20,6 +22,8 @@ private slots:
     void sameAnswerAsAskingHere();
     void noPrinterWhenTheServerIsGone();
     void unavailableWithoutAHelperInItsForm();
+    void eachOpeningSeesTheNewestAnswer();
+    void keptAnswerUnavailableWithoutAHelper();
 };
 
 void TestPrinterQuery::readsItsOutput_data()
@@ -107,6 +111,61 @@ void TestPrinterQuery::unavailableWithoutAHelperInItsForm()
     QCOMPARE(queryDefaultPrinter("/bin/true").answer, PrinterQueryAnswer::Unavailable);
     // A test binary sits in no folder with the helper beside it or in libexec.
     QCOMPARE(printerQueryHelper(), std::string());
+}
+
+namespace {
+
+void setServer(const QByteArray& server)
+{
+    qputenv("CUPS_SERVER", server);
+}
+
+} // namespace
+
+void TestPrinterQuery::eachOpeningSeesTheNewestAnswer()
+{
+    const QByteArray server = qgetenv("CUPS_SERVER");
+    const QByteArray gone = QDir::temp().filePath(QStringLiteral("no-such-cups.sock")).toUtf8();
+    PrinterQueryCache cache(NORVESSA_PRINTER_QUERY);
+
+    // Nothing asked before: the first opening waits for a question of its own.
+    PrinterQueryResult got = cache.answerForOpening();
+    QCOMPARE(got.answer, PrinterQueryAnswer::Printer);
+    QCOMPARE(QString::fromStdString(got.name), QStringLiteral("PDF"));
+    QVERIFY(!cache.asking());
+
+    // The server goes away and a preview closes: while the new question runs,
+    // an opening has the answer before it and does not wait.
+    setServer(gone);
+    cache.refresh();
+    QVERIFY(cache.asking());
+    got = cache.answerForOpening();
+    QCOMPARE(got.answer, PrinterQueryAnswer::Printer);
+    QVERIFY(cache.asking());
+    // Once that question has ended, the next opening has its answer.
+    QTRY_VERIFY_WITH_TIMEOUT(!cache.asking(), 60000);
+    QCOMPARE(cache.answerForOpening().answer, PrinterQueryAnswer::NoPrinter);
+    QCOMPARE(cache.answerForOpening().answer, PrinterQueryAnswer::NoPrinter);
+
+    // And the server coming back likewise.
+    setServer(server);
+    cache.refresh();
+    QTRY_VERIFY_WITH_TIMEOUT(!cache.asking(), 60000);
+    got = cache.answerForOpening();
+    QCOMPARE(got.answer, PrinterQueryAnswer::Printer);
+    QCOMPARE(QString::fromStdString(got.name), QStringLiteral("PDF"));
+}
+
+void TestPrinterQuery::keptAnswerUnavailableWithoutAHelper()
+{
+    // No helper, one that does not start, one that says something else: each
+    // opening gets Unavailable (and asks here), none an answer kept from
+    // before.
+    for (const char* helper : {"", "/nonexistent/norvessa-printer-query", "/bin/true"}) {
+        PrinterQueryCache cache(helper);
+        for (int opening = 0; opening < 2; ++opening)
+            QCOMPARE(cache.answerForOpening().answer, PrinterQueryAnswer::Unavailable);
+    }
 }
 
 int main(int argc, char** argv)

@@ -298,6 +298,30 @@ private slots:
         QVERIFY(pdf[0].contains(QStringLiteral("N")));
     }
 
+    // The same survey in feet: the numbers stand, and both plots' lengths
+    // name the well's unit.
+    void plotSummaryLinesInFeet()
+    {
+        for (const QString& kind : {QStringLiteral("plot"), QStringLiteral("section")}) {
+            const QVector<PdfPage> pdf =
+                report(kind, ExampleSurvey, {QStringLiteral("--unit"), QStringLiteral("ft")});
+            QCOMPARE(pdf.size(), 1);
+            const QString text = pdf[0].text();
+            QVERIFY2(text.contains(QStringLiteral("完钻垂深: 1281.93英尺")), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("完钻斜深: 1300.00英尺")), qPrintable(text));
+            const QString third = kind == QStringLiteral("plot")
+                                      ? QStringLiteral("最大水平位移: 123.99英尺")
+                                      : QStringLiteral("闭合距: 123.99英尺");
+            QVERIFY2(text.contains(third), qPrintable(text));
+            QVERIFY2(!text.contains(QStringLiteral("米")), qPrintable(text));
+            // A well in feet has its doglegs per 100 ft, and the page says so.
+            if (kind == QStringLiteral("plot")) {
+                QVERIFY2(text.contains(QStringLiteral("度/100ft")), qPrintable(text));
+                QVERIFY2(!text.contains(QStringLiteral("/25m")), qPrintable(text));
+            }
+        }
+    }
+
     // Tick labels are multiples of the round step (1, 2 or 5 x 10^n m, the
     // smallest with at most ten steps across the span) and lie inside the
     // plot window (north bounds included, east bounds not). A label that

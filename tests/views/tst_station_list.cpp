@@ -1,14 +1,18 @@
 // The station list: its line format, its rebuilding and its header box.
 #include "views/station_list_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSizeGrip>
 #include <QStyle>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "../support/required_fonts.h"
@@ -110,6 +114,7 @@ private slots:
     void headerTitlesOverFields();
     void factsColumns();
     void lengthTitlesInFeet();
+    void printedWithTheDesign();
     void planColumns();
     void linesFromComputedSurvey();
     void showsHeaderAndStations_data();
@@ -393,6 +398,48 @@ void StationListTest::planColumns()
     Form2 bare(well);
     showActive(bare);
     QVERIFY(!bare.Text10->text().contains(QStringLiteral("距设计")));
+}
+
+// 打印 reports the well with the design the list was given: the preview's
+// PDF names the largest distance from the plan, 5 m (3 m high, 4 m right)
+// at every station of the parallel hole.
+void StationListTest::printedWithTheDesign()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler-utils (pdftotext) is not installed");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("list.pdf"));
+    WellData well = parallelHole();
+    const WellDesign design = northPlan();
+    Form2 form(well, design);
+    showActive(form);
+
+    ModalAnswers answers;
+    answers.expect<yl>([&](yl* preview) {
+        QAction* save = nullptr;
+        for (QAction* action : preview->findChildren<QAction*>())
+            if (action->objectName() == QLatin1String("savePdf"))
+                save = action;
+        if (save)
+            save->trigger();
+        preview->close();
+        QVERIFY(save);
+    });
+    answers.expect<QFileDialog>(
+        [&](QFileDialog* dialog) { norvessa::test::chooseInFileDialog(dialog, pdf); });
+    QTest::mouseClick(form.MyButton5, Qt::LeftButton);
+    QCOMPARE(answers.seen(), 2);
+    QVERIFY(QFileInfo::exists(pdf));
+
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(60000));
+    QCOMPARE(text.exitCode(), 0);
+    QString words = QString::fromUtf8(text.readAllStandardOutput());
+    words.remove(QRegularExpression(QStringLiteral("\\s")));
+    QVERIFY2(words.contains(QStringLiteral("最大距设计:5.00m(井深")), qPrintable(words));
 }
 
 void StationListTest::showsHeaderAndStations_data()

@@ -71,12 +71,18 @@ window)
     command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v convert >/dev/null ||
         { echo "SKIP: Xvfb, xdotool or ImageMagick is missing"; exit 77; }
     work=$(mktemp -d)
-    display=:$((200 + RANDOM % 500))
-    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb=$!
-    trap 'kill $pid_win $pid_linux $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+    . "$(dirname "$0")/wine_display.sh"
     pid_win= pid_linux=
-    sleep 1
+    trap 'kill $pid_win $pid_linux 2>/dev/null; wine_fresh_desktop; wine_display_stop "$work/xvfb"; rm -rf "$work"' EXIT
+    wine_display_start "$work/xvfb"
+    case $? in
+    0) ;;
+    77) echo "SKIP: no X server: $wine_display_skip"; exit 77 ;;
+    *) echo "FAIL!  : Xvfb did not start"; exit 1 ;;
+    esac
+    # The installed program gets a desktop of its own on this display, not
+    # the one an earlier step's program left without a display.
+    wine_fresh_desktop "$display"
     # The places of the boxes in a window: the bounding box of the survey
     # box's cyan and of the readouts' yellow, relative to the window.
     boxes() { # boxes <window id> <name>
