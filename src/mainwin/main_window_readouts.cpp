@@ -19,7 +19,7 @@ namespace norvessa {
 void Form1::js()
 {
     inputError = true;
-    const std::string survey = toCrLf(Text1->toPlainText()).toStdString();
+    const std::string survey = toCrLfUtf8(Text1->toPlainText());
     const std::string wellNo = Text2->text().toStdString();
     // The reports print the header's date and operator as they stand now.
     m_wellData.surveyDate = Text3->text().toStdString();
@@ -29,6 +29,10 @@ void Form1::js()
     m_wellData.doglegBase = doglegBaseFor(m_facts.unit, m_chosenBase);
     const ComputeResult result =
         computeWithFacts(m_wellData, m_calculation, survey, wellNo, m_facts);
+    // The reading's vectors now hold the former survey. The window computes
+    // at a user's word, not in a loop, so they are given back rather than kept
+    // for the next reading: a long survey is then held once, not twice.
+    m_calculation.reading = SurveyStations{};
     computeDesign();
     switch (result.outcome) {
     case Outcome::Completed:

@@ -1,5 +1,7 @@
 #include "survey_text_edit.h"
 
+#include <algorithm>
+
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -57,6 +59,28 @@ QString toCrLf(const QString& plainText)
         if (c == QLatin1Char('\n'))
             *out++ = QLatin1Char('\r');
         *out++ = c;
+    }
+    return text;
+}
+
+std::string toCrLfUtf8(QString plainText)
+{
+    std::string text = plainText.toStdString();
+    plainText = QString();
+    // A LF byte in UTF-8 is a LF and nothing else, so a CR before each is the
+    // text the UTF-16 with CR LF breaks encodes to.
+    const auto breaks = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    if (breaks == 0)
+        return text;
+    std::size_t src = text.size();
+    text.resize(src + breaks);
+    // From the end, so every byte is read before its place is written.
+    std::size_t dst = text.size();
+    while (src > 0) {
+        const char c = text[--src];
+        text[--dst] = c;
+        if (c == '\n')
+            text[--dst] = '\r';
     }
     return text;
 }

@@ -14,6 +14,7 @@
 
 #include <QPlainTextEdit>
 #include <QString>
+#include <string>
 
 class QInputMethodEvent;
 class QMimeData;
@@ -41,6 +42,11 @@ CaretLineColumn caretLineColumn(const QString& textCrLf, int caret);
 // one pass over the text.
 QString toCrLf(const QString& plainText);
 QString fromCrLf(const QString& crLfText);
+
+// toCrLf(plainText).toStdString(), the bytes the computation reads, without
+// the second UTF-16 copy: the text is encoded once, its own UTF-16 is let go
+// and the breaks are widened in the UTF-8.
+std::string toCrLfUtf8(QString plainText);
 
 class SurveyTextEdit final : public QPlainTextEdit {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "../support/modal_answers.h"
 #include "main_window_test.h"
 #include "mainwin/main_window.h"
+#include "mainwin/survey_text_edit.h"
 #include "widgets/fonts.h"
 #include "widgets/my_button.h"
 
@@ -67,6 +68,8 @@ private slots:
     void typedFormatCharacters();
     void overlongPaste_data();
     void overlongPaste();
+    void computedBytes_data();
+    void computedBytes();
 
 private:
     QPlainTextEdit* box() const { return child<QPlainTextEdit>("Text1"); }
@@ -474,6 +477,33 @@ void SurveyBoxTest::overlongPaste()
     QVERIFY(seen.hasOk);
     QCOMPARE(seen.icon, QMessageBox::NoIcon);
     QCOMPARE(box()->toPlainText(), before); // nothing pasted
+}
+
+// The bytes the computation reads from the box's text: UTF-8, each break
+// CR LF, whatever else the text holds.
+void SurveyBoxTest::computedBytes_data()
+{
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QString() << QByteArray();
+    QTest::newRow("no break") << QStringLiteral("100,1,2") << QByteArray("100,1,2");
+    QTest::newRow("breaks") << QStringLiteral("100,1,2\n200,3,4\n")
+                            << QByteArray("100,1,2\r\n200,3,4\r\n");
+    QTest::newRow("empty lines") << QStringLiteral("\n\n1\n") << QByteArray("\r\n\r\n1\r\n");
+    QTest::newRow("a CR stays as it is") << QStringLiteral("1\r2\n") << QByteArray("1\r2\r\n");
+    // 井 U+4E95 is E4 BA 95; 𝟙 U+1D7D9 (a surrogate pair) F0 9D 9F 99.
+    QTest::newRow("wide characters")
+        << QStringLiteral("井\n\U0001D7D9\n") << QByteArray("\xE4\xBA\x95\r\n\xF0\x9D\x9F\x99\r\n");
+    // A lone surrogate before a break is encoded as Qt encodes it before a CR.
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + QStringLiteral("\n")
+                                    << (QString(QChar(0xD800)) + QStringLiteral("\r\n")).toUtf8();
+}
+
+void SurveyBoxTest::computedBytes()
+{
+    QFETCH(QString, plain);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(QByteArray::fromStdString(toCrLfUtf8(plain)), bytes);
 }
 
 QTEST_MAIN(SurveyBoxTest)
