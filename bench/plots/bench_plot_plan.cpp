@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "../support/series_options.h"
 #include "engine/computation.h"
 #include "engine/plot_design.h"
 #include "engine/well_plan.h"
@@ -107,21 +108,10 @@ template <typename F> double ms(F&& f)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    int seriesCount = 5;
-    int repeats = 9;
-    bool check = false;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--check") == 0)
-            check = true;
-        else if (std::strcmp(argv[i], "--series") == 0 && i + 1 < argc)
-            seriesCount = std::max(1, std::atoi(argv[++i]));
-        else if (std::strcmp(argv[i], "--repeats") == 0 && i + 1 < argc)
-            repeats = std::max(1, std::atoi(argv[++i]));
-    }
-    if (check) {
-        seriesCount = 1;
-        repeats = 1;
-    }
+    const SeriesOptions options = readSeriesOptions(argc, argv);
+    const int seriesCount = options.series;
+    const int repeats = options.repeats;
+    const bool check = options.check;
     QApplication app(argc, argv);
     installFontSubstitutions();
     QApplication::setFont(QFont(QStringLiteral("宋体"), 9));
