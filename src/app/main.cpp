@@ -4,6 +4,7 @@
 #include "after_first_frame.h"
 #include "command_line.h"
 #include "font_preload.h"
+#include "heap_blocks.h"
 #include "mainwin/file_name_bytes.h"
 #include "mainwin/main_window.h"
 #include "reports/print_job.h"
@@ -32,6 +33,9 @@ void print(std::FILE* stream, const std::string& text)
 
 int main(int argc, char* argv[])
 {
+    // Before the first survey is read: its blocks of megabytes go back to the
+    // system when freed.
+    norvessa::keepLargeBlocksApart();
     // The command line is read before Qt connects to a display: --help and
     // --version print and end without one.
     const std::vector<std::string> args(argv + 1, argv + argc);

@@ -6,7 +6,6 @@
 #include "engine/date_text.h"
 #include "file_drop.h"
 #include "file_title.h"
-#include "heap_blocks.h"
 #include "options_menu.h"
 #include "preview_state_store.h"
 #include "recent_files.h"
@@ -21,7 +20,6 @@ namespace norvessa {
 Form1::Form1(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    keepLargeBlocksApart();
     // The program sets the window icon once the first frame is drawn.
 
     buildControls();
